@@ -1,0 +1,34 @@
+# The two commands a newcomer needs:
+#   make run   set up, configure, build and start the game
+#   make test  set up, configure, build and run every test
+# Under CI (QIPAN_CI=1) the build uses sanitizers and treats warnings as errors.
+
+BUILD      ?= build
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+ifdef QIPAN_CI
+CMAKE_ARGS += -DQIPAN_SANITIZE=ON -DQIPAN_WERROR=ON
+endif
+
+.PHONY: all setup configure build run test bench clean
+
+all: build
+
+setup:
+	@./scripts/setup
+
+configure: setup
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@./$(BUILD)/bin/qipan $(ARGS)
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+clean:
+	@rm -rf $(BUILD)
