@@ -1,0 +1,3 @@
+/* Entry points for the native binding tests. */
+int FixtureAdd(int a, int b) { return a + b; }
+int FixtureAnswer(void) { return 42; }
