@@ -30,7 +30,8 @@ public:
         journal_.push_back(name_ + ":" + std::to_string(msgID));
         lastContent = &content;
         if (onHandle) {
-            onHandle();
+            const auto action = onHandle;  // the action may reset onHandle
+            action();
         }
     }
 
