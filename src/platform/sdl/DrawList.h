@@ -1,0 +1,73 @@
+// What one frame draws, in order, in canvas coordinates: the scene walker
+// fills it from the object tree and a back end executes it. Holds no SDL
+// types, so the walk (order, colours, alpha) is testable without a display.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qipan::platform {
+
+struct DrawColor {
+    float r = 1.0F;
+    float g = 1.0F;
+    float b = 1.0F;
+    float a = 1.0F;
+    bool operator==(const DrawColor&) const = default;
+};
+
+// Encoded PNG bytes of a sprite's texture. The back end decodes each buffer
+// once and keeps the texture while the buffer lives.
+struct DrawImage {
+    std::shared_ptr<const std::vector<std::uint8_t>> png;
+    int width = 0;   // pixel size of the whole texture
+    int height = 0;
+    // The part of the texture used (pixels, origin top-left); all when w == 0.
+    int srcX = 0;
+    int srcY = 0;
+    int srcW = 0;
+    int srcH = 0;
+    // Nine-slice borders in texture pixels (left, bottom, right, top); all
+    // zero draws the image stretched.
+    int borderLeft = 0;
+    int borderBottom = 0;
+    int borderRight = 0;
+    int borderTop = 0;
+};
+
+enum class TextAlignH { Left, Center, Right };
+enum class TextAlignV { Top, Middle, Bottom };
+
+struct DrawText {
+    std::string text;     // UTF-8
+    std::string family;   // font family name, e.g. "LXGW WenKai"
+    int size = 32;        // font size in canvas units
+    bool bold = false;
+    TextAlignH alignH = TextAlignH::Left;
+    TextAlignV alignV = TextAlignV::Top;
+    bool wrap = true;     // wrap at the rectangle's width
+};
+
+enum class DrawKind { Fill, Image, Text };
+
+struct DrawItem {
+    DrawKind kind = DrawKind::Fill;
+    // Rectangle in canvas units: lower-left corner and size, y up.
+    float x = 0.0F;
+    float y = 0.0F;
+    float w = 0.0F;
+    float h = 0.0F;
+    // Tint; alpha already multiplied by the enclosing alpha groups.
+    DrawColor color;
+    DrawImage image;  // for Image
+    DrawText text;    // for Text
+};
+
+struct DrawList {
+    DrawColor background{0.0F, 0.0F, 0.0F, 1.0F};
+    std::vector<DrawItem> items;
+};
+
+}  // namespace qipan::platform

@@ -1,0 +1,36 @@
+// Open SDL_ttf fonts, one per (file, face, pixel size), kept until the cache
+// goes. Must be destroyed before SDL_ttf is shut down.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/sdl/FontLocator.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace qipan::platform {
+
+class FontCache {
+public:
+    FontCache();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The font of `family` (or its fallback) at `pixelSize`; null when no
+    // font file can be opened.
+    TTF_Font* Get(const std::string& family, int pixelSize);
+
+    std::size_t OpenCount() const { return fonts_.size(); }
+
+private:
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    FontLocator locator_;
+    std::map<std::tuple<std::string, int, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+};
+
+}  // namespace qipan::platform

@@ -1,0 +1,95 @@
+#include "platform/sdl/SdlFrameLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace qipan::platform {
+
+class SdlFrameLoop::Impl {
+public:
+    explicit Impl(SDL_Renderer* renderer) : drawer(renderer) {}
+    DrawListRenderer drawer;
+    DrawList list;
+};
+
+SdlFrameLoop::SdlFrameLoop(SdlWindow& window, PointerInput& pointers)
+    : window_(window), pointers_(pointers), impl_(std::make_unique<Impl>(window.Renderer())) {}
+
+SdlFrameLoop::~SdlFrameLoop() = default;
+
+std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint64_t> maxFrames) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    std::uint64_t frames = 0;
+    bool running = true;
+    while (running && (!maxFrames || frames < *maxFrames)) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        WindowPointerMap map = window_.PointerMap();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            const TranslatedEvent translated = TranslateEvent(event, map);
+            switch (translated.signal) {
+                case AppSignal::Quit:
+                    running = false;
+                    break;
+                case AppSignal::Suspend:
+                case AppSignal::Resume: {
+                    const bool suspend = translated.signal == AppSignal::Suspend;
+                    if (suspend != suspended_) {
+                        suspended_ = suspend;
+                        if (hooks.suspend) {
+                            hooks.suspend(suspend);
+                        }
+                    }
+                    break;
+                }
+                case AppSignal::Resized:
+                    map = window_.PointerMap();
+                    break;
+                case AppSignal::None:
+                    break;
+            }
+            if (translated.pointer && !suspended_) {
+                pointers_.Push(*translated.pointer);
+            }
+        }
+        if (!running) {
+            break;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double realDelta = static_cast<double>(now - last) / frequency;
+        last = now;
+        if (hooks.step) {
+            hooks.step(realDelta);
+        }
+        if (!suspended_) {
+            impl_->list = DrawList{};
+            if (hooks.draw) {
+                hooks.draw(impl_->list);
+            }
+            impl_->drawer.Render(impl_->list);
+            SDL_RenderPresent(window_.Renderer());
+        }
+        ++frames;
+        int rate = hooks.targetFrameRate ? hooks.targetFrameRate() : 60;
+        if (rate <= 0) {
+            rate = 60;
+        }
+        // A minimised window needs few frames: the clock is paused anyway.
+        const double frameSeconds = suspended_ ? 0.1 : 1.0 / static_cast<double>(rate);
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        const double wait = frameSeconds - spent;
+        if (wait > 0.0) {
+            SDL_Delay(static_cast<Uint32>(std::max(wait * 1000.0, 0.0)));
+        }
+    }
+    return frames;
+}
+
+}  // namespace qipan::platform

@@ -1,0 +1,52 @@
+// The windowed frame loop: pumps SDL events into pointer events and
+// suspend / resume, runs one application frame, draws it and presents it,
+// then waits for the next frame at the target frame rate.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/input/PointerInput.h"
+#include "platform/sdl/DrawList.h"
+
+namespace qipan::platform {
+
+class SdlWindow;
+
+struct FrameHooks {
+    // One application frame; `realDelta` is the real time since the last
+    // frame in seconds. Runs while suspended too (game time is paused by
+    // the clock, not by skipping frames).
+    std::function<void(double realDelta)> step;
+    // Fills the draw list of the frame (not called while suspended).
+    std::function<void(DrawList& list)> draw;
+    // Suspend (true) and resume (false).
+    std::function<void(bool suspended)> suspend;
+    // Frames per second to aim at; 60 when unset or not positive.
+    std::function<int()> targetFrameRate;
+};
+
+class SdlFrameLoop {
+public:
+    SdlFrameLoop(SdlWindow& window, PointerInput& pointers);
+    ~SdlFrameLoop();
+    SdlFrameLoop(const SdlFrameLoop&) = delete;
+    SdlFrameLoop& operator=(const SdlFrameLoop&) = delete;
+
+    // Runs until the window closes, or for `maxFrames` frames when given.
+    // Returns the number of frames run.
+    std::uint64_t Run(const FrameHooks& hooks, std::optional<std::uint64_t> maxFrames);
+
+    bool Suspended() const { return suspended_; }
+
+private:
+    class Impl;
+    SdlWindow& window_;
+    PointerInput& pointers_;
+    bool suspended_ = false;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qipan::platform

@@ -1,0 +1,25 @@
+// Turns SDL events into what the frame needs: pointer events in canvas
+// coordinates, suspend / resume, quit.
+#pragma once
+
+#include <optional>
+
+#include "platform/input/PointerEvent.h"
+#include "platform/sdl/WindowPointerMap.h"
+
+union SDL_Event;
+
+namespace qipan::platform {
+
+enum class AppSignal { None, Quit, Suspend, Resume, Resized };
+
+struct TranslatedEvent {
+    AppSignal signal = AppSignal::None;
+    std::optional<PointerEvent> pointer;
+};
+
+// Mouse events that SDL synthesises from touches are skipped (the touch
+// events themselves are reported), as are buttons other than the left one.
+TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& map);
+
+}  // namespace qipan::platform

@@ -1,0 +1,56 @@
+#include "platform/sdl/SdlRuntime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+namespace qipan::platform {
+
+std::unique_ptr<SdlRuntime> SdlRuntime::Start(SdlFeatures features, std::string& error) {
+    Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (features.video) {
+        flags |= SDL_INIT_VIDEO;
+    }
+    if (SDL_Init(flags) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        error = TTF_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        error = IMG_GetError();
+        TTF_Quit();
+        SDL_Quit();
+        return nullptr;
+    }
+    auto runtime = std::make_unique<SdlRuntime>(Key{}, features);
+    if (features.audio) {
+        // A missing sound device is not fatal: the game runs silent.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            runtime->audioError_ = SDL_GetError();
+        } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            runtime->audioError_ = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            runtime->audioOpen_ = true;
+        }
+    }
+    return runtime;
+}
+
+SdlRuntime::~SdlRuntime() {
+    if (audioOpen_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+}  // namespace qipan::platform
