@@ -109,7 +109,7 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
                            ToByte(item.color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
     const SDL_Rect dst = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
-    const DrawImage& im = item.image;
+    const platform::DrawImage& im = item.image;
     const bool sliced = im.borderLeft > 0 || im.borderRight > 0 || im.borderTop > 0 ||
                         im.borderBottom > 0;
     if (!sliced) {

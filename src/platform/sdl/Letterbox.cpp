@@ -17,10 +17,10 @@ Letterbox::Letterbox(int outputWidth, int outputHeight, int designWidth, int des
                       static_cast<float>(outputHeight_) / static_cast<float>(designHeight_));
     const float width = static_cast<float>(designWidth_) * scale_;
     const float height = static_cast<float>(designHeight_) * scale_;
-    offsetX_ = std::floor((static_cast<float>(outputWidth_) - width) * 0.5F);
-    offsetY_ = std::floor((static_cast<float>(outputHeight_) - height) * 0.5F);
-    viewport_ = {static_cast<int>(offsetX_), static_cast<int>(offsetY_),
-                 static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+    offsetX_ = (static_cast<float>(outputWidth_) - width) * 0.5F;
+    offsetY_ = (static_cast<float>(outputHeight_) - height) * 0.5F;
+    viewport_ = CanvasRectToPixels(0.0F, 0.0F, static_cast<float>(designWidth_),
+                                   static_cast<float>(designHeight_));
 }
 
 FloatPoint Letterbox::PixelToCanvas(float px, float py) const {

@@ -1,0 +1,196 @@
+#include "platform/sdl/OffscreenFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "SdlTestEnvironment.h"
+#include "platform/sdl/PngImage.h"
+
+namespace qipan::platform {
+namespace {
+
+using testing::SdlSuite;
+
+DrawItem Fill(float x, float y, float w, float h, DrawColor color) {
+    DrawItem item;
+    item.kind = DrawKind::Fill;
+    item.x = x;
+    item.y = y;
+    item.w = w;
+    item.h = h;
+    item.color = color;
+    return item;
+}
+
+PngImage Render(const DrawList& list, int width = 72, int height = 128) {
+    OffscreenFrame frame(width, height);
+    EXPECT_TRUE(frame.Valid());
+    frame.Render(list);
+    const std::optional<PngImage> image = DecodePng(frame.Png());
+    EXPECT_TRUE(image.has_value());
+    return image.value_or(PngImage{});
+}
+
+void ExpectNear(Rgba actual, Rgba expected, int tolerance = 2) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+class OffscreenFrameTest : public SdlSuite {};
+
+TEST_F(OffscreenFrameTest, ClearsToTheBackground) {
+    DrawList list;
+    list.background = {0.2F, 0.4F, 0.6F, 1.0F};
+    const PngImage image = Render(list);
+    ASSERT_EQ(image.width, 72);
+    ASSERT_EQ(image.height, 128);
+    ExpectNear(image.At(0, 0), {51, 102, 153, 255});
+    ExpectNear(image.At(71, 127), {51, 102, 153, 255});
+}
+
+TEST_F(OffscreenFrameTest, FillsUseCanvasCoordinatesWithYUp) {
+    DrawList list;
+    list.background = {0.0F, 0.0F, 0.0F, 1.0F};
+    // The lower-left quarter of the canvas, red.
+    list.items.push_back(Fill(0.0F, 0.0F, 360.0F, 640.0F, {1.0F, 0.0F, 0.0F, 1.0F}));
+    const PngImage image = Render(list);
+    ExpectNear(image.At(10, 100), {255, 0, 0, 255});  // lower left
+    ExpectNear(image.At(10, 20), {0, 0, 0, 255});     // upper left
+    ExpectNear(image.At(60, 100), {0, 0, 0, 255});    // lower right
+}
+
+TEST_F(OffscreenFrameTest, LaterItemsDrawOverEarlierOnesAndAlphaBlends) {
+    DrawList list;
+    list.background = {0.0F, 0.0F, 0.0F, 1.0F};
+    list.items.push_back(Fill(0.0F, 0.0F, 720.0F, 1280.0F, {0.0F, 0.0F, 1.0F, 1.0F}));
+    list.items.push_back(Fill(0.0F, 640.0F, 720.0F, 640.0F, {0.0F, 1.0F, 0.0F, 1.0F}));
+    // Half-transparent white over the blue lower half.
+    list.items.push_back(Fill(0.0F, 0.0F, 360.0F, 640.0F, {1.0F, 1.0F, 1.0F, 0.5F}));
+    const PngImage image = Render(list);
+    ExpectNear(image.At(50, 20), {0, 255, 0, 255});
+    ExpectNear(image.At(50, 100), {0, 0, 255, 255});
+    ExpectNear(image.At(10, 100), {128, 128, 255, 255});
+}
+
+TEST_F(OffscreenFrameTest, SpritesAreTintedAndFaded) {
+    PngImage sprite;
+    sprite.width = 4;
+    sprite.height = 4;
+    sprite.pixels.assign(16, Rgba{255, 255, 255, 255});
+    // The top row of the sprite is black.
+    for (int x = 0; x < 4; ++x) {
+        sprite.pixels[static_cast<std::size_t>(x)] = Rgba{0, 0, 0, 255};
+    }
+    auto png = std::make_shared<const std::vector<std::uint8_t>>(EncodePng(sprite));
+    ASSERT_FALSE(png->empty());
+
+    DrawList list;
+    list.background = {0.0F, 0.0F, 0.0F, 1.0F};
+    DrawItem tinted;
+    tinted.kind = DrawKind::Image;
+    tinted.x = 0.0F;
+    tinted.y = 0.0F;
+    tinted.w = 720.0F;
+    tinted.h = 1280.0F;
+    tinted.color = {1.0F, 0.5F, 0.0F, 1.0F};
+    tinted.image.png = png;
+    tinted.image.width = 4;
+    tinted.image.height = 4;
+    list.items.push_back(tinted);
+    DrawItem faded = tinted;
+    faded.color = {1.0F, 1.0F, 1.0F, 0.25F};
+    faded.x = 360.0F;
+    faded.w = 360.0F;
+    list.items.push_back(faded);
+    const PngImage image = Render(list);
+    ExpectNear(image.At(10, 2), {0, 0, 0, 255});      // black row stays black
+    ExpectNear(image.At(10, 100), {255, 128, 0, 255});  // white tinted orange
+    // A quarter of white over orange.
+    ExpectNear(image.At(60, 100), {255, 159, 64, 255}, 3);
+}
+
+TEST_F(OffscreenFrameTest, CorruptSpriteBytesDrawNothingAndDoNotCrash) {
+    DrawList list;
+    list.background = {0.0F, 0.0F, 0.0F, 1.0F};
+    DrawItem item;
+    item.kind = DrawKind::Image;
+    item.w = 720.0F;
+    item.h = 1280.0F;
+    item.image.png = std::make_shared<const std::vector<std::uint8_t>>(
+        std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 1, 2, 3});
+    list.items.push_back(item);
+    const PngImage image = Render(list);
+    ExpectNear(image.At(36, 64), {0, 0, 0, 255});
+}
+
+TEST_F(OffscreenFrameTest, ChineseTextDrawsGlyphPixels) {
+    DrawList list;
+    list.background = {0.0F, 0.0F, 0.0F, 1.0F};
+    DrawItem text;
+    text.kind = DrawKind::Text;
+    text.x = 0.0F;
+    text.y = 0.0F;
+    text.w = 720.0F;
+    text.h = 1280.0F;
+    text.color = {1.0F, 1.0F, 1.0F, 1.0F};
+    text.text.text = "棋盘 象棋";
+    text.text.family = "LXGW WenKai";
+    text.text.size = 120;
+    text.text.alignH = TextAlignH::Center;
+    text.text.alignV = TextAlignV::Middle;
+    list.items.push_back(text);
+    const PngImage image = Render(list, 360, 640);
+    int lit = 0;
+    int litOutsideMiddle = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y).r > 128) {
+                ++lit;
+                if (y < 240 || y > 400) {
+                    ++litOutsideMiddle;
+                }
+            }
+        }
+    }
+    EXPECT_GT(lit, 500);  // two and two glyphs of 60 pixels
+    EXPECT_EQ(litOutsideMiddle, 0);  // centred vertically
+}
+
+TEST_F(OffscreenFrameTest, BarsStayBlackInAWideFrame) {
+    DrawList list;
+    list.background = {1.0F, 1.0F, 1.0F, 1.0F};
+    // A fill larger than the canvas is clipped to it.
+    list.items.push_back(Fill(-1000.0F, -1000.0F, 3000.0F, 3000.0F, {1.0F, 0.0F, 0.0F, 1.0F}));
+    const PngImage image = Render(list, 256, 128);  // canvas 72 x 128 in the middle
+    ExpectNear(image.At(10, 64), {0, 0, 0, 255});
+    ExpectNear(image.At(128, 64), {255, 0, 0, 255});
+    ExpectNear(image.At(250, 64), {0, 0, 0, 255});
+}
+
+TEST_F(OffscreenFrameTest, SavesAReadablePngFile) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "qipan_offscreen_test.png";
+    DrawList list;
+    list.background = {0.0F, 1.0F, 0.0F, 1.0F};
+    OffscreenFrame frame;
+    frame.Render(list);
+    ASSERT_TRUE(frame.SavePng(file));
+    const std::optional<PngImage> image = ReadPngFile(file);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 720);
+    EXPECT_EQ(image->height, 1280);
+    ExpectNear(image->At(360, 640), {0, 255, 0, 255});
+    std::filesystem::remove(file);
+}
+
+TEST_F(OffscreenFrameTest, SavingIntoAMissingFolderFails) {
+    OffscreenFrame frame(8, 8);
+    frame.Render(DrawList{});
+    EXPECT_FALSE(frame.SavePng("/nonexistent-folder/qipan/x.png"));
+}
+
+}  // namespace
+}  // namespace qipan::platform

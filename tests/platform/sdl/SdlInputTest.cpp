@@ -1,0 +1,107 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace qipan::platform {
+namespace {
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
+                      Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.button = button;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event Window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST(SdlInput, MouseButtonsBecomePressAndReleaseInCanvasCoordinates) {
+    const WindowPointerMap map(360, 640, 360, 640);
+    const TranslatedEvent down = TranslateEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 90, 160), map);
+    ASSERT_TRUE(down.pointer);
+    EXPECT_EQ(down.pointer->phase, PointerPhase::Press);
+    EXPECT_EQ(down.pointer->pointerId, MousePointerId);
+    EXPECT_FLOAT_EQ(down.pointer->x, 180.0F);
+    EXPECT_FLOAT_EQ(down.pointer->y, 960.0F);
+    EXPECT_TRUE(down.pointer->pressed);
+    const TranslatedEvent up = TranslateEvent(MouseButton(SDL_MOUSEBUTTONUP, 90, 160), map);
+    ASSERT_TRUE(up.pointer);
+    EXPECT_EQ(up.pointer->phase, PointerPhase::Release);
+    EXPECT_FALSE(up.pointer->pressed);
+}
+
+TEST(SdlInput, IgnoresOtherButtonsAndMouseEventsMadeFromTouches) {
+    const WindowPointerMap map;
+    EXPECT_FALSE(TranslateEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), map)
+                     .pointer);
+    EXPECT_FALSE(TranslateEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT,
+                                            SDL_TOUCH_MOUSEID),
+                                map)
+                     .pointer);
+}
+
+TEST(SdlInput, MotionCarriesTheButtonState) {
+    const WindowPointerMap map;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 10;
+    e.motion.y = 1270;
+    e.motion.state = SDL_BUTTON_LMASK;
+    const TranslatedEvent moved = TranslateEvent(e, map);
+    ASSERT_TRUE(moved.pointer);
+    EXPECT_EQ(moved.pointer->phase, PointerPhase::Move);
+    EXPECT_TRUE(moved.pointer->pressed);
+    EXPECT_FLOAT_EQ(moved.pointer->x, 10.0F);
+    EXPECT_FLOAT_EQ(moved.pointer->y, 10.0F);
+}
+
+TEST(SdlInput, FingersMapFromWindowFractions) {
+    // Square window: the canvas occupies the middle 720 of 1280 pixels.
+    const WindowPointerMap map(1280, 1280, 1280, 1280);
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = 0.5F;
+    e.tfinger.y = 0.25F;
+    const TranslatedEvent touched = TranslateEvent(e, map);
+    ASSERT_TRUE(touched.pointer);
+    EXPECT_EQ(touched.pointer->phase, PointerPhase::Press);
+    EXPECT_EQ(touched.pointer->pointerId, 7);
+    EXPECT_FLOAT_EQ(touched.pointer->x, 360.0F);
+    EXPECT_FLOAT_EQ(touched.pointer->y, 960.0F);
+    e.type = SDL_FINGERUP;
+    EXPECT_EQ(TranslateEvent(e, map).pointer->phase, PointerPhase::Release);
+}
+
+TEST(SdlInput, WindowEventsBecomeSignals) {
+    const WindowPointerMap map;
+    const struct {
+        Uint8 event;
+        AppSignal signal;
+    } cases[] = {
+        {SDL_WINDOWEVENT_MINIMIZED, AppSignal::Suspend},
+        {SDL_WINDOWEVENT_RESTORED, AppSignal::Resume},
+        {SDL_WINDOWEVENT_SIZE_CHANGED, AppSignal::Resized},
+        {SDL_WINDOWEVENT_CLOSE, AppSignal::Quit},
+        {SDL_WINDOWEVENT_MOVED, AppSignal::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TranslateEvent(Window(c.event), map).signal, c.signal)
+            << "window event " << static_cast<int>(c.event);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(TranslateEvent(quit, map).signal, AppSignal::Quit);
+}
+
+}  // namespace
+}  // namespace qipan::platform
