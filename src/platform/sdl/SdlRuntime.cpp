@@ -5,7 +5,27 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace qipan::platform {
+namespace {
+
+// Without sound hardware (/dev/snd), ALSA only prints errors of its own on
+// the way to failing; a sound server may still be there. A driver the user
+// chose through SDL_AUDIODRIVER is left alone.
+void ChooseAudioDrivers() {
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    if (chosen != nullptr && *chosen != '\0') {
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists("/dev/snd", ec)) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<SdlRuntime> SdlRuntime::Start(SdlFeatures features, std::string& error) {
     Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
@@ -30,6 +50,7 @@ std::unique_ptr<SdlRuntime> SdlRuntime::Start(SdlFeatures features, std::string&
     auto runtime = std::make_unique<SdlRuntime>(Key{}, features);
     if (features.audio) {
         // A missing sound device is not fatal: the game runs silent.
+        ChooseAudioDrivers();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             runtime->audioError_ = SDL_GetError();
         } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
