@@ -1,0 +1,22 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/Object.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace qipan {
+
+float Graphic::EffectiveAlpha() const {
+    float alpha = color_.a;
+    for (const Object* o = &GetObject(); o != nullptr; o = o->Parent()) {
+        if (const CanvasGroup* group = o->GetComponent<CanvasGroup>();
+            group != nullptr && group->Enabled()) {
+            alpha *= group->Alpha();
+            if (group->IgnoreParentGroups()) {
+                break;
+            }
+        }
+    }
+    return alpha;
+}
+
+}  // namespace qipan

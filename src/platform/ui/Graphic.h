@@ -1,0 +1,32 @@
+// Graphic: base of everything drawn in a canvas (Image, Text): a colour with
+// alpha and whether the pointer hit test sees it.
+// Ownership: a component of its object; others hold WeakRefs.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/ui/Color.h"
+
+namespace qipan {
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float alpha) { color_.a = alpha; }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+
+    // Own alpha times the alpha of every CanvasGroup above (and on) the object.
+    float EffectiveAlpha() const;
+
+protected:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+
+private:
+    Color color_;
+    bool raycastTarget_ = true;
+};
+
+}  // namespace qipan

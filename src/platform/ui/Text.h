@@ -1,0 +1,57 @@
+// Text: a string drawn in its RectTransform with a named font, size, colour,
+// alignment and line spacing. The SDL back end resolves the font name.
+// Ownership: a component of its object; others hold WeakRefs.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace qipan {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+class Text : public Cloneable<Text, Graphic> {
+public:
+    Text() { SetColor(Color::Black()); }
+    Text(const Text&) = default;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    const std::string& Font() const { return font_; }
+    void SetFont(std::string font) { font_ = std::move(font); }
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    FontStyle Style() const { return style_; }
+    void SetStyle(FontStyle style) { style_ = style; }
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    // Rich-text tags such as <color=#ff0000> are interpreted by the renderer.
+    bool RichText() const { return richText_; }
+    void SetRichText(bool value) { richText_ = value; }
+
+private:
+    std::string text_;
+    std::string font_;
+    int fontSize_ = 28;
+    FontStyle style_ = FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    float lineSpacing_ = 1.0F;
+    bool richText_ = true;
+};
+
+}  // namespace qipan
