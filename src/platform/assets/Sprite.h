@@ -9,7 +9,7 @@
 
 #include "platform/assets/Texture.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 struct SpriteBorder {
     float left = 0.0F;
@@ -34,4 +34,4 @@ struct Sprite {
     SpriteBorder border;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

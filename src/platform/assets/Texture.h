@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qipan {
+namespace qipan::platform {
 
 struct Texture {
     std::string path;  // asset path it was loaded from
@@ -20,4 +20,4 @@ struct Texture {
     mutable std::shared_ptr<void> backendCache;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

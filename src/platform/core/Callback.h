@@ -19,7 +19,7 @@
 
 #include "platform/core/WeakRef.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 template <class... Args>
 class BasicCallback {
@@ -104,4 +104,4 @@ private:
 // A callback with no arguments (timers, completions, click handlers).
 using Callback = BasicCallback<>;
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -6,7 +6,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen, Vector2 reference, float match) {
     if (screen.x <= 0.0F || screen.y <= 0.0F || reference.x <= 0.0F || reference.y <= 0.0F) {
@@ -46,4 +46,4 @@ void Canvas::Refresh() {
     rect->SetPosition({screen.x * 0.5F, screen.y * 0.5F, 0.0F});
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

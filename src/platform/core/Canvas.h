@@ -17,7 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Vector2.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class CanvasScaler : public Cloneable<CanvasScaler> {
 public:
@@ -76,4 +76,4 @@ private:
     float scaleFactor_ = 1.0F;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 Component::~Component() { token_->alive = false; }
 
@@ -24,4 +24,4 @@ bool Component::IsActiveAndEnabled() const {
            object_->ActiveInHierarchy() && !object_->IsDestroyed();
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

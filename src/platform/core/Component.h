@@ -21,7 +21,7 @@
 
 #include "platform/core/WeakRef.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class Object;
 class Transform;
@@ -109,4 +109,4 @@ protected:
     using Base::Base;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

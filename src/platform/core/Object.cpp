@@ -7,7 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 namespace {
 
@@ -566,4 +566,4 @@ void Object::RemapDeep(const CloneMap& map) {
     }
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

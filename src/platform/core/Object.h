@@ -33,7 +33,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/WeakRef.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class Scene;
 class Transform;
@@ -251,4 +251,4 @@ bool Object::RemoveComponent() {
     return RemoveComponent(GetComponent<T>());
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

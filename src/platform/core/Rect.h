@@ -3,7 +3,7 @@
 
 #include "platform/core/Vector2.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 struct Rect {
     float x = 0.0F;
@@ -23,4 +23,4 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

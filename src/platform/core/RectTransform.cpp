@@ -4,7 +4,7 @@
 
 #include "platform/core/Object.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 Rect RectTransform::ParentRect() const {
     const Object* parent = GetObject().Parent();
@@ -71,4 +71,4 @@ Rect RectTransform::WorldRect() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -19,7 +19,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class RectTransform : public Cloneable<RectTransform, Transform> {
 public:
@@ -71,4 +71,4 @@ private:
     float localZ_ = 0.0F;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -7,7 +7,7 @@
 #include "platform/time/RoutineRunner.h"
 #include "platform/time/TweenRunner.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 Scene::Scene(Clock& clock)
     : clock_(clock),
@@ -173,4 +173,4 @@ void Scene::SetScreenSize(Vector2 size) {
     }
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -27,7 +27,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class Clock;
 class TweenRunner;
@@ -112,4 +112,4 @@ std::vector<T*> Scene::FindComponents(bool includeInactive) const {
     return out;
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -5,7 +5,7 @@
 
 #include "platform/core/Object.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 namespace {
 
@@ -74,4 +74,4 @@ Vector3 Transform::LossyScale() const {
     return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class Transform : public Cloneable<Transform> {
 public:
@@ -48,4 +48,4 @@ private:
     float localRotation_ = 0.0F;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace qipan {
+namespace qipan::platform {
 
 struct Vector2 {
     float x = 0.0F;
@@ -32,4 +32,4 @@ struct Vector2 {
     float Length() const { return std::sqrt(x * x + y * y); }
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -6,7 +6,7 @@
 
 #include "platform/core/Vector2.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 struct Vector3 {
     float x = 0.0F;
@@ -34,4 +34,4 @@ struct Vector3 {
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace qipan {
+namespace qipan::platform {
 
 // Shared liveness flag of one object or component.
 struct LifeToken {
@@ -51,4 +51,4 @@ private:
     std::shared_ptr<LifeToken> token_;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qipan {
+namespace qipan::platform {
 
 void Clock::BeginFrame() {
     const double now = ReadRealSeconds();
@@ -24,4 +24,4 @@ void Clock::BeginFrame() {
     fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - steps * fixedDelta_);
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

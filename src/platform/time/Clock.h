@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace qipan {
+namespace qipan::platform {
 
 class Clock {
 public:
@@ -71,4 +71,4 @@ private:
     bool suspended_ = false;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

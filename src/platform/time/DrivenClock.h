@@ -4,7 +4,7 @@
 
 #include "platform/time/Clock.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class DrivenClock : public Clock {
 public:
@@ -29,4 +29,4 @@ private:
     double now_ = 0.0;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace qipan {
+namespace qipan::platform {
 
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0F, 1.0F);
@@ -30,4 +30,4 @@ float Evaluate(Ease ease, float t) {
     return t;
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

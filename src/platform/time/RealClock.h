@@ -6,7 +6,7 @@
 
 #include "platform/time/Clock.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class RealClock : public Clock {
 public:
@@ -23,4 +23,4 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -4,7 +4,7 @@
 
 #include "platform/time/Clock.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 RoutineHandle RoutineRunner::Add(double delay, double interval, int times, Callback action,
                                  Object* owner) {
@@ -98,4 +98,4 @@ void RoutineRunner::Update() {
     std::erase_if(routines_, [](const Routine& r) { return r.stopped; });
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

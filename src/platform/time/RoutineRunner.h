@@ -20,7 +20,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/WeakRef.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class Clock;
 
@@ -82,4 +82,4 @@ private:
     std::vector<Routine> routines_;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

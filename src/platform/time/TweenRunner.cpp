@@ -10,7 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 // --- handle ---
 
@@ -338,4 +338,4 @@ void TweenRunner::EndWalk() {
     pending_.clear();
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -25,7 +25,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/time/Ease.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class Clock;
 class Object;
@@ -147,4 +147,4 @@ private:
     std::vector<Tween> pending_;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -2,7 +2,7 @@
 
 #include "platform/core/Object.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 namespace {
 
@@ -32,4 +32,4 @@ bool CanvasGroup::BlocksRaycastsAt(const Object& object) {
     return AllGroups(object, [](const CanvasGroup& g) { return g.BlocksRaycasts(); });
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

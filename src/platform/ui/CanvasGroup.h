@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class Object;
 
@@ -36,4 +36,4 @@ private:
     bool ignoreParentGroups_ = false;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -1,7 +1,7 @@
 // RGBA colour, each channel 0..1.
 #pragma once
 
-namespace qipan {
+namespace qipan::platform {
 
 struct Color {
     float r = 1.0F;
@@ -20,4 +20,4 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

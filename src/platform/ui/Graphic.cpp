@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/CanvasGroup.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 float Graphic::EffectiveAlpha() const {
     float alpha = color_.a;
@@ -19,4 +19,4 @@ float Graphic::EffectiveAlpha() const {
     return alpha;
 }
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Color.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 class Graphic : public Component {
 public:
@@ -29,4 +29,4 @@ private:
     bool raycastTarget_ = true;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -10,7 +10,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/ui/Graphic.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 
@@ -36,4 +36,4 @@ private:
     float fillAmount_ = 1.0F;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -7,7 +7,7 @@
 
 #include "platform/ui/Graphic.h"
 
-namespace qipan {
+namespace qipan::platform {
 
 enum class TextAnchor {
     UpperLeft,
@@ -54,4 +54,4 @@ private:
     bool richText_ = true;
 };
 
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -3,7 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Object.h"
 
-namespace qipan {
+namespace qipan::platform {
 namespace {
 
 struct Target {
@@ -78,4 +78,4 @@ TEST(Callback, ComponentTargetGoneMeansNoCall) {
 }
 
 }  // namespace
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -9,7 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
 
-namespace qipan {
+namespace qipan::platform {
 namespace {
 
 TEST(CanvasScaler, ScaleFactorCases) {
@@ -85,4 +85,4 @@ TEST(Canvas, NestedCanvasIsNotARoot) {
 }
 
 }  // namespace
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -7,7 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
 
-namespace qipan {
+namespace qipan::platform {
 namespace {
 
 // Records every hook as "<name>.<Hook>" into a shared log.
@@ -197,4 +197,4 @@ TEST_F(LifecycleTest, SceneTeardownRunsDestroyHooks) {
 }
 
 }  // namespace
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -8,7 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/time/DrivenClock.h"
 
-namespace qipan {
+namespace qipan::platform {
 namespace {
 
 class ObjectTest : public ::testing::Test {
@@ -286,4 +286,4 @@ TEST(ObjectClone, InstantiateIntoScene) {
 }
 
 }  // namespace
-}  // namespace qipan
+}  // namespace qipan::platform

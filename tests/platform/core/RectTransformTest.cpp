@@ -5,7 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
 
-namespace qipan {
+namespace qipan::platform {
 namespace {
 
 void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
@@ -104,4 +104,4 @@ TEST(RectTransform, ReplacesPlainTransformKeepingPlacement) {
 }
 
 }  // namespace
-}  // namespace qipan
+}  // namespace qipan::platform

@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
-namespace qipan {
+namespace qipan::platform {
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
@@ -70,4 +70,4 @@ TEST(Transform, ZeroScaleParentDoesNotProduceNaN) {
 }
 
 }  // namespace
-}  // namespace qipan
+}  // namespace qipan::platform
