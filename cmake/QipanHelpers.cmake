@@ -42,7 +42,8 @@ function(qipan_add_gtest name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "QIPAN_BUILD_DIR=${CMAKE_BINARY_DIR};QIPAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT
+                       "QIPAN_BUILD_DIR=${CMAKE_BINARY_DIR};QIPAN_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 endfunction()
 
 # qipan_add_bench(<name> SOURCES <files...> LIBS <targets...>)
