@@ -23,8 +23,18 @@ std::string_view LogTypeName(LogType type) {
 }
 
 namespace {
-// True on a thread while it is inside a listener of some logger.
-thread_local bool tInsideListener = false;
+// The listeners running on this thread, innermost last. A listener is not
+// called again for a message it causes itself.
+thread_local std::vector<const void*> tRunning;
+
+bool IsRunningHere(const void* entry) {
+    for (const void* running : tRunning) {
+        if (running == entry) {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 Logger::Logger() = default;
@@ -36,30 +46,27 @@ void Logger::Error(std::string_view message) { Write(LogType::Error, message); }
 __attribute__((noinline)) void Logger::Write(LogType type, std::string_view message,
                                              std::string_view stackTrace) {
     WriteDefaultSink(type, message);
-    if (tInsideListener) {
-        return;
-    }
     std::lock_guard lock(mutex_);
     if (entries_.empty()) {
         return;
     }
     const std::string text(message);
-    // Skip this function and the Info/Warning/Error shorthand above it.
+    // The trace starts at whoever called Write.
     const std::string trace = stackTrace.empty() ? CaptureStackTrace(1) : std::string(stackTrace);
     const auto snapshot = entries_;
-    tInsideListener = true;
     for (const auto& entry : snapshot) {
-        if (entry->removed) {
+        if (entry->removed || IsRunningHere(entry.get())) {
             continue;
         }
+        tRunning.push_back(entry.get());
         try {
             entry->listener(text, trace, type);
         } catch (...) {
             // A failing listener must not stop the others or the caller.
             WriteDefaultSink(LogType::Error, "log listener threw an exception");
         }
+        tRunning.pop_back();
     }
-    tInsideListener = false;
 }
 
 LogListenerHandle Logger::AddListener(LogListener listener) {

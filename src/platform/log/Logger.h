@@ -24,7 +24,8 @@ using LogListenerHandle = std::uint64_t;
 // A log stream with listeners. Safe to use from any thread: messages are
 // handed to the listeners one message at a time, in the order they were
 // written on each thread. A message written by a listener while it handles a
-// message goes to the default sink only, so a listener that logs cannot loop.
+// message reaches the default sink and the other listeners, but not that
+// listener again, so a listener that logs cannot loop.
 // Once RemoveListener returns, the removed listener is not running on another
 // thread and is never called again.
 class Logger {

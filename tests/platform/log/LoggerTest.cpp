@@ -102,6 +102,20 @@ TEST_F(LoggerTest, LoggingInsideAListenerDoesNotLoop) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(LoggerTest, AMessageFromInsideAListenerReachesTheOthers) {
+    std::vector<Received> other;
+    logger.AddListener([&](const std::string& m, const std::string&, LogType) {
+        if (m == "outside") {
+            logger.Warning("reported by the first");
+        }
+    });
+    Collect(other);
+    logger.Info("outside");
+    ASSERT_EQ(other.size(), 2U);
+    EXPECT_EQ(other[0].message, "reported by the first");
+    EXPECT_EQ(other[1].message, "outside");
+}
+
 TEST_F(LoggerTest, ThrowingListenerDoesNotStopTheOthers) {
     std::vector<Received> got;
     logger.AddListener([](const std::string&, const std::string&, LogType) {
