@@ -1,0 +1,192 @@
+#include "platform/sdl/SceneDrawList.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Object.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace qipan::platform {
+namespace {
+
+struct SortingRoot {
+    const Object* object;
+    int layer;
+    int order;
+    std::size_t sceneOrder;
+};
+
+const Canvas* SortingCanvas(const Object& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    if (canvas != nullptr && canvas->Enabled() && canvas->IsSortingRoot()) {
+        return canvas;
+    }
+    return nullptr;
+}
+
+// Sorting roots under `object` in depth-first order; an object under no
+// canvas is not an interface object and draws nothing.
+void CollectRoots(const Object& object, std::vector<SortingRoot>& roots) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
+        return;
+    }
+    if (const Canvas* canvas = SortingCanvas(object)) {
+        roots.push_back({&object, canvas->SortingLayer(), canvas->SortingOrder(), roots.size()});
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectRoots(*object.Child(i), roots);
+    }
+}
+
+DrawColor ColorOf(const Graphic& graphic) {
+    const Color c = graphic.GetColor();
+    return {c.r, c.g, c.b, std::clamp(graphic.EffectiveAlpha(), 0.0F, 1.0F)};
+}
+
+void PlaceRect(const Object& object, DrawItem& item) {
+    const RectTransform* rect = object.GetRectTransform();
+    if (rect == nullptr) {
+        item.w = 0.0F;
+        return;
+    }
+    const Rect world = rect->WorldRect();
+    item.x = world.x;
+    item.y = world.y;
+    item.w = world.width;
+    item.h = world.height;
+}
+
+void AddImage(const Image& image, DrawList& list) {
+    DrawItem item;
+    item.kind = DrawKind::Image;
+    item.color = ColorOf(image);
+    PlaceRect(image.GetObject(), item);
+    if (const auto& sprite = image.GetSprite(); sprite && sprite->texture) {
+        const std::shared_ptr<const Texture>& texture = sprite->texture;
+        // Shares the texture's ownership: the pixels live while it does.
+        item.image.png =
+            std::shared_ptr<const std::vector<std::uint8_t>>(texture, &texture->bytes);
+        item.image.width = texture->width;
+        item.image.height = texture->height;
+        item.image.srcX = sprite->rect.x;
+        item.image.srcY = sprite->rect.y;
+        item.image.srcW = sprite->rect.width;
+        item.image.srcH = sprite->rect.height;
+        if (image.Type() == ImageType::Sliced) {
+            item.image.borderLeft = static_cast<int>(sprite->border.left);
+            item.image.borderBottom = static_cast<int>(sprite->border.bottom);
+            item.image.borderRight = static_cast<int>(sprite->border.right);
+            item.image.borderTop = static_cast<int>(sprite->border.top);
+        }
+        const float spriteW = static_cast<float>(sprite->rect.width > 0 ? sprite->rect.width
+                                                                         : texture->width);
+        const float spriteH = static_cast<float>(sprite->rect.height > 0 ? sprite->rect.height
+                                                                          : texture->height);
+        if (image.PreserveAspect() && spriteW > 0.0F && spriteH > 0.0F && item.w > 0.0F &&
+            item.h > 0.0F) {
+            const float scale = std::min(item.w / spriteW, item.h / spriteH);
+            const float w = spriteW * scale;
+            const float h = spriteH * scale;
+            item.x += (item.w - w) * 0.5F;
+            item.y += (item.h - h) * 0.5F;
+            item.w = w;
+            item.h = h;
+        }
+    }
+    list.items.push_back(std::move(item));
+}
+
+void AddText(const Text& text, DrawList& list) {
+    if (text.GetText().empty()) {
+        return;
+    }
+    DrawItem item;
+    item.kind = DrawKind::Text;
+    item.color = ColorOf(text);
+    PlaceRect(text.GetObject(), item);
+    item.text.text = text.RichText() ? StripRichText(text.GetText()) : text.GetText();
+    item.text.family = text.Font();
+    item.text.size = text.FontSize();
+    item.text.bold = text.Style() == FontStyle::Bold || text.Style() == FontStyle::BoldAndItalic;
+    const auto anchor = static_cast<int>(text.Alignment());
+    item.text.alignH = anchor % 3 == 0   ? TextAlignH::Left
+                       : anchor % 3 == 1 ? TextAlignH::Center
+                                         : TextAlignH::Right;
+    item.text.alignV = anchor / 3 == 0   ? TextAlignV::Top
+                       : anchor / 3 == 1 ? TextAlignV::Middle
+                                         : TextAlignV::Bottom;
+    list.items.push_back(std::move(item));
+}
+
+void DrawSubtree(const Object& object, const Object& root, DrawList& list) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
+        return;
+    }
+    if (&object != &root && SortingCanvas(object) != nullptr) {
+        return;  // draws in its own place of the canvas order
+    }
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Component* component = object.ComponentAt(i);
+        if (component->IsRemoved() || !component->Enabled()) {
+            continue;
+        }
+        if (const auto* image = dynamic_cast<const Image*>(component)) {
+            AddImage(*image, list);
+        } else if (const auto* text = dynamic_cast<const Text*>(component)) {
+            AddText(*text, list);
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        DrawSubtree(*object.Child(i), root, list);
+    }
+}
+
+}  // namespace
+
+void BuildDrawList(const Scene& scene, DrawList& list) {
+    std::vector<SortingRoot> roots;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        CollectRoots(*scene.Root(i), roots);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const SortingRoot& a, const SortingRoot& b) {
+        if (a.layer != b.layer) {
+            return a.layer < b.layer;
+        }
+        return a.order < b.order;
+    });
+    for (const SortingRoot& root : roots) {
+        DrawSubtree(*root.object, *root.object, list);
+    }
+}
+
+std::string StripRichText(const std::string& text) {
+    static const char* const tags[] = {"b", "i", "color", "size", "material", "quad"};
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            const std::size_t close = text.find('>', i);
+            if (close != std::string::npos) {
+                std::string inner = text.substr(i + 1, close - i - 1);
+                if (!inner.empty() && inner[0] == '/') {
+                    inner.erase(0, 1);
+                }
+                const std::string name = inner.substr(0, inner.find('='));
+                if (std::find(std::begin(tags), std::end(tags), name) != std::end(tags)) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out.push_back(text[i]);
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace qipan::platform
