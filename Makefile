@@ -27,8 +27,10 @@ build: configure
 run: build
 	@./$(BUILD)/bin/qipan $(ARGS)
 
+# Leak checks (sanitized builds) skip the caches system libraries keep for the
+# whole process; the variable reaches every test and the programs it starts.
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 clean:
 	@rm -rf $(BUILD)

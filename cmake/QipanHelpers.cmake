@@ -40,10 +40,13 @@ function(qipan_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/tests)
+  # The folders are also compiled in, for tests that read fixtures or run
+  # the built programs. (Only one ENVIRONMENT entry survives test discovery.)
+  target_compile_definitions(${name} PRIVATE QIPAN_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}"
+                             QIPAN_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT
-                       "QIPAN_BUILD_DIR=${CMAKE_BINARY_DIR};QIPAN_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
+                       PROPERTIES ENVIRONMENT "QIPAN_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
 # qipan_add_bench(<name> SOURCES <files...> LIBS <targets...>)
