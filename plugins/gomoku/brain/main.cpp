@@ -1,0 +1,29 @@
+// pbrain-qipan: the Gomoku engine as a Gomocup brain on standard input and
+// output. Options: --level N (1..8, default 8).
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "brain/BrainProtocol.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  qipan::gomoku::BrainProtocol brain(std::cin, std::cout);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
+      const int level = std::atoi(argv[++i]);
+      if (level < 1 || level > 8) {
+        std::cerr << "pbrain-qipan: --level takes 1..8, got '" << argv[i] << "'\n";
+        return 2;
+      }
+      brain.SetLevel(level);
+    } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+      brain.GetEngine().SetSeed(std::strtoull(argv[++i], nullptr, 10));
+    } else {
+      std::cerr << "pbrain-qipan: unknown option '" << argv[i] << "'\n";
+      return 2;
+    }
+  }
+  brain.Run();
+  return 0;
+}

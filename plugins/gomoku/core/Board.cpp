@@ -1,0 +1,282 @@
+#include "core/Board.h"
+
+#include <algorithm>
+#include <bit>
+
+
+namespace qipan::gomoku {
+namespace {
+
+// Worth of one line shape as a potential move, used by the evaluation and by
+// move ordering.
+constexpr int16_t kPatternValue[kPatternCount] = {
+    0,     // kDead
+    0,     // kOverline
+    0,     // kDoubleFourLine
+    1,     // kB1
+    4,     // kF1
+    8,     // kB2
+    30,    // kF2
+    30,    // kB3
+    120,   // kF3
+    150,   // kB4
+    1000,  // kF4
+    10000  // kF5
+};
+
+constexpr int kComboFourThree = 1500;  // four plus open three, or two fours
+constexpr int kComboDoubleThree = 600;
+
+int FlagBit(CellFlag flag) { return std::countr_zero(static_cast<unsigned>(flag)); }
+
+}  // namespace
+
+Board::Board() : table_(PatternTable::Get()) { Reset(); }
+
+void Board::Reset() {
+  cells_.fill(kWall);
+  for (int y = 0; y < kBoardSize; ++y) {
+    for (int x = 0; x < kBoardSize; ++x) cells_[CellIndex(x, y)] = kEmpty;
+  }
+  near_.fill(0);
+  moveCount_ = 0;
+  key_ = 0;
+  side_ = kBlack;
+  box_[0] = kBoardSize;
+  box_[1] = kBoardSize;
+  box_[2] = 0;
+  box_[3] = 0;
+  Recompute();
+}
+
+void Board::SetRenju(bool on) {
+  if (on == renju_) return;
+  renju_ = on;
+  Recompute();
+}
+
+void Board::Recompute() {
+  for (auto& codes : code_) codes.fill(0);
+  for (auto& cell : flags_) cell.fill(0);
+  for (auto& cell : value_) cell.fill(0);
+  valueSum_.fill(0);
+  for (auto& counts : flagCount_) counts.fill(0);
+  for (int y = 0; y < kBoardSize; ++y) {
+    for (int x = 0; x < kBoardSize; ++x) {
+      const int cell = CellIndex(x, y);
+      for (int d = 0; d < 4; ++d) {
+        uint32_t code = 0;
+        for (int k = -5; k <= 5; ++k) {
+          if (k == 0) continue;
+          const int j = cell + k * kDirStep[d];
+          code |= static_cast<uint32_t>(cells_[j]) << (2 * PatternTable::Slot(k));
+        }
+        code_[cell][d] = code;
+        pat_[cell][d][0] = table_.Black(code, renju_);
+        pat_[cell][d][1] = table_.White(code);
+      }
+      if (cells_[cell] == kEmpty) Recombine(cell);
+    }
+  }
+}
+
+int Board::FlagCount(CellFlag flag, Color c) const {
+  return flagCount_[ColorSlot(c)][FlagBit(flag)];
+}
+
+void Board::SetCellSummary(int cell, int slot, uint8_t flags, int value) {
+  const uint8_t old = flags_[cell][slot];
+  if (old != flags) {
+    const unsigned changed = old ^ flags;
+    for (int bit = 0; bit < kFlagKinds; ++bit) {
+      if (changed & (1u << bit)) flagCount_[slot][bit] += (flags & (1u << bit)) ? 1 : -1;
+    }
+    flags_[cell][slot] = flags;
+  }
+  valueSum_[slot] += value - value_[cell][slot];
+  value_[cell][slot] = static_cast<int16_t>(value);
+}
+
+void Board::Recombine(int cell) {
+  for (int slot = 0; slot < 2; ++slot) {
+    int value = 0;
+    int fives = 0;
+    int fours = 0;
+    int openFours = 0;
+    int threes = 0;
+    int broken = 0;  // overline or two fours on one line
+    for (int d = 0; d < 4; ++d) {
+      const uint8_t p = pat_[cell][d][slot];
+      value += kPatternValue[p];
+      switch (p) {
+        case kF5: ++fives; break;
+        case kF4: ++fours; ++openFours; break;
+        case kB4: ++fours; break;
+        case kF3: ++threes; break;
+        case kOverline: case kDoubleFourLine: ++broken; break;
+        default: break;
+      }
+    }
+    uint8_t flags = fives ? kFlagFive : 0;
+    const bool renjuBlack = slot == 0 && renju_;
+    if (renjuBlack && !fives && (broken || fours >= 2)) {
+      SetCellSummary(cell, slot, kFlagForbidden, 0);
+      continue;
+    }
+    if (fours) flags |= kFlagFour;
+    if (openFours || fours >= 2) flags |= kFlagWin4;
+    if (threes) flags |= kFlagThree;
+    if (renjuBlack && !fives && threes >= 2) flags |= kFlagSuspect;
+    if (fours >= 2 || (fours && threes)) {
+      value += kComboFourThree;
+    } else if (threes >= 2) {
+      value += kComboDoubleThree;
+    }
+    SetCellSummary(cell, slot, flags, value);
+  }
+}
+
+void Board::RefreshLine(int cell, int dir) {
+  const uint32_t code = code_[cell][dir];
+  pat_[cell][dir][0] = table_.Black(code, renju_);
+  pat_[cell][dir][1] = table_.White(code);
+  Recombine(cell);
+}
+
+bool Board::Place(int cell, Color c) {
+  if (!IsBoardCell(cell) || cells_[cell] != kEmpty || (c != kBlack && c != kWhite) ||
+      moveCount_ >= kMaxMoves) {
+    return false;
+  }
+  Record& record = history_[moveCount_++];
+  record.cell = static_cast<int16_t>(cell);
+  record.color = c;
+  std::copy(std::begin(box_), std::end(box_), std::begin(record.box));
+  const int x = CellX(cell);
+  const int y = CellY(cell);
+  box_[0] = static_cast<uint8_t>(std::min<int>(box_[0], x));
+  box_[1] = static_cast<uint8_t>(std::min<int>(box_[1], y));
+  box_[2] = static_cast<uint8_t>(std::max<int>(box_[2], x));
+  box_[3] = static_cast<uint8_t>(std::max<int>(box_[3], y));
+
+  cells_[cell] = c;
+  key_ ^= ZobristKey(cell, c);
+  SetCellSummary(cell, 0, 0, 0);
+  SetCellSummary(cell, 1, 0, 0);
+  for (int d = 0; d < 4; ++d) {
+    const int step = kDirStep[d];
+    for (int k = 1; k <= 5; ++k) {
+      int j = cell + k * step;
+      code_[j][d] |= static_cast<uint32_t>(c) << (2 * PatternTable::Slot(-k));
+      if (cells_[j] == kEmpty) RefreshLine(j, d);
+      j = cell - k * step;
+      code_[j][d] |= static_cast<uint32_t>(c) << (2 * PatternTable::Slot(k));
+      if (cells_[j] == kEmpty) RefreshLine(j, d);
+    }
+  }
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) ++near_[cell + dy * kStride + dx];
+  }
+  side_ = Opponent(c);
+  return true;
+}
+
+void Board::Undo() {
+  if (moveCount_ == 0) return;
+  const Record& record = history_[--moveCount_];
+  const int cell = record.cell;
+  const Color c = record.color;
+  std::copy(std::begin(record.box), std::end(record.box), std::begin(box_));
+  cells_[cell] = kEmpty;
+  key_ ^= ZobristKey(cell, c);
+  for (int d = 0; d < 4; ++d) {
+    const int step = kDirStep[d];
+    for (int k = 1; k <= 5; ++k) {
+      int j = cell + k * step;
+      code_[j][d] &= ~(3u << (2 * PatternTable::Slot(-k)));
+      if (cells_[j] == kEmpty) RefreshLine(j, d);
+      j = cell - k * step;
+      code_[j][d] &= ~(3u << (2 * PatternTable::Slot(k)));
+      if (cells_[j] == kEmpty) RefreshLine(j, d);
+    }
+  }
+  for (int d = 0; d < 4; ++d) {
+    const uint32_t code = code_[cell][d];
+    pat_[cell][d][0] = table_.Black(code, renju_);
+    pat_[cell][d][1] = table_.White(code);
+  }
+  Recombine(cell);
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) --near_[cell + dy * kStride + dx];
+  }
+  side_ = c;
+}
+
+void Board::Region(int margin, int& x0, int& y0, int& x1, int& y1) const {
+  if (moveCount_ == 0) {
+    x0 = x1 = y0 = y1 = kBoardSize / 2;
+    return;
+  }
+  x0 = std::max(0, box_[0] - margin);
+  y0 = std::max(0, box_[1] - margin);
+  x1 = std::min(kBoardSize - 1, box_[2] + margin);
+  y1 = std::min(kBoardSize - 1, box_[3] + margin);
+}
+
+int Board::FindFive(Color c) const {
+  if (FlagCount(kFlagFive, c) == 0) return kNoMove;
+  int x0, y0, x1, y1;
+  Region(4, x0, y0, x1, y1);
+  const int slot = ColorSlot(c);
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      const int cell = CellIndex(x, y);
+      if (cells_[cell] == kEmpty && (flags_[cell][slot] & kFlagFive)) return cell;
+    }
+  }
+  return kNoMove;
+}
+
+bool Board::IsForbidden(int cell) {
+  if (!renju_ || !IsBoardCell(cell) || cells_[cell] != kEmpty) return false;
+  const uint8_t flags = flags_[cell][0];
+  if (flags & kFlagFive) return false;
+  if (flags & kFlagForbidden) return true;
+  if (!(flags & kFlagSuspect)) return false;
+
+  // Two or more open threes by shape: count only those that can still become
+  // a straight four on a point that is not itself forbidden.
+  uint8_t before[4];
+  for (int d = 0; d < 4; ++d) before[d] = pat_[cell][d][0];
+  const Color side = side_;
+  Place(cell, kBlack);
+  int real = 0;
+  for (int d = 0; d < 4 && real < 2; ++d) {
+    if (before[d] == kF3 && IsRealThree(cell, d)) ++real;
+  }
+  Undo();
+  side_ = side;
+  return real >= 2;
+}
+
+bool Board::IsRealThree(int cell, int dir) {
+  const int step = kDirStep[dir];
+  for (int sign = -1; sign <= 1; sign += 2) {
+    for (int k = 1; k <= 4; ++k) {
+      const int j = cell + sign * k * step;
+      const uint8_t v = cells_[j];
+      if (v == kBlack) continue;
+      if (v == kEmpty && pat_[j][dir][0] == kF4 && !IsForbidden(j)) return true;
+      // Anything but an own stone ends the run that the four must extend.
+      break;
+    }
+  }
+  return false;
+}
+
+bool Board::IsLegal(int cell, Color c) {
+  if (!IsBoardCell(cell) || cells_[cell] != kEmpty) return false;
+  return c != kBlack || !IsForbidden(cell);
+}
+
+}  // namespace qipan::gomoku

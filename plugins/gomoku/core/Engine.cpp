@@ -1,0 +1,212 @@
+#include "core/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace qipan::gomoku {
+namespace {
+
+// Strength ladder. Low levels search shallowly with random spread and the
+// odd casual move; high levels add threat searches and longer thinking.
+SearchLimits MakeLimits(int depth, int timeMs, int vcfDepth, int64_t vcfNodes, int vctDepth,
+                        int64_t vctNodes, int opponentVcf, int noise, int blunder, int branching) {
+  SearchLimits limits;
+  limits.maxDepth = depth;
+  limits.timeMs = timeMs;
+  limits.vcfDepth = vcfDepth;
+  limits.vcfNodes = vcfNodes;
+  limits.vctDepth = vctDepth;
+  limits.vctNodes = vctNodes;
+  limits.opponentVcfDepth = opponentVcf;
+  limits.noise = noise;
+  limits.blunderPercent = blunder;
+  limits.branching = branching;
+  return limits;
+}
+
+}  // namespace
+
+Engine::Engine(std::size_t hashMegabytes)
+    : table_(hashMegabytes), threats_(board_), searcher_(board_, table_, threats_) {
+  log_ = "no search yet";
+}
+
+bool Engine::Decode(int value, int& x, int& y) {
+  if (value < 0) return false;
+  x = (value >> 5) - 4;
+  y = (value & 31) - 4;
+  return OnBoard(x, y);
+}
+
+SearchLimits Engine::LevelLimits(int level) {
+  switch (std::clamp(level, kMinLevel, kMaxLevel)) {
+    case 1: return MakeLimits(1, 200, 0, 0, 0, 0, 0, 400, 30, 12);
+    case 2: return MakeLimits(2, 200, 3, 2000, 0, 0, 0, 150, 12, 12);
+    case 3: return MakeLimits(3, 250, 6, 5000, 0, 0, 0, 50, 0, 14);
+    case 4: return MakeLimits(4, 250, 10, 20000, 0, 0, 4, 0, 0, 14);
+    case 5: return MakeLimits(6, 300, 14, 40000, 2, 20000, 8, 0, 0, 16);
+    case 6: return MakeLimits(10, 700, 20, 80000, 3, 60000, 12, 0, 0, 16);
+    case 7: return MakeLimits(14, 1200, 24, 150000, 4, 150000, 16, 0, 0, 18);
+    default: return MakeLimits(24, 1800, 30, 300000, 5, 300000, 20, 0, 0, 20);
+  }
+}
+
+void Engine::Init() {
+  board_.Reset();
+  table_.NewSearch();
+  forbiddenMoves_ = solutionMoves_ = -1;
+}
+
+bool Engine::Start(int size) {
+  if (size != kBoardSize) return false;
+  board_.Reset();
+  forbiddenMoves_ = solutionMoves_ = -1;
+  return true;
+}
+
+void Engine::ReStart() {
+  board_.Reset();
+  forbiddenMoves_ = solutionMoves_ = -1;
+}
+
+bool Engine::SetLevel(int level) {
+  if (level < kMinLevel || level > kMaxLevel) return false;
+  level_ = level;
+  return true;
+}
+
+void Engine::SetForbidden(bool on) {
+  board_.SetRenju(on);
+  forbiddenMoves_ = solutionMoves_ = -1;
+}
+
+bool Engine::SetPlayerColor(int color) {
+  if (color != kBlack && color != kWhite) return false;
+  playerColor_ = color;
+  return true;
+}
+
+bool Engine::SetThinkMaxTime(int ms) {
+  if (ms <= 0) return false;
+  thinkMaxMs_ = ms;
+  return true;
+}
+
+bool Engine::Turn(int x, int y) {
+  if (!OnBoard(x, y)) return false;
+  return board_.Play(CellIndex(x, y));
+}
+
+bool Engine::TurnUndo() {
+  if (board_.MoveCount() == 0) return false;
+  board_.Undo();
+  return true;
+}
+
+int Engine::GetBest(bool forComputer) {
+  SearchLimits limits = override_ ? *override_ : LevelLimits(forComputer ? level_ : std::max(level_, 5));
+  if (!forComputer || levelMode_) {
+    limits.noise = 0;
+    limits.blunderPercent = 0;
+  }
+  if (levelMode_) limits.opponentVcfDepth = std::max(limits.opponentVcfDepth, 12);
+  if (thinkMaxMs_ > 0) limits.timeMs = limits.timeMs > 0 ? std::min(limits.timeMs, thinkMaxMs_) : thinkMaxMs_;
+  if (deterministic_) limits.timeMs = 0;
+
+  const auto start = std::chrono::steady_clock::now();
+  last_ = searcher_.Think(limits, rng_);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start).count();
+
+  char text[256];
+  if (last_.move == kNoMove) {
+    std::snprintf(text, sizeof text, "no empty point left");
+  } else {
+    std::snprintf(text, sizeof text,
+                  "level=%d move=%d,%d source=%s score=%d depth=%d nodes=%lld vcf=%lld vct=%lld "
+                  "candidates=%d time=%lldms",
+                  forComputer ? level_ : std::max(level_, 5), CellX(last_.move), CellY(last_.move),
+                  last_.source, last_.score, last_.depth, static_cast<long long>(last_.nodes),
+                  static_cast<long long>(last_.vcfNodes), static_cast<long long>(last_.vctNodes),
+                  last_.rootCandidates, static_cast<long long>(elapsed));
+  }
+  log_ = text;
+  if (last_.move == kNoMove) return -1;
+  return Encode(CellX(last_.move), CellY(last_.move));
+}
+
+void Engine::ComputeForbidden() {
+  if (forbiddenMoves_ == board_.MoveCount() && forbiddenKey_ == board_.Key()) return;
+  forbidden_.clear();
+  if (board_.Renju()) {
+    for (int y = 0; y < kBoardSize; ++y) {
+      for (int x = 0; x < kBoardSize; ++x) {
+        if (board_.IsForbidden(CellIndex(x, y))) forbidden_.push_back(Encode(x, y));
+      }
+    }
+  }
+  forbiddenKey_ = board_.Key();
+  forbiddenMoves_ = board_.MoveCount();
+}
+
+int Engine::ForbiddenCount() {
+  ComputeForbidden();
+  return static_cast<int>(forbidden_.size());
+}
+
+int Engine::ForbiddenPos(int index) {
+  ComputeForbidden();
+  if (index < 0 || index >= static_cast<int>(forbidden_.size())) return -1;
+  return forbidden_[static_cast<std::size_t>(index)];
+}
+
+void Engine::ComputeSolution() {
+  if (solutionMoves_ == board_.MoveCount() && solutionKey_ == board_.Key()) return;
+  solution_.clear();
+  solutionKey_ = board_.Key();
+  solutionMoves_ = board_.MoveCount();
+  const Color s = board_.SideToMove();
+  if (board_.MoveCount() >= kBoardCells || board_.FlagCount(kFlagFive, Opponent(s)) >= 2) return;
+
+  threats_.ResetCounters();
+  bool found = false;
+  // Shortest line first: deepen one own four (or threat) at a time.
+  threats_.SetNodeLimits(solverBudget_ / 4, solverBudget_);
+  for (int depth = 1; depth <= 40 && !found; ++depth) {
+    found = threats_.Vcf(depth);
+    if (!found && threats_.Aborted()) break;
+  }
+  for (int depth = 1; depth <= 6 && !found; ++depth) {
+    found = threats_.Vct(depth, 16);
+    if (!found && threats_.Aborted()) break;
+  }
+  if (!found) return;
+  for (int i = 0; i < threats_.LineLength(); ++i) {
+    const int cell = threats_.LineMove(i);
+    solution_.push_back(Encode(CellX(cell), CellY(cell)));
+  }
+}
+
+int Engine::RoadStep() {
+  ComputeSolution();
+  return static_cast<int>(solution_.size());
+}
+
+int Engine::LevelBest(int step) {
+  ComputeSolution();
+  if (step < 0 || step >= static_cast<int>(solution_.size())) return -1;
+  return solution_[static_cast<std::size_t>(step)];
+}
+
+std::vector<std::pair<int, int>> Engine::SolveLine() {
+  ComputeSolution();
+  std::vector<std::pair<int, int>> line;
+  for (const int value : solution_) {
+    int x, y;
+    if (Decode(value, x, y)) line.emplace_back(x, y);
+  }
+  return line;
+}
+
+}  // namespace qipan::gomoku

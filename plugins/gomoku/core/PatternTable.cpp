@@ -1,0 +1,126 @@
+#include "core/PatternTable.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace qipan::gomoku {
+namespace {
+
+// A line of eleven cells, index 5 the point itself (always the own stone).
+// Cell values: 0 empty, 1 own stone, 2 blocked (opponent stone or wall).
+using Line = std::array<uint8_t, 11>;
+constexpr int kCenter = 5;
+constexpr int kStates = 59049;  // 3^10 arrangements of the neighbours
+
+int RunThroughCenter(const Line& line) {
+  int len = 1;
+  for (int i = kCenter - 1; i >= 0 && line[i] == 1; --i) ++len;
+  for (int i = kCenter + 1; i < 11 && line[i] == 1; ++i) ++len;
+  return len;
+}
+
+int StateIndex(const Line& line) {
+  int index = 0;
+  for (int i = 10; i >= 0; --i) {
+    if (i == kCenter) continue;
+    index = index * 3 + line[i];
+  }
+  return index;
+}
+
+class Classifier {
+ public:
+  explicit Classifier(bool exactFive) : exact_(exactFive) { memo_.fill(0xff); }
+
+  uint8_t Classify(Line& line) {
+    const int key = StateIndex(line);
+    if (memo_[key] != 0xff) return memo_[key];
+    const uint8_t result = Compute(line);
+    memo_[key] = result;
+    return result;
+  }
+
+ private:
+  bool IsFive(int len) const { return exact_ ? len == 5 : len >= 5; }
+
+  uint8_t Compute(Line& line) {
+    const int len = RunThroughCenter(line);
+    if (IsFive(len)) return kF5;
+    if (len > 5) return kOverline;
+
+    int completions = 0;
+    int first = -1;
+    int second = -1;
+    for (int j = 0; j < 11; ++j) {
+      if (j == kCenter || line[j] != 0) continue;
+      line[j] = 1;
+      if (IsFive(RunThroughCenter(line))) {
+        if (completions == 0) first = j; else second = j;
+        ++completions;
+      }
+      line[j] = 0;
+    }
+    if (completions >= 2) {
+      if (!exact_) return kF4;
+      return (completions == 2 && std::abs(second - first) == 5) ? kF4 : kDoubleFourLine;
+    }
+    if (completions == 1) return kB4;
+
+    uint8_t best = kDead;
+    for (int j = 1; j < 10; ++j) {
+      if (j == kCenter || line[j] != 0) continue;
+      line[j] = 1;
+      const uint8_t child = Classify(line);
+      line[j] = 0;
+      uint8_t mapped = kDead;
+      switch (child) {
+        case kF4: mapped = kF3; break;
+        case kB4: case kDoubleFourLine: mapped = kB3; break;
+        case kF3: mapped = kF2; break;
+        case kB3: mapped = kB2; break;
+        case kF2: mapped = kF1; break;
+        case kB2: mapped = kB1; break;
+        default: break;
+      }
+      if (mapped > best) best = mapped;
+    }
+    return best;
+  }
+
+  bool exact_;
+  std::array<uint8_t, kStates> memo_{};
+};
+
+// Converts a 20-bit neighbour code into a line seen by `own` (1 Black, 2 White).
+Line Decode(uint32_t code, int own) {
+  Line line{};
+  line[kCenter] = 1;
+  for (int slot = 0; slot < 10; ++slot) {
+    const int v = static_cast<int>((code >> (2 * slot)) & 3u);
+    const int index = slot < 5 ? slot : slot + 1;
+    line[index] = v == 0 ? 0 : (v == own ? 1 : 2);
+  }
+  return line;
+}
+
+}  // namespace
+
+const PatternTable& PatternTable::Get() {
+  static const PatternTable table;
+  return table;
+}
+
+PatternTable::PatternTable()
+    : blackFree_(kCodeCount), blackRenju_(kCodeCount), white_(kCodeCount) {
+  Classifier freeStyle(false);
+  Classifier exact(true);
+  for (uint32_t code = 0; code < kCodeCount; ++code) {
+    Line black = Decode(code, kBlack);
+    blackFree_[code] = freeStyle.Classify(black);
+    blackRenju_[code] = exact.Classify(black);
+    Line white = Decode(code, kWhite);
+    white_[code] = freeStyle.Classify(white);
+  }
+}
+
+}  // namespace qipan::gomoku

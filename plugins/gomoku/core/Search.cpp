@@ -1,0 +1,357 @@
+#include "core/Search.h"
+
+#include <algorithm>
+
+namespace qipan::gomoku {
+namespace {
+
+constexpr int kEvalLimit = 15000;
+
+void SortByKey(int16_t* cells, int* keys, int n) {
+  for (int i = 1; i < n; ++i) {
+    const int16_t cell = cells[i];
+    const int key = keys[i];
+    int j = i - 1;
+    while (j >= 0 && keys[j] < key) {
+      cells[j + 1] = cells[j];
+      keys[j + 1] = keys[j];
+      --j;
+    }
+    cells[j + 1] = cell;
+    keys[j + 1] = key;
+  }
+}
+
+}  // namespace
+
+Searcher::Searcher(Board& board, TranspositionTable& table, ThreatSearch& threats)
+    : board_(board), table_(table), threats_(threats) {}
+
+bool Searcher::CheckStop() {
+  if (limits_.maxNodes > 0 && nodes_ >= limits_.maxNodes) return true;
+  return timed_ && std::chrono::steady_clock::now() >= deadline_;
+}
+
+int Searcher::Evaluate() const {
+  const Color s = board_.SideToMove();
+  const Color o = Opponent(s);
+  const int score = board_.ValueSum(s) * 6 / 5 - board_.ValueSum(o);
+  return std::clamp(score, -kEvalLimit, kEvalLimit);
+}
+
+int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
+  const Color s = board_.SideToMove();
+  const Color o = Opponent(s);
+  const int pending = board_.FindFive(o);
+  if (pending != kNoMove) {
+    if (!board_.IsLegal(pending, s)) return 0;
+    out[0] = static_cast<int16_t>(pending);
+    return 1;
+  }
+  const bool defend = board_.FlagCount(kFlagWin4, o) > 0;
+  int x0, y0, x1, y1;
+  board_.Region(defend ? 4 : 2, x0, y0, x1, y1);
+  int keys[2 * kBoardCells];
+  int n = 0;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      const int cell = CellIndex(x, y);
+      if (!board_.IsEmptyCell(cell)) continue;
+      const uint8_t mine = board_.Flags(cell, s);
+      if (defend) {
+        if (!(mine & kFlagFour) && !(board_.Flags(cell, o) & kFlagFour)) continue;
+      } else if (board_.Near(cell) == 0) {
+        continue;
+      }
+      if (mine & kFlagForbidden) continue;
+      if ((mine & kFlagSuspect) && board_.IsForbidden(cell)) continue;
+      out[n] = static_cast<int16_t>(cell);
+      int key = board_.Value(cell, s) * 4 + board_.Value(cell, o) * 3 + history_[cell] / 16;
+      if (cell == ttMove) key = 1 << 30;
+      keys[n++] = key;
+    }
+  }
+  SortByKey(out, keys, n);
+  if (ply > 0) n = std::min(n, limits_.branching);
+  return n;
+}
+
+int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
+  ++nodes_;
+  if ((nodes_ & 1023) == 0 && CheckStop()) stop_ = true;
+  if (stop_) return 0;
+  const Color s = board_.SideToMove();
+  const Color o = Opponent(s);
+  if (board_.FlagCount(kFlagFive, s) > 0) return kWinScore - ply;
+  const int opponentFives = board_.FlagCount(kFlagFive, o);
+  if (opponentFives >= 2) return -(kWinScore - ply - 1);
+  if (opponentFives == 0 && board_.FlagCount(kFlagWin4, s) > 0 &&
+      board_.FlagCount(kFlagFour, o) == 0) {
+    bool playable = !(board_.Renju() && s == kBlack);
+    if (!playable) {
+      int x0, y0, x1, y1;
+      board_.Region(4, x0, y0, x1, y1);
+      for (int y = y0; y <= y1 && !playable; ++y) {
+        for (int x = x0; x <= x1 && !playable; ++x) {
+          const int cell = CellIndex(x, y);
+          playable = board_.IsEmptyCell(cell) && (board_.Flags(cell, s) & kFlagWin4) &&
+                     !board_.IsForbidden(cell);
+        }
+      }
+    }
+    if (playable) return kWinScore - ply - 2;
+  }
+  if (board_.MoveCount() >= kBoardCells) return 0;
+  if (ply >= kMaxPly) return Evaluate();
+  if (depth <= 0 && opponentFives == 0) return Evaluate();
+
+  const uint64_t key = board_.Key();
+  int ttMove = kNoMove;
+  if (const TTEntry* entry = table_.Probe(key)) {
+    ttMove = entry->move;
+    if (!pvNode && entry->depth >= depth) {
+      const int score = ScoreFromTT(entry->score, ply, kWinThreshold);
+      if (entry->bound == Bound::kExact) return score;
+      if (entry->bound == Bound::kLower && score >= beta) return score;
+      if (entry->bound == Bound::kUpper && score <= alpha) return score;
+    }
+  }
+
+  int16_t* moves = moves_[ply].data();
+  const int n = GenerateMoves(ply, ttMove, moves);
+  if (n == 0) return opponentFives ? -(kWinScore - ply - 1) : 0;
+
+  const int originalAlpha = alpha;
+  int best = -kInfinity;
+  int bestMove = kNoMove;
+  for (int i = 0; i < n; ++i) {
+    const int move = moves[i];
+    const int newDepth = n == 1 ? depth : depth - 1;
+    board_.Place(move, s);
+    int score;
+    if (i == 0) {
+      score = -Pvs(newDepth, -beta, -alpha, ply + 1, pvNode);
+    } else {
+      const int reduction = (i >= 4 && depth >= 3) ? 1 : 0;
+      score = -Pvs(newDepth - reduction, -alpha - 1, -alpha, ply + 1, false);
+      if (score > alpha && reduction) score = -Pvs(newDepth, -alpha - 1, -alpha, ply + 1, false);
+      if (score > alpha && score < beta) score = -Pvs(newDepth, -beta, -alpha, ply + 1, true);
+    }
+    board_.Undo();
+    if (stop_) return 0;
+    if (score > best) {
+      best = score;
+      bestMove = move;
+      if (score > alpha) {
+        alpha = score;
+        if (alpha >= beta) {
+          history_[move] += depth * depth;
+          break;
+        }
+      }
+    }
+  }
+  const Bound bound = best >= beta ? Bound::kLower : (best > originalAlpha ? Bound::kExact : Bound::kUpper);
+  table_.Store(key, depth, ScoreToTT(best, ply, kWinThreshold), bound, bestMove);
+  return best;
+}
+
+int Searcher::FallbackMove() {
+  const Color s = board_.SideToMove();
+  int best = kNoMove;
+  int bestValue = -1;
+  int anyEmpty = kNoMove;
+  for (int y = 0; y < kBoardSize; ++y) {
+    for (int x = 0; x < kBoardSize; ++x) {
+      const int cell = CellIndex(x, y);
+      if (!board_.IsEmptyCell(cell)) continue;
+      if (anyEmpty == kNoMove) anyEmpty = cell;
+      const int value = board_.Value(cell, s) + board_.Value(cell, Opponent(s)) + board_.Near(cell);
+      if (value > bestValue && board_.IsLegal(cell, s)) {
+        best = cell;
+        bestValue = value;
+      }
+    }
+  }
+  return best != kNoMove ? best : anyEmpty;
+}
+
+int Searcher::SearchFixedDepth(int depth, int64_t& nodes) {
+  limits_ = SearchLimits{};
+  limits_.maxDepth = depth;
+  nodes_ = 0;
+  stop_ = false;
+  timed_ = false;
+  table_.NewSearch();
+  const int score = Pvs(depth, -kInfinity, kInfinity, 0, true);
+  nodes = nodes_;
+  return score;
+}
+
+SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
+  limits_ = limits;
+  nodes_ = 0;
+  stop_ = false;
+  timed_ = limits.timeMs > 0;
+  deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.timeMs);
+  threats_.ResetCounters();
+  threats_.SetNodeLimits(std::max<int64_t>(limits.vcfNodes, 1), std::max<int64_t>(limits.vctNodes, 1));
+  table_.NewSearch();
+
+  SearchResult result;
+  const auto finish = [&]() {
+    if (!board_.IsLegal(result.move, board_.SideToMove())) {
+      result.move = FallbackMove();
+      result.source = "fallback";
+    }
+    result.nodes = nodes_;
+    result.vcfNodes = threats_.VcfNodes();
+    result.vctNodes = threats_.VctNodes();
+    return result;
+  };
+
+  const Color s = board_.SideToMove();
+  const Color o = Opponent(s);
+  if (board_.MoveCount() == 0) {
+    result.move = CellIndex(kBoardSize / 2, kBoardSize / 2);
+    result.source = "opening";
+    return finish();
+  }
+  if (const int five = board_.FindFive(s); five != kNoMove) {
+    result.move = five;
+    result.score = kWinScore - 1;
+    result.source = "five";
+    return finish();
+  }
+  if (const int pending = board_.FindFive(o); pending != kNoMove) {
+    result.move = pending;
+    result.score = board_.FlagCount(kFlagFive, o) >= 2 ? -(kWinScore - 2) : 0;
+    result.source = "block";
+    return finish();
+  }
+  if (limits.vcfDepth > 0 && threats_.Vcf(limits.vcfDepth)) {
+    result.move = threats_.LineMove(0);
+    result.score = kWinScore - threats_.LineLength();
+    result.source = "vcf";
+    return finish();
+  }
+  if (limits.vctDepth > 0 && threats_.Vct(limits.vctDepth, std::min(limits.vcfDepth, 12))) {
+    result.move = threats_.LineMove(0);
+    result.score = kWinScore - threats_.LineLength();
+    result.source = "vct";
+    return finish();
+  }
+
+  int16_t rootMoves[2 * kBoardCells];
+  int rootScores[2 * kBoardCells];
+  const TTEntry* entry = table_.Probe(board_.Key());
+  const int n = GenerateMoves(0, entry ? entry->move : kNoMove, moves_[0].data());
+  result.rootCandidates = n;
+  if (n == 0) {
+    result.source = "no-move";
+    return finish();
+  }
+  std::copy(moves_[0].begin(), moves_[0].begin() + n, rootMoves);
+  std::fill(rootScores, rootScores + n, -kInfinity);
+  result.move = rootMoves[0];
+  result.source = "search";
+  const bool fullWindow = limits.noise > 0;
+  bool lastComplete = false;
+
+  for (int depth = 1; depth <= std::max(1, limits.maxDepth); ++depth) {
+    int alpha = -kInfinity;
+    int best = -kInfinity;
+    int bestMove = kNoMove;
+    int iterScores[2 * kBoardCells];
+    std::fill(iterScores, iterScores + n, -kInfinity);
+    int searched = 0;
+    for (int i = 0; i < n; ++i) {
+      const int move = rootMoves[i];
+      board_.Place(move, s);
+      int score;
+      if (i == 0 || fullWindow) {
+        score = -Pvs(depth - 1, -kInfinity, fullWindow ? kInfinity : -alpha, 1, true);
+      } else {
+        score = -Pvs(depth - 1, -alpha - 1, -alpha, 1, false);
+        if (score > alpha && !stop_) score = -Pvs(depth - 1, -kInfinity, -alpha, 1, true);
+      }
+      board_.Undo();
+      if (stop_) break;
+      ++searched;
+      iterScores[i] = score;
+      if (score > best) {
+        best = score;
+        bestMove = move;
+        alpha = std::max(alpha, score);
+      }
+    }
+    if (searched == 0) break;
+    lastComplete = searched == n;
+    if (lastComplete || best > result.score || bestMove == result.move) {
+      result.move = bestMove;
+      result.score = best;
+      result.depth = depth;
+    }
+    if (lastComplete) {
+      std::copy(iterScores, iterScores + n, rootScores);
+      // Best first for the next iteration, others by this iteration's score.
+      for (int i = 1; i < n; ++i) {
+        const int16_t m = rootMoves[i];
+        const int sc = rootScores[i];
+        int j = i - 1;
+        while (j >= 0 && rootScores[j] < sc) {
+          rootMoves[j + 1] = rootMoves[j];
+          rootScores[j + 1] = rootScores[j];
+          --j;
+        }
+        rootMoves[j + 1] = m;
+        rootScores[j + 1] = sc;
+      }
+    }
+    if (stop_ || best >= kWinThreshold || best <= -kWinThreshold) break;
+  }
+
+  if (limits.noise > 0 && lastComplete && result.score < kWinThreshold) {
+    std::uniform_int_distribution<int> spread(0, limits.noise);
+    int bestNoisy = -kInfinity;
+    for (int i = 0; i < n; ++i) {
+      if (rootScores[i] <= -kWinThreshold) continue;
+      const int noisy = rootScores[i] + spread(rng);
+      if (noisy > bestNoisy) {
+        bestNoisy = noisy;
+        result.move = rootMoves[i];
+      }
+    }
+  }
+  if (limits.blunderPercent > 0 && result.score < kWinThreshold) {
+    std::uniform_int_distribution<int> percent(0, 99);
+    if (percent(rng) < limits.blunderPercent) {
+      std::uniform_int_distribution<int> pick(0, std::min(n, 6) - 1);
+      // A casual player's move: one of the plausible candidates by shape.
+      result.move = moves_[0][pick(rng)];
+      result.source = "casual";
+    }
+  }
+  if (limits.opponentVcfDepth > 0 && result.score < kWinThreshold) {
+    // Prefer a move after which the opponent has no forced win by fours.
+    int order[2 * kBoardCells];
+    int count = 0;
+    order[count++] = result.move;
+    for (int i = 0; i < n && count < 10; ++i) {
+      if (rootMoves[i] != result.move) order[count++] = rootMoves[i];
+    }
+    for (int i = 0; i < count; ++i) {
+      board_.Place(order[i], s);
+      const bool loses = threats_.VcfFor(o, limits.opponentVcfDepth);
+      board_.Undo();
+      if (!loses) {
+        if (i > 0) result.source = "anti-vcf";
+        result.move = order[i];
+        break;
+      }
+    }
+  }
+  return finish();
+}
+
+}  // namespace qipan::gomoku

@@ -1,0 +1,311 @@
+// The engine as the game drives it: set-up, turns, undo, moves, forbidden
+// lists, the solver, and robustness against any argument.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include "TestPositions.h"
+#include "core/Engine.h"
+
+namespace qipan::gomoku {
+namespace {
+
+using testing::HasFive;
+
+// Cheap, deterministic search settings for tests.
+SearchLimits QuickLimits(int depth) {
+  SearchLimits limits = Engine::LevelLimits(3);
+  limits.maxDepth = depth;
+  limits.maxNodes = 4000;
+  limits.timeMs = 0;
+  limits.vcfNodes = 2000;
+  limits.vctDepth = 0;
+  limits.noise = 0;
+  limits.blunderPercent = 0;
+  return limits;
+}
+
+std::unique_ptr<Engine> NewEngine(bool renju) {
+  auto engine = std::make_unique<Engine>(4);
+  engine->SetDeterministic(true);
+  engine->SetForbidden(renju);
+  engine->Init();
+  engine->Start(15);
+  return engine;
+}
+
+// Everything the search and the rules read, for exact state comparisons.
+struct Snapshot {
+  uint64_t key;
+  Color side;
+  int moves;
+  int sums[2];
+  int counts[2][kFlagKinds];
+  std::vector<int> cells;
+  bool operator==(const Snapshot&) const = default;
+};
+
+void PrintTo(const Snapshot& s, std::ostream* os) {
+  *os << "moves " << s.moves << " side " << int(s.side) << " sums " << s.sums[0] << "/" << s.sums[1];
+}
+
+Snapshot Take(const Board& board) {
+  Snapshot s{board.Key(), board.SideToMove(), board.MoveCount(), {}, {}, {}};
+  for (int c = 0; c < 2; ++c) {
+    const Color color = c == 0 ? kBlack : kWhite;
+    s.sums[c] = board.ValueSum(color);
+    for (int bit = 0; bit < kFlagKinds; ++bit) s.counts[c][bit] = board.FlagCount(static_cast<CellFlag>(1 << bit), color);
+  }
+  for (int y = 0; y < kBoardSize; ++y) {
+    for (int x = 0; x < kBoardSize; ++x) {
+      const int cell = CellIndex(x, y);
+      s.cells.push_back(board.At(cell));
+      s.cells.push_back(board.Flags(cell, kBlack) | board.Flags(cell, kWhite) << 8);
+      s.cells.push_back(board.Value(cell, kBlack) * 65536 + board.Value(cell, kWhite));
+      s.cells.push_back(board.Near(cell));
+      if (board.At(cell) != kEmpty) continue;  // shapes are kept for empty cells only
+      for (int d = 0; d < 4; ++d) s.cells.push_back(board.Pat(cell, d, kBlack) * 16 + board.Pat(cell, d, kWhite));
+    }
+  }
+  return s;
+}
+
+TEST(Engine, EmptyBoardAnswersTheCentre) {
+  auto engine = NewEngine(false);
+  EXPECT_EQ(engine->GetBest(true), Engine::Encode(7, 7));
+  EXPECT_EQ(engine->GetBest(false), (7 + 4) * 32 + (7 + 4));
+}
+
+TEST(Engine, EncodingRoundTrips) {
+  for (int x = 0; x < kBoardSize; ++x) {
+    for (int y = 0; y < kBoardSize; ++y) {
+      int dx, dy;
+      ASSERT_TRUE(Engine::Decode(Engine::Encode(x, y), dx, dy));
+      EXPECT_EQ(dx, x);
+      EXPECT_EQ(dy, y);
+    }
+  }
+  int x, y;
+  EXPECT_FALSE(Engine::Decode(-1, x, y));
+  EXPECT_FALSE(Engine::Decode(Engine::Encode(15, 3), x, y));
+}
+
+TEST(Engine, SideToMoveFollowsTurnsAndRefusals) {
+  auto engine = NewEngine(false);
+  EXPECT_EQ(engine->SideToMove(), kBlack);
+  EXPECT_TRUE(engine->Turn(7, 7));
+  EXPECT_EQ(engine->SideToMove(), kWhite);
+  const Snapshot before = Take(engine->Position());
+  EXPECT_FALSE(engine->Turn(7, 7));    // occupied
+  EXPECT_FALSE(engine->Turn(-1, 3));   // off the board
+  EXPECT_FALSE(engine->Turn(3, 15));
+  EXPECT_EQ(Take(engine->Position()), before);
+  EXPECT_TRUE(engine->Turn(8, 8));
+  EXPECT_EQ(engine->SideToMove(), kBlack);
+  EXPECT_TRUE(engine->TurnUndo());
+  EXPECT_EQ(engine->SideToMove(), kWhite);
+  EXPECT_TRUE(engine->TurnUndo());
+  EXPECT_FALSE(engine->TurnUndo());  // empty history: nothing happens
+  EXPECT_EQ(engine->SideToMove(), kBlack);
+  EXPECT_EQ(engine->Position().MoveCount(), 0);
+}
+
+// Undoing moves restores exactly the state that a fresh board reaches by
+// playing only the remaining moves.
+TEST(Engine, UndoRestoresTheExactState) {
+  for (const bool renju : {false, true}) {
+    std::mt19937 rng(renju ? 7 : 11);
+    Board board;
+    board.SetRenju(renju);
+    std::vector<int> played;
+    while (played.size() < 60) {
+      const int cell = CellIndex(static_cast<int>(rng() % 15), static_cast<int>(rng() % 15));
+      if (board.Play(cell)) played.push_back(cell);
+    }
+    for (int keep : {45, 30, 1, 0}) {
+      while (board.MoveCount() > keep) board.Undo();
+      Board fresh;
+      fresh.SetRenju(renju);
+      for (int i = 0; i < keep; ++i) fresh.Play(played[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(Take(board), Take(fresh)) << "renju " << renju << " keep " << keep;
+    }
+  }
+}
+
+TEST(Engine, RuleSwitchKeepsPositionAndRecomputesShapes) {
+  Board board;
+  for (const auto& [x, y] : {std::pair{7, 7}, {8, 8}, {6, 7}, {9, 9}, {5, 7}, {10, 10}}) {
+    board.Play(CellIndex(x, y));
+  }
+  const Snapshot freestyle = Take(board);
+  board.SetRenju(true);
+  board.SetRenju(false);
+  EXPECT_EQ(Take(board), freestyle);
+}
+
+TEST(Engine, TakesFiveAndBlocksFive) {
+  auto engine = NewEngine(false);
+  engine->SetLimitsOverride(QuickLimits(2));
+  // Black has an open four on row 7 and is to move: it makes five.
+  for (const auto& [x, y] : {std::pair{3, 7}, {3, 9}, {4, 7}, {4, 9}, {5, 7}, {5, 9}, {6, 7}, {12, 12}}) {
+    ASSERT_TRUE(engine->Turn(x, y));
+  }
+  const int five = engine->GetBest(true);
+  EXPECT_TRUE(five == Engine::Encode(7, 7) || five == Engine::Encode(2, 7)) << engine->Log();
+
+  // White to move with its own open three must still block Black's four.
+  engine->Init();
+  engine->Start(15);
+  for (const auto& [x, y] : {std::pair{3, 7}, {2, 7}, {4, 7}, {3, 9}, {5, 7}, {4, 9}, {12, 12}, {5, 9},
+                             {6, 7}}) {
+    ASSERT_TRUE(engine->Turn(x, y));
+  }
+  EXPECT_EQ(engine->GetBest(true), Engine::Encode(7, 7)) << engine->Log();
+}
+
+TEST(Engine, ForbiddenListInIncreasingCellOrder) {
+  auto engine = NewEngine(true);
+  // Two double-three points for Black: (7, 7) and (12, 10).
+  for (const auto& [x, y] : {std::pair{5, 7}, {0, 0}, {6, 7}, {0, 2}, {7, 5}, {0, 4}, {7, 6}, {0, 6},
+                             {10, 10}, {0, 8}, {11, 10}, {0, 10}, {12, 8}, {0, 12}, {12, 9}, {14, 0}}) {
+    ASSERT_TRUE(engine->Turn(x, y));
+  }
+  const int count = engine->ForbiddenCount();
+  ASSERT_GE(count, 2);
+  std::vector<int> cells;
+  for (int i = 0; i < count; ++i) {
+    int x, y;
+    ASSERT_TRUE(Engine::Decode(engine->ForbiddenPos(i), x, y));
+    EXPECT_TRUE(engine->Position().IsForbidden(CellIndex(x, y)));
+    cells.push_back(y * 15 + x);
+  }
+  EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end()));
+  EXPECT_NE(std::find(cells.begin(), cells.end(), 7 * 15 + 7), cells.end());
+  EXPECT_NE(std::find(cells.begin(), cells.end(), 10 * 15 + 12), cells.end());
+  EXPECT_EQ(engine->ForbiddenPos(-1), -1);
+  EXPECT_EQ(engine->ForbiddenPos(count), -1);
+  // Listed whoever is to move.
+  ASSERT_TRUE(engine->Turn(14, 14));
+  EXPECT_GE(engine->ForbiddenCount(), 2);
+  engine->SetForbidden(false);
+  EXPECT_EQ(engine->ForbiddenCount(), 0);
+  EXPECT_EQ(engine->ForbiddenPos(0), -1);
+}
+
+TEST(Engine, BlackNeverPlaysAForbiddenPoint) {
+  auto engine = NewEngine(true);
+  engine->SetLimitsOverride(QuickLimits(2));
+  // (7, 7) is Black's double three, also the natural attacking point.
+  for (const auto& [x, y] : {std::pair{5, 7}, {0, 0}, {6, 7}, {0, 2}, {7, 5}, {0, 4}, {7, 6}, {0, 6}}) {
+    ASSERT_TRUE(engine->Turn(x, y));
+  }
+  ASSERT_TRUE(engine->Position().IsForbidden(CellIndex(7, 7)));
+  int x, y;
+  ASSERT_TRUE(Engine::Decode(engine->GetBest(true), x, y));
+  EXPECT_FALSE(x == 7 && y == 7);
+  EXPECT_FALSE(engine->Position().IsForbidden(CellIndex(x, y)));
+}
+
+// Random games: at every position, both rule settings, GetBest names an
+// empty board point, never a forbidden one for Black while another exists.
+TEST(Engine, GetBestIsAlwaysLegalInRandomPlay) {
+  int checked = 0;
+  for (const bool renju : {false, true}) {
+    auto engine = NewEngine(renju);
+    std::mt19937 rng(renju ? 1234 : 4321);
+    for (int game = 0; game < 6; ++game) {
+      engine->Init();
+      engine->Start(15);
+      while (engine->Position().MoveCount() < kBoardCells) {
+        engine->SetLimitsOverride(QuickLimits(1 + static_cast<int>(rng() % 2)));
+        const int value = engine->GetBest(rng() % 2 == 0);
+        int x, y;
+        ASSERT_TRUE(Engine::Decode(value, x, y)) << engine->Log();
+        Board& board = engine->Position();
+        const int cell = CellIndex(x, y);
+        ASSERT_EQ(board.At(cell), kEmpty);
+        if (renju && board.SideToMove() == kBlack && board.IsForbidden(cell)) {
+          bool otherExists = false;
+          for (int i = 0; i < kBoardSize * kBoardSize && !otherExists; ++i) {
+            const int c = CellIndex(i % kBoardSize, i / kBoardSize);
+            otherExists = board.At(c) == kEmpty && !board.IsForbidden(c);
+          }
+          ASSERT_FALSE(otherExists) << "forbidden move at " << x << "," << y;
+        }
+        ++checked;
+        // Mostly random moves so that odd shapes appear; sometimes the engine's.
+        if (rng() % 4 == 0) {
+          ASSERT_TRUE(engine->Turn(x, y));
+        } else {
+          while (!engine->Turn(static_cast<int>(rng() % 15), static_cast<int>(rng() % 15))) {
+          }
+        }
+      }
+      EXPECT_EQ(engine->GetBest(true), -1);
+    }
+  }
+  EXPECT_GT(checked, 2000);
+}
+
+TEST(Engine, SolverGivesTheWinningLine) {
+  auto engine = NewEngine(false);
+  // Black: vertical three blocked above and a horizontal two: (10, 8) is a
+  // four-three.
+  for (const auto& [x, y] : {std::pair{10, 5}, {10, 4}, {10, 6}, {0, 0}, {10, 7}, {14, 14}, {8, 8},
+                             {0, 14}, {9, 8}, {14, 0}}) {
+    ASSERT_TRUE(engine->Turn(x, y));
+  }
+  const int steps = engine->RoadStep();
+  ASSERT_GT(steps, 0);
+  ASSERT_EQ(steps % 2, 1);
+  EXPECT_EQ(engine->LevelBest(0), Engine::Encode(10, 8));
+  EXPECT_EQ(engine->LevelBest(-1), -1);
+  EXPECT_EQ(engine->LevelBest(steps), -1);
+  const auto line = engine->SolveLine();
+  ASSERT_EQ(static_cast<int>(line.size()), steps);
+  for (const auto& [x, y] : line) ASSERT_TRUE(engine->Turn(x, y));
+  EXPECT_TRUE(HasFive(engine->Position(), kBlack));
+}
+
+TEST(Engine, SolverFindsNothingOnAQuietBoard) {
+  auto engine = NewEngine(true);
+  ASSERT_TRUE(engine->Turn(7, 7));
+  ASSERT_TRUE(engine->Turn(8, 8));
+  EXPECT_EQ(engine->RoadStep(), 0);
+  EXPECT_EQ(engine->LevelBest(0), -1);
+}
+
+TEST(Engine, ArgumentsOutOfRangeChangeNothing) {
+  auto engine = NewEngine(false);
+  ASSERT_TRUE(engine->SetLevel(3));
+  EXPECT_FALSE(engine->SetLevel(0));
+  EXPECT_FALSE(engine->SetLevel(9));
+  EXPECT_FALSE(engine->SetLevel(-2147483647 - 1));
+  EXPECT_EQ(engine->Level(), 3);
+  EXPECT_FALSE(engine->SetPlayerColor(3));
+  EXPECT_FALSE(engine->SetThinkMaxTime(0));
+  ASSERT_TRUE(engine->Turn(1, 1));
+  EXPECT_FALSE(engine->Start(14));
+  EXPECT_EQ(engine->Position().MoveCount(), 1);
+  EXPECT_TRUE(engine->Start(15));
+  EXPECT_EQ(engine->Position().MoveCount(), 0);
+}
+
+TEST(Engine, LevelsAreOrderedInEffort) {
+  for (int level = Engine::kMinLevel; level < Engine::kMaxLevel; ++level) {
+    const SearchLimits low = Engine::LevelLimits(level);
+    const SearchLimits high = Engine::LevelLimits(level + 1);
+    EXPECT_GE(high.maxDepth, low.maxDepth) << level;
+    EXPECT_GE(high.vcfDepth, low.vcfDepth) << level;
+    EXPECT_LE(high.noise, low.noise) << level;
+    EXPECT_LE(high.timeMs, 2000);
+  }
+  for (int level = 1; level <= 4; ++level) EXPECT_LE(Engine::LevelLimits(level).timeMs, 300);
+}
+
+}  // namespace
+}  // namespace qipan::gomoku
