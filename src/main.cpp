@@ -4,21 +4,34 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/audio/NullAudioOutput.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Object.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/headless/HeadlessDriver.h"
 #include "platform/input/PointerInput.h"
 #include "platform/log/Logger.h"
 #include "platform/sdl/DisplayCheck.h"
-#include "platform/sdl/DrawList.h"
-#include "platform/sdl/OffscreenFrame.h"
+#include "platform/sdl/MixerAudioOutput.h"
+#include "platform/sdl/SceneDrawList.h"
+#include "platform/sdl/SceneScreenshot.h"
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Environment.h"
 #include "platform/system/ProductInfo.h"
+#include "platform/time/DrivenClock.h"
+#include "platform/time/RealClock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -31,38 +44,54 @@ struct Options {
     std::string screenshot;
 };
 
-// What the window shows until the screens exist: a plain background with the
-// product name and version.
-void DrawTitle(DrawList& list) {
-    list.background = {0.93F, 0.89F, 0.80F, 1.0F};
-    DrawItem name;
-    name.kind = DrawKind::Text;
-    name.x = 0.0F;
-    name.y = 680.0F;
-    name.w = 720.0F;
-    name.h = 160.0F;
-    name.color = {0.20F, 0.14F, 0.10F, 1.0F};
-    name.text.text = std::string(ProductName());
-    name.text.family = "LXGW WenKai";
-    name.text.size = 112;
-    name.text.alignH = TextAlignH::Center;
-    name.text.alignV = TextAlignV::Middle;
-    list.items.push_back(name);
-    DrawItem version = name;
-    version.y = 600.0F;
-    version.h = 80.0F;
-    version.text.text = "Version " + std::string(ProductVersion());
-    version.text.size = 40;
-    list.items.push_back(version);
+RectTransform* Stretch(Object* object, Vector2 anchorMin, Vector2 anchorMax) {
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetSizeDelta({0.0F, 0.0F});
+    return rect;
 }
 
-bool WriteScreenshot(const std::string& file, const DrawList& list) {
-    OffscreenFrame frame;
-    if (!frame.Valid()) {
+Text* AddLabel(Object* parent, const std::string& name, const std::string& content, int size,
+               Vector2 anchorMin, Vector2 anchorMax) {
+    Object* object = parent->CreateChild(name);
+    Stretch(object, anchorMin, anchorMax);
+    auto* text = object->AddComponent<Text>();
+    text->SetText(content);
+    text->SetFont("LXGW WenKai");
+    text->SetFontSize(size);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetColor(Color::FromBytes(51, 36, 26));
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+// What the window shows until the screens exist: the interface root with a
+// plain background and the product name and version.
+void BuildTitleScene(Scene& scene) {
+    scene.SetScreenSize({static_cast<float>(DesignWidth), static_cast<float>(DesignHeight)});
+    Object* root = scene.CreateObject("UIRoot");
+    root->AddComponent<Canvas>();
+    Object* title = root->CreateChild("Title");
+    Stretch(title, {0.0F, 0.0F}, {1.0F, 1.0F});
+    title->AddComponent<Image>()->SetColor(Color::FromBytes(237, 227, 204));
+    AddLabel(title, "Txt_Name", std::string(ProductName()), 112, {0.0F, 0.53F}, {1.0F, 0.66F});
+    AddLabel(title, "Txt_Version", "Version " + std::string(ProductVersion()), 40,
+             {0.0F, 0.47F}, {1.0F, 0.53F});
+}
+
+bool WritePng(const std::string& file, const std::vector<std::uint8_t>& png) {
+    if (png.empty()) {
+        Log::Error("Cannot render the screenshot \"" + file + "\"");
         return false;
     }
-    frame.Render(list);
-    return frame.SavePng(file);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        Log::Error("Cannot write the screenshot \"" + file + "\"");
+        return false;
+    }
+    return true;
 }
 
 int RunHeadless(const Options& options) {
@@ -73,13 +102,21 @@ int RunHeadless(const Options& options) {
         std::cerr << "qipan: cannot start SDL: " << error << '\n';
         return 1;
     }
+    DrivenClock clock;
+    Scene scene(clock);
+    PointerInput pointers;
+    // Sound goes nowhere, on the same driven time as the frames.
+    NullAudioOutput audio;
+    BuildTitleScene(scene);
+    HeadlessDriver driver(scene, clock, pointers);
+    SceneScreenshot screenshots;
+    driver.SetScreenshotRenderer(&screenshots);
     const std::uint64_t frames = options.frames.value_or(1);
-    DrawList list;
     for (std::uint64_t i = 0; i < frames; ++i) {
-        list = DrawList{};
-        DrawTitle(list);
+        driver.StepFrame();
+        audio.Advance(driver.FrameSeconds());
     }
-    if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot, list)) {
+    if (!options.screenshot.empty() && !driver.SaveScreenshot(options.screenshot)) {
         return 1;
     }
     return 0;
@@ -104,17 +141,29 @@ int RunWindowed(const Options& options) {
         std::cerr << "qipan: cannot open a window: " << error << '\n';
         return 1;
     }
+    std::unique_ptr<MixerAudioOutput> mixer;
+    if (runtime->HasAudio()) {
+        mixer = std::make_unique<MixerAudioOutput>();
+    }
+    RealClock clock;
+    Scene scene(clock);
     PointerInput pointers;
+    BuildTitleScene(scene);
     SdlFrameLoop loop(*window, pointers);
-    DrawList last;
     FrameHooks hooks;
-    hooks.step = [&](double) { pointers.Dispatch(); };
-    hooks.draw = [&](DrawList& list) {
-        DrawTitle(list);
-        last = list;
+    hooks.step = [&](double) {
+        clock.BeginFrame();
+        pointers.Dispatch();
+        scene.Update();
+        if (mixer) {
+            mixer->Update();
+        }
     };
+    hooks.draw = [&](DrawList& list) { BuildDrawList(scene, list); };
+    hooks.suspend = [&](bool suspended) { clock.SetSuspended(suspended); };
+    hooks.targetFrameRate = [&] { return clock.TargetFrameRate(); };
     loop.Run(hooks, options.frames);
-    if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot, last)) {
+    if (!options.screenshot.empty() && !WritePng(options.screenshot, loop.CaptureLastFrame())) {
         return 1;
     }
     return 0;

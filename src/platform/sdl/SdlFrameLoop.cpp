@@ -6,6 +6,7 @@
 
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SurfaceIo.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace qipan::platform {
@@ -90,6 +91,28 @@ std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint
         }
     }
     return frames;
+}
+
+std::vector<std::uint8_t> SdlFrameLoop::CaptureLastFrame() {
+    SDL_Renderer* renderer = window_.Renderer();
+    impl_->drawer.Render(impl_->list);
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return {};
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return {};
+    }
+    std::vector<std::uint8_t> png;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch) == 0) {
+        png = SurfaceToPng(surface);
+    }
+    SDL_FreeSurface(surface);
+    return png;
 }
 
 }  // namespace qipan::platform

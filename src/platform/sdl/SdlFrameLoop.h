@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/input/PointerInput.h"
 #include "platform/sdl/DrawList.h"
@@ -40,6 +41,10 @@ public:
     std::uint64_t Run(const FrameHooks& hooks, std::optional<std::uint64_t> maxFrames);
 
     bool Suspended() const { return suspended_; }
+
+    // The window's pixels showing the last frame drawn, as PNG bytes (what
+    // the player saw, letterbox bars included); empty on failure.
+    std::vector<std::uint8_t> CaptureLastFrame();
 
 private:
     class Impl;

@@ -63,6 +63,30 @@ TEST(QipanProgram, ScreenshotIntoAMissingFolderFails) {
         << result.err;
 }
 
+TEST(QipanProgram, OpensAPortraitWindowFittedToTheDisplayUnderXvfb) {
+    const std::filesystem::path xvfbRun = "/usr/bin/xvfb-run";
+    ASSERT_TRUE(std::filesystem::exists(xvfbRun)) << "the set-up installs xvfb";
+    const std::filesystem::path shot = TempFile("window.png");
+    const std::filesystem::path data = TempFile("window-data");
+    // A landscape 1600 x 900 display: the window takes the usable height.
+    const auto result = RunProgram(
+        xvfbRun,
+        {"-a", "-s", "-screen 0 1600x900x24", QipanProgram().string(), "--frames", "5",
+         "--screenshot", shot.string(), "--data-dir", data.string()},
+        kDisplayVariables, {{"SDL_AUDIODRIVER", "dummy"}}, 60);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::optional<PngImage> image = ReadPngFile(shot);
+    ASSERT_TRUE(image) << result.err;
+    EXPECT_LT(image->height, 900);
+    EXPECT_GT(image->height, 700);
+    EXPECT_NEAR(static_cast<double>(image->width) / image->height, 720.0 / 1280.0, 0.01);
+    // The title scene's background fills the window: no bars.
+    EXPECT_EQ(image->At(0, 0), image->At(image->width - 1, image->height - 1));
+    EXPECT_GT(image->At(0, 0).r, 200);
+    std::filesystem::remove(shot);
+    std::filesystem::remove_all(data);
+}
+
 TEST(QipanProgram, RejectsABadFrameCount) {
     const auto result = RunProgram(QipanProgram(), {"--headless", "--frames", "zero"},
                                    kDisplayVariables, {});
