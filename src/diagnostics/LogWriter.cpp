@@ -25,7 +25,8 @@ std::mutex& LogWriter::SharedLock() {
 
 LogWriter::LogWriter(std::filesystem::path logFolder, platform::WallClock clock)
     : _logPath(std::move(logFolder)) {
-    const auto today = platform::LocalDateTime::From(clock ? clock() : std::chrono::system_clock::now());
+    const auto today =
+        platform::LocalDateTime::From(clock ? clock() : std::chrono::system_clock::now());
     _logFilePath = _logPath / FileNameFor(today);
     std::string failure;
     {
@@ -48,7 +49,9 @@ LogWriter::LogWriter(std::filesystem::path logFolder, platform::WallClock clock)
     }
 }
 
-LogWriter::~LogWriter() { Release(); }
+LogWriter::~LogWriter() {
+    Release();
+}
 
 void LogWriter::Write(std::string text) {
     worker_.Submit([this, text = std::move(text)] { WriteNow(text); });
@@ -73,7 +76,9 @@ void LogWriter::WriteNow(const std::string& text) {
     }
 }
 
-void LogWriter::Flush() { worker_.WaitIdle(); }
+void LogWriter::Flush() {
+    worker_.WaitIdle();
+}
 
 void LogWriter::Release() {
     Flush();

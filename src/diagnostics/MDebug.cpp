@@ -48,7 +48,9 @@ void MDebug::EnsureHooked() {
     });
 }
 
-bool MDebug::IsHookInstalled() { return Shared().hooked; }
+bool MDebug::IsHookInstalled() {
+    return Shared().hooked;
+}
 
 void MDebug::Info(std::string_view message) {
     EnsureHooked();

@@ -30,10 +30,11 @@ protected:
         auto& log = platform::Logger::Platform();
         sink_ = log.DefaultSinkEnabled();
         log.SetDefaultSinkEnabled(false);
-        handle_ = log.AddListener([this](const std::string& m, const std::string&, platform::LogType t) {
-            std::lock_guard lock(mutex_);
-            logged_.emplace_back(t, m);
-        });
+        handle_ =
+            log.AddListener([this](const std::string& m, const std::string&, platform::LogType t) {
+                std::lock_guard lock(mutex_);
+                logged_.emplace_back(t, m);
+            });
     }
     ~DiagnosticsTest() override {
         platform::Logger::Platform().RemoveListener(handle_);

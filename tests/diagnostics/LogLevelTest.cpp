@@ -12,10 +12,10 @@ TEST(LogLevel, PassesAMaskWhenAllItsBitsAreSet) {
         bool passes;
     };
     const Case cases[] = {
-        {LogLevel::Error, 4, true},    {LogLevel::Warning, 4, false}, {LogLevel::Info, 4, false},
-        {LogLevel::Debug, 4, false},   {LogLevel::Warning, 3, true},  {LogLevel::Warning, 2, false},
-        {LogLevel::Info, 3, true},     {LogLevel::Debug, 7, true},    {LogLevel::Error, 7, true},
-        {LogLevel::Error, 3, false},   {LogLevel::Debug, 2, false},
+        {LogLevel::Error, 4, true},  {LogLevel::Warning, 4, false}, {LogLevel::Info, 4, false},
+        {LogLevel::Debug, 4, false}, {LogLevel::Warning, 3, true},  {LogLevel::Warning, 2, false},
+        {LogLevel::Info, 3, true},   {LogLevel::Debug, 7, true},    {LogLevel::Error, 7, true},
+        {LogLevel::Error, 3, false}, {LogLevel::Debug, 2, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PassesMask(c.level, c.mask), c.passes)

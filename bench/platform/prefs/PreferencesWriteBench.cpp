@@ -14,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshFolder(const char* name) {
-    const auto folder =
-        fs::temp_directory_path() / ("qipan-bench-" + std::string(name) + "-" + std::to_string(::getpid()));
+    const auto folder = fs::temp_directory_path() /
+                        ("qipan-bench-" + std::string(name) + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

@@ -64,7 +64,8 @@ std::optional<WavFormat> ParseWavFormat(std::span<const std::uint8_t> bytes, std
             // A data chunk cut short (a file still being written) counts what is there.
             const std::size_t available = bytes.size() - body;
             format.dataBytes = static_cast<std::uint32_t>(size <= available ? size : available);
-            const double frames = static_cast<double>(format.dataBytes / static_cast<std::uint32_t>(blockAlign));
+            const double frames =
+                static_cast<double>(format.dataBytes / static_cast<std::uint32_t>(blockAlign));
             format.lengthSeconds = frames / format.sampleRate;
             return format;
         }

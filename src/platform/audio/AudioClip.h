@@ -11,7 +11,7 @@ namespace qipan::platform {
 // What a WAV file's header says about its sound.
 struct WavFormat {
     int channels = 0;
-    int sampleRate = 0;     // frames per second
+    int sampleRate = 0;  // frames per second
     int bitsPerSample = 0;
     std::uint32_t dataBytes = 0;
     double lengthSeconds = 0.0;

@@ -7,7 +7,9 @@ namespace qipan::platform {
 
 AudioPlayer::AudioPlayer(std::shared_ptr<AudioOutput> output) : output_(std::move(output)) {}
 
-AudioPlayer::~AudioPlayer() { Stop(); }
+AudioPlayer::~AudioPlayer() {
+    Stop();
+}
 
 void AudioPlayer::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip != clip_) {
@@ -64,10 +66,16 @@ void AudioPlayer::Stop() {
     voice_ = 0;
 }
 
-bool AudioPlayer::IsPlaying() const { return voice_ != 0 && output_ && output_->IsPlaying(voice_); }
+bool AudioPlayer::IsPlaying() const {
+    return voice_ != 0 && output_ && output_->IsPlaying(voice_);
+}
 
-double AudioPlayer::ClipLength() const { return clip_ ? clip_->lengthSeconds : 0.0; }
+double AudioPlayer::ClipLength() const {
+    return clip_ ? clip_->lengthSeconds : 0.0;
+}
 
-double AudioPlayer::Time() const { return IsPlaying() ? output_->Position(voice_) : 0.0; }
+double AudioPlayer::Time() const {
+    return IsPlaying() ? output_->Position(voice_) : 0.0;
+}
 
 }  // namespace qipan::platform

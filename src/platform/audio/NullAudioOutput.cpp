@@ -4,7 +4,8 @@
 
 namespace qipan::platform {
 
-VoiceId NullAudioOutput::Start(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
+VoiceId NullAudioOutput::Start(std::shared_ptr<const AudioClip> clip,
+                               const VoiceSettings& settings) {
     if (!clip) {
         return 0;
     }
@@ -14,7 +15,9 @@ VoiceId NullAudioOutput::Start(std::shared_ptr<const AudioClip> clip, const Voic
     return id;
 }
 
-void NullAudioOutput::Stop(VoiceId voice) { voices_.erase(voice); }
+void NullAudioOutput::Stop(VoiceId voice) {
+    voices_.erase(voice);
+}
 
 void NullAudioOutput::Apply(VoiceId voice, const VoiceSettings& settings) {
     if (auto it = voices_.find(voice); it != voices_.end()) {
@@ -22,7 +25,9 @@ void NullAudioOutput::Apply(VoiceId voice, const VoiceSettings& settings) {
     }
 }
 
-bool NullAudioOutput::IsPlaying(VoiceId voice) const { return voices_.contains(voice); }
+bool NullAudioOutput::IsPlaying(VoiceId voice) const {
+    return voices_.contains(voice);
+}
 
 double NullAudioOutput::Position(VoiceId voice) const {
     const auto it = voices_.find(voice);

@@ -39,9 +39,15 @@ bool IsRunningHere(const void* entry) {
 
 Logger::Logger() = default;
 
-void Logger::Info(std::string_view message) { Write(LogType::Message, message); }
-void Logger::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Logger::Error(std::string_view message) { Write(LogType::Error, message); }
+void Logger::Info(std::string_view message) {
+    Write(LogType::Message, message);
+}
+void Logger::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Logger::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
 __attribute__((noinline)) void Logger::Write(LogType type, std::string_view message,
                                              std::string_view stackTrace) {
@@ -91,8 +97,12 @@ bool Logger::RemoveListener(LogListenerHandle handle) {
     return false;
 }
 
-void Logger::SetDefaultSinkEnabled(bool enabled) { defaultSink_ = enabled; }
-bool Logger::DefaultSinkEnabled() const { return defaultSink_; }
+void Logger::SetDefaultSinkEnabled(bool enabled) {
+    defaultSink_ = enabled;
+}
+bool Logger::DefaultSinkEnabled() const {
+    return defaultSink_;
+}
 
 void Logger::WriteDefaultSink(LogType type, std::string_view message) {
     if (!defaultSink_) {
@@ -110,9 +120,15 @@ Logger& Logger::Platform() {
 }
 
 namespace Log {
-void Info(std::string_view message) { Logger::Platform().Write(LogType::Message, message); }
-void Warning(std::string_view message) { Logger::Platform().Write(LogType::Warning, message); }
-void Error(std::string_view message) { Logger::Platform().Write(LogType::Error, message); }
+void Info(std::string_view message) {
+    Logger::Platform().Write(LogType::Message, message);
+}
+void Warning(std::string_view message) {
+    Logger::Platform().Write(LogType::Warning, message);
+}
+void Error(std::string_view message) {
+    Logger::Platform().Write(LogType::Error, message);
+}
 void Write(LogType type, std::string_view message, std::string_view stackTrace) {
     Logger::Platform().Write(type, message, stackTrace);
 }

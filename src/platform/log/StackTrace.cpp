@@ -13,7 +13,9 @@ namespace qipan::platform {
 namespace {
 
 struct FreeDeleter {
-    void operator()(void* p) const noexcept { std::free(p); }  // NOLINT(cppcoreguidelines-no-malloc)
+    void operator()(void* p) const noexcept {
+        std::free(p);
+    }  // NOLINT(cppcoreguidelines-no-malloc)
 };
 
 // backtrace_symbols gives "module(mangled+0x1f) [0x...]"; the mangled name is

@@ -184,7 +184,8 @@ bool PreferencesStore::Open(const std::string& target) {
         };
         for (const auto& [slot, text] : sql) {
             sqlite3_stmt* statement = nullptr;
-            code = sqlite3_prepare_v3(db_, text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+            code =
+                sqlite3_prepare_v3(db_, text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
             slot->reset(statement);
             if (code != SQLITE_OK) {
                 // A database whose prefs table has another shape is not ours.
@@ -219,8 +220,8 @@ bool PreferencesStore::SetAside() {
     }
     std::filesystem::rename(file_, aside, error);
     if (error) {
-        Log::Error("Cannot move the damaged preferences store '" + file_.string() + "' aside: " +
-                   error.message());
+        Log::Error("Cannot move the damaged preferences store '" + file_.string() +
+                   "' aside: " + error.message());
         return false;
     }
     // The journal files belong to the damaged database; keep them with it.
@@ -251,14 +252,15 @@ auto PreferencesStore::ReadValue(std::string_view key, int wantedType, Read read
         return read(use.get());
     }
     if (code != SQLITE_DONE) {
-        Log::Error("Preferences: reading '" + std::string(key) + "' failed: " + sqlite3_errmsg(db_));
+        Log::Error("Preferences: reading '" + std::string(key) +
+                   "' failed: " + sqlite3_errmsg(db_));
     }
     return std::nullopt;
 }
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) {
-    const auto value = ReadValue(key, SQLITE_INTEGER,
-                                 [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0); });
+    const auto value =
+        ReadValue(key, SQLITE_INTEGER, [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0); });
     if (!value || *value < std::numeric_limits<int>::min() ||
         *value > std::numeric_limits<int>::max()) {
         return defaultValue;
@@ -293,7 +295,8 @@ bool PreferencesStore::Write(std::string_view key,
     bindValue(use.get());
     const int code = sqlite3_step(use.get());
     if (code != SQLITE_DONE) {
-        Log::Error("Preferences: writing '" + std::string(key) + "' failed: " + sqlite3_errmsg(db_));
+        Log::Error("Preferences: writing '" + std::string(key) +
+                   "' failed: " + sqlite3_errmsg(db_));
         return false;
     }
     return true;
@@ -311,8 +314,7 @@ bool PreferencesStore::SetFloat(std::string_view key, float value) {
 
 bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
     return Write(key, [value](sqlite3_stmt* s) {
-        return sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()),
-                                 SQLITE_STATIC);
+        return sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     });
 }
 
@@ -334,7 +336,8 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
     StatementUse use(statements_->remove.get());
     sqlite3_bind_text(use.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (sqlite3_step(use.get()) != SQLITE_DONE) {
-        Log::Error("Preferences: deleting '" + std::string(key) + "' failed: " + sqlite3_errmsg(db_));
+        Log::Error("Preferences: deleting '" + std::string(key) +
+                   "' failed: " + sqlite3_errmsg(db_));
         return false;
     }
     return sqlite3_changes(db_) > 0;

@@ -64,7 +64,8 @@ private:
     bool SetAside();
     bool Write(std::string_view key, const std::function<int(sqlite3_stmt*)>& bindValue);
     template <typename Read>
-    auto ReadValue(std::string_view key, int wantedType, Read read) -> std::optional<decltype(read(nullptr))>;
+    auto ReadValue(std::string_view key, int wantedType, Read read)
+        -> std::optional<decltype(read(nullptr))>;
 
     std::filesystem::path file_;
     WallClock clock_;

@@ -61,7 +61,9 @@ std::optional<std::filesystem::path> DataFolder::Override() {
     return slot.folder;
 }
 
-std::filesystem::path DataFolder::Path() { return Resolve(ProcessEnvironment(), Override()); }
+std::filesystem::path DataFolder::Path() {
+    return Resolve(ProcessEnvironment(), Override());
+}
 
 std::optional<std::filesystem::path> DataFolder::Ensure() {
     const auto folder = Path();

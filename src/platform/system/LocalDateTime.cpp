@@ -24,7 +24,9 @@ LocalDateTime LocalDateTime::From(std::chrono::system_clock::time_point instant)
     return out;
 }
 
-LocalDateTime LocalDateTime::Now() { return From(std::chrono::system_clock::now()); }
+LocalDateTime LocalDateTime::Now() {
+    return From(std::chrono::system_clock::now());
+}
 
 std::chrono::system_clock::time_point LocalDateTime::ToTimePoint() const {
     std::tm parts{};

@@ -15,7 +15,8 @@ std::string LastDlError() {
 
 }  // namespace
 
-NativeLibrary::NativeLibrary(Key /*key*/, std::string name, std::filesystem::path loadedFrom, void* handle)
+NativeLibrary::NativeLibrary(Key /*key*/, std::string name, std::filesystem::path loadedFrom,
+                             void* handle)
     : name_(std::move(name)), loadedFrom_(std::move(loadedFrom)), handle_(handle) {}
 
 NativeLibrary::~NativeLibrary() {
@@ -38,7 +39,8 @@ std::unique_ptr<NativeLibrary> NativeLibrary::Load(
     const std::string& name, const std::vector<std::filesystem::path>& searchFolders) {
     const bool plainName = !name.empty() && name.find('/') == std::string::npos;
     if (!plainName) {
-        throw NativeBindingError("Unable to load native library '" + name + "': not a library name");
+        throw NativeBindingError("Unable to load native library '" + name +
+                                 "': not a library name");
     }
     const std::string fileName = "lib" + name + ".so";
     for (const auto& folder : searchFolders) {

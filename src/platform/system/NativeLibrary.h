@@ -20,8 +20,8 @@ public:
     // Loads lib<name>.so from the first of `searchFolders` that holds it, else
     // through the normal library path. Throws NativeBindingError naming the
     // library when it cannot be loaded.
-    static std::unique_ptr<NativeLibrary> Load(const std::string& name,
-                                               const std::vector<std::filesystem::path>& searchFolders);
+    static std::unique_ptr<NativeLibrary> Load(
+        const std::string& name, const std::vector<std::filesystem::path>& searchFolders);
 
     // The folders searched before the library path: the running program's
     // "../lib" and its own folder.

@@ -9,7 +9,11 @@
 
 namespace qipan::platform {
 
-std::string_view ProductName() { return QIPAN_PRODUCT_NAME; }
-std::string_view ProductVersion() { return QIPAN_VERSION; }
+std::string_view ProductName() {
+    return QIPAN_PRODUCT_NAME;
+}
+std::string_view ProductVersion() {
+    return QIPAN_VERSION;
+}
 
 }  // namespace qipan::platform

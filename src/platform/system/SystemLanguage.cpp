@@ -84,8 +84,9 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
     const auto separator = name.find_first_of("_-");
     const std::string code = name.substr(0, separator);
     if (code == "zh") {
-        return ChineseKind(separator == std::string::npos ? std::string_view{}
-                                                          : std::string_view(name).substr(separator));
+        return ChineseKind(separator == std::string::npos
+                               ? std::string_view{}
+                               : std::string_view(name).substr(separator));
     }
     static constexpr std::array<std::pair<std::string_view, SystemLanguage>, 10> kCodes{{
         {"en", SystemLanguage::English},

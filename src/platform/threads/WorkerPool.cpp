@@ -15,7 +15,9 @@ WorkerPool::WorkerPool(std::size_t threadCount) {
     }
 }
 
-WorkerPool::~WorkerPool() { Shutdown(); }
+WorkerPool::~WorkerPool() {
+    Shutdown();
+}
 
 bool WorkerPool::Submit(Job job) {
     if (!job) {

@@ -63,7 +63,8 @@ TEST(AudioClip, LengthComesFromTheWavHeader) {
                           {2, 48000, 8, 12000, true, 0.25},
                           {1, 8000, 16, 0, false, 0.0}};
     for (const auto& c : cases) {
-        auto clip = AudioClip::FromWav("GameWin", Wav(c.channels, c.rate, c.bits, c.frames, c.extra));
+        auto clip =
+            AudioClip::FromWav("GameWin", Wav(c.channels, c.rate, c.bits, c.frames, c.extra));
         ASSERT_TRUE(clip.has_value());
         EXPECT_DOUBLE_EQ(clip->lengthSeconds, c.seconds);
         EXPECT_EQ(clip->channels, c.channels);
@@ -96,12 +97,9 @@ TEST(AudioClip, BadBytesAreRefusedWithAReason) {
     hugeChunk[17] = 0xFF;
     hugeChunk[18] = 0xFF;
     hugeChunk[19] = 0xFF;
-    const std::pair<const char*, Bytes> cases[] = {{"empty", {}},
-                                                   {"wrong magic", wrongMagic},
-                                                   {"zero rate", zeroRate},
-                                                   {"no fmt", noFmt},
-                                                   {"truncated", truncated},
-                                                   {"huge chunk", hugeChunk}};
+    const std::pair<const char*, Bytes> cases[] = {
+        {"empty", {}},     {"wrong magic", wrongMagic}, {"zero rate", zeroRate},
+        {"no fmt", noFmt}, {"truncated", truncated},    {"huge chunk", hugeChunk}};
     for (const auto& [name, bytes] : cases) {
         std::string error;
         EXPECT_FALSE(AudioClip::FromWav("x", bytes, &error).has_value()) << name;

@@ -126,7 +126,9 @@ TEST_F(LoggerTest, ThrowingListenerDoesNotStopTheOthers) {
     EXPECT_EQ(got.size(), 1U);
 }
 
-TEST_F(LoggerTest, EmptyListenerIsRefused) { EXPECT_EQ(logger.AddListener(nullptr), 0U); }
+TEST_F(LoggerTest, EmptyListenerIsRefused) {
+    EXPECT_EQ(logger.AddListener(nullptr), 0U);
+}
 
 TEST_F(LoggerTest, MessagesFromManyThreadsAllArrive) {
     std::atomic<int> count{0};

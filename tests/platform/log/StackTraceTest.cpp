@@ -22,7 +22,9 @@ __attribute__((noinline)) std::string QipanTraceOuter(int skip) {
 
 namespace {
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 TEST(StackTrace, StartsAtTheCallerAndSkipsFramesOnRequest) {
     const std::string full = QipanTraceOuter(0);

@@ -87,7 +87,11 @@ TEST_F(PreferencesStoreTest, ValuesRoundTripExactly) {
     PreferencesStore store(file);
     const int ints[] = {0, 1, -1, 2147483647, -2147483647 - 1};
     const float floats[] = {0.0F, 0.35F, -1.5e-7F, 3.4028235e38F};
-    const std::string strings[] = {"", "plain", "带中文", "quote ' and \"", std::string("nul\0in", 6),
+    const std::string strings[] = {"",
+                                   "plain",
+                                   "带中文",
+                                   "quote ' and \"",
+                                   std::string("nul\0in", 6),
                                    "'); DROP TABLE prefs; --"};
     for (int v : ints) {
         ASSERT_TRUE(store.SetInt("i", v));
@@ -186,10 +190,13 @@ struct Damage {
     void (*apply)(const fs::path& file);
 };
 
-void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
 
 const Damage kDamages[] = {
-    {"text file", [](const fs::path& f) { WriteAll(f, "these are not the bytes of a database\n"); }},
+    {"text file",
+     [](const fs::path& f) { WriteAll(f, "these are not the bytes of a database\n"); }},
     {"header overwritten",
      [](const fs::path& f) {
          std::string bytes = ReadAll(f);

@@ -27,7 +27,9 @@ struct FolderCase {
     const char* expected;
 };
 
-void PrintTo(const FolderCase& c, std::ostream* os) { *os << "expect \"" << c.expected << '"'; }
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << "expect \"" << c.expected << '"';
+}
 
 class DataFolderResolveTest : public ::testing::TestWithParam<FolderCase> {};
 
@@ -41,21 +43,22 @@ const std::map<std::string, std::string> kAll{
 
 INSTANTIATE_TEST_SUITE_P(
     Precedence, DataFolderResolveTest,
-    ::testing::Values(FolderCase{kAll, std::filesystem::path("/cli/dir"), "/cli/dir"},
-                      FolderCase{kAll, std::nullopt, "/env/dir"},
-                      FolderCase{{{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/u"}}, std::nullopt,
-                                 "/xdg/qipan"},
-                      FolderCase{{{"HOME", "/home/u"}}, std::nullopt, "/home/u/.local/share/qipan"},
-                      // Empty values count as unset; a relative XDG_DATA_HOME is ignored.
-                      FolderCase{{{"QIPAN_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/h"}},
-                                 std::filesystem::path(), "/h/.local/share/qipan"},
-                      FolderCase{{{"XDG_DATA_HOME", "rel/dir"}, {"HOME", "/h"}}, std::nullopt,
-                                 "/h/.local/share/qipan"},
-                      FolderCase{{}, std::nullopt, ""}));
+    ::testing::Values(
+        FolderCase{kAll, std::filesystem::path("/cli/dir"), "/cli/dir"},
+        FolderCase{kAll, std::nullopt, "/env/dir"},
+        FolderCase{{{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/u"}}, std::nullopt, "/xdg/qipan"},
+        FolderCase{{{"HOME", "/home/u"}}, std::nullopt, "/home/u/.local/share/qipan"},
+        // Empty values count as unset; a relative XDG_DATA_HOME is ignored.
+        FolderCase{{{"QIPAN_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/h"}},
+                   std::filesystem::path(),
+                   "/h/.local/share/qipan"},
+        FolderCase{
+            {{"XDG_DATA_HOME", "rel/dir"}, {"HOME", "/h"}}, std::nullopt, "/h/.local/share/qipan"},
+        FolderCase{{}, std::nullopt, ""}));
 
 TEST(DataFolder, EnsureCreatesTheOverrideFolder) {
-    const auto base = std::filesystem::temp_directory_path() /
-                      ("qipan-datafolder-" + std::to_string(::getpid()));
+    const auto base =
+        std::filesystem::temp_directory_path() / ("qipan-datafolder-" + std::to_string(::getpid()));
     std::filesystem::remove_all(base);
     const auto folder = base / "nested" / "data";
     DataFolder::SetOverride(folder);

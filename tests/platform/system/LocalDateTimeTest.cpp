@@ -13,9 +13,8 @@ TEST(LocalDateTime, FormatsWithZeroPadding) {
 }
 
 TEST(LocalDateTime, RoundTripsThroughATimePoint) {
-    const LocalDateTime cases[] = {{2026, 12, 18, 0, 30, 25, 123},
-                                   {2024, 2, 29, 23, 59, 59, 999},
-                                   {2000, 1, 1, 12, 0, 0, 0}};
+    const LocalDateTime cases[] = {
+        {2026, 12, 18, 0, 30, 25, 123}, {2024, 2, 29, 23, 59, 59, 999}, {2000, 1, 1, 12, 0, 0, 0}};
     for (const auto& t : cases) {
         EXPECT_EQ(LocalDateTime::From(t.ToTimePoint()), t) << t.FormatLogTime();
     }

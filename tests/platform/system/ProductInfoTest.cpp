@@ -13,9 +13,9 @@ TEST(ProductInfo, NameAndVersionComeFromTheBuild) {
     // "major.minor.patch", digits only.
     const std::string version(ProductVersion());
     EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
-    EXPECT_TRUE(std::all_of(version.begin(), version.end(),
-                            [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
-        << version;
+    EXPECT_TRUE(std::all_of(version.begin(), version.end(), [](char c) {
+        return c == '.' || (c >= '0' && c <= '9');
+    })) << version;
     EXPECT_NE(version.front(), '.');
     EXPECT_NE(version.back(), '.');
 }

@@ -23,7 +23,9 @@ struct LocaleCase {
     SystemLanguage language;
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* os) { *os << '"' << c.locale << '"'; }
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << '"' << c.locale << '"';
+}
 
 class LanguageFromLocaleTest : public ::testing::TestWithParam<LocaleCase> {};
 
@@ -55,7 +57,9 @@ struct EnvCase {
     const char* locale;
 };
 
-void PrintTo(const EnvCase& c, std::ostream* os) { *os << "expect \"" << c.locale << '"'; }
+void PrintTo(const EnvCase& c, std::ostream* os) {
+    *os << "expect \"" << c.locale << '"';
+}
 
 class SystemLocaleNameTest : public ::testing::TestWithParam<EnvCase> {};
 
