@@ -23,7 +23,7 @@ std::mutex& LogWriter::SharedLock() {
     return lock;
 }
 
-LogWriter::LogWriter(std::filesystem::path logFolder, platform::WallClock clock)
+LogWriter::LogWriter(std::filesystem::path logFolder, const platform::WallClock& clock)
     : _logPath(std::move(logFolder)) {
     const auto today =
         platform::LocalDateTime::From(clock ? clock() : std::chrono::system_clock::now());

@@ -20,7 +20,7 @@ namespace qipan {
 class LogWriter {
 public:
     explicit LogWriter(std::filesystem::path logFolder,
-                       platform::WallClock clock = platform::SystemWallClock());
+                       const platform::WallClock& clock = platform::SystemWallClock());
     ~LogWriter();
     LogWriter(const LogWriter&) = delete;
     LogWriter& operator=(const LogWriter&) = delete;

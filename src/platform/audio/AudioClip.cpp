@@ -64,8 +64,10 @@ std::optional<WavFormat> ParseWavFormat(std::span<const std::uint8_t> bytes, std
             // A data chunk cut short (a file still being written) counts what is there.
             const std::size_t available = bytes.size() - body;
             format.dataBytes = static_cast<std::uint32_t>(size <= available ? size : available);
-            const double frames =
-                static_cast<double>(format.dataBytes / static_cast<std::uint32_t>(blockAlign));
+            // Whole frames only: a trailing partial frame holds no sound.
+            const std::uint32_t wholeFrames =
+                format.dataBytes / static_cast<std::uint32_t>(blockAlign);
+            const auto frames = static_cast<double>(wholeFrames);
             format.lengthSeconds = frames / format.sampleRate;
             return format;
         }

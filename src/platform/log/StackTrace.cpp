@@ -14,8 +14,9 @@ namespace {
 
 struct FreeDeleter {
     void operator()(void* p) const noexcept {
-        std::free(p);
-    }  // NOLINT(cppcoreguidelines-no-malloc)
+        // backtrace_symbols and __cxa_demangle hand out malloc'd memory.
+        std::free(p);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+    }
 };
 
 // backtrace_symbols gives "module(mangled+0x1f) [0x...]"; the mangled name is

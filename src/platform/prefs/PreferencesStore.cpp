@@ -120,9 +120,7 @@ bool PreferencesStore::Open(const std::string& target) {
         sqlite3_stmt* check = nullptr;
         code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
         Statement guard(check);
-        if (code != SQLITE_OK) {
-            fail(code, "quick_check");
-        } else if ((code = sqlite3_step(check)) != SQLITE_ROW) {
+        if (code != SQLITE_OK || (code = sqlite3_step(check)) != SQLITE_ROW) {
             fail(code, "quick_check");
         } else {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
