@@ -1,10 +1,13 @@
-// Text: a string drawn in its RectTransform with a named font, size, colour,
-// alignment and line spacing. The SDL back end resolves the font name.
+// Text: a string drawn in its RectTransform with a font, size, colour,
+// alignment and line spacing. The font is a descriptor from the asset store
+// (shared); without one the renderer uses its default family.
 // Ownership: a component of its object; others hold WeakRefs.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/assets/FontAsset.h"
 #include "platform/ui/Graphic.h"
 
 namespace qipan::platform {
@@ -30,8 +33,8 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
-    const std::string& Font() const { return font_; }
-    void SetFont(std::string font) { font_ = std::move(font); }
+    const std::shared_ptr<const FontAsset>& Font() const { return font_; }
+    void SetFont(std::shared_ptr<const FontAsset> font) { font_ = std::move(font); }
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
     FontStyle Style() const { return style_; }
@@ -46,7 +49,7 @@ public:
 
 private:
     std::string text_;
-    std::string font_;
+    std::shared_ptr<const FontAsset> font_;
     int fontSize_ = 28;
     FontStyle style_ = FontStyle::Normal;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
