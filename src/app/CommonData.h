@@ -1,0 +1,14 @@
+// CommonData: a scene component whose start and per-frame steps do nothing.
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace qipan {
+
+class CommonData : public Cloneable<CommonData> {
+public:
+    CommonData() = default;
+    CommonData(const CommonData&) = default;
+};
+
+}  // namespace qipan

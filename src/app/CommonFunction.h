@@ -1,0 +1,49 @@
+// CommonFunction: shared helpers of the screens. Here: making objects from
+// templates. A copy made without a parent becomes a root of the
+// application's scene (the scene of the root "Main"); without that scene
+// there is nobody to own it and the result is none. Main thread only.
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Vector3.h"
+
+namespace qipan {
+
+class CommonFunction {
+public:
+    // A copy of `original` attached to `parent` (when given), at local
+    // position zero, no rotation and scale one; its T, added when missing.
+    template <class T>
+    static T* InstantiateObject(const Object* original, Object* parent);
+
+    // None for no template. With a parent the copy takes the parent's
+    // drawing layer, local position zero, no rotation and the template's
+    // local scale; without one it is returned as made.
+    static Object* Instantiate(const Object* original, Object* parent);
+
+private:
+    // The copy under `parent`, or as a root of the application's scene.
+    static Object* Place(const Object& original, Object* parent);
+};
+
+template <class T>
+T* CommonFunction::InstantiateObject(const Object* original, Object* parent) {
+    if (original == nullptr) {
+        return nullptr;
+    }
+    Object* copy = Place(*original, parent);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    Transform& transform = copy->GetTransform();
+    transform.SetLocalPosition(Vector3{});
+    transform.SetLocalRotation(0.0F);
+    transform.SetLocalScale(Vector3{1.0F, 1.0F, 1.0F});
+    if (T* existing = copy->GetComponent<T>()) {
+        return existing;
+    }
+    return copy->AddComponent<T>();
+}
+
+}  // namespace qipan

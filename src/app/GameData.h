@@ -1,0 +1,35 @@
+// GameData: scene settings of the board and the game flow. The defaults are
+// the constructor's; a scene may set other values and the references.
+#pragma once
+
+#include <cstdint>
+
+#include "app/MonoSingleton.h"
+#include "platform/core/Object.h"
+#include "platform/core/WeakRef.h"
+
+namespace qipan {
+
+class GameData : public MonoSingleton<GameData> {
+public:
+    GameData() = default;
+    GameData(const GameData&) = default;
+
+    float RemainWidthScale = 0.1F;   // board geometry margin
+    float RemainHeightScale = 0.5F;  // board geometry margin
+    std::int32_t GridSize = 100;     // grid step
+    std::int32_t MaxGridSize = 100;  // largest grid step
+    float AIPutTime = 0.5F;          // seconds before a computer move
+
+    // Board layers.
+    WeakRef<Object> MapRoot;
+    WeakRef<Object> MapBgParent;
+    WeakRef<Object> BlockTileParent;
+    // Templates of the cell and the pieces.
+    WeakRef<Object> MapBgItem;
+    WeakRef<Object> BlockTileItem;
+    WeakRef<Object> gomokuTitleItem;
+    WeakRef<Object> cnChessTitleItem;
+};
+
+}  // namespace qipan

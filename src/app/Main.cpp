@@ -1,0 +1,114 @@
+#include "app/Main.h"
+
+#include "app/CCMenuState.h"
+#include "app/GameState.h"
+#include "app/GlobalState.h"
+#include "app/InitState.h"
+#include "app/MenuState.h"
+#include "app/MessageCenter.h"
+#include "app/Scheduler.h"
+#include "app/SingletonRoot.h"
+#include "platform/core/Scene.h"
+#include "platform/time/Clock.h"
+
+namespace qipan {
+
+Main::Main() : startupSteps_(DefaultStartupSteps()) {}
+
+// The order of start-up. Services of later parts take their place here:
+// the configuration tables (after the frame rate), the sound players, then
+// after the message registry the screen manager, the board's registration,
+// the ad manager and the privacy notice, before the states are registered.
+std::vector<Main::StartupStep> Main::DefaultStartupSteps() {
+    return {
+        {"SetTargetFrameRate",
+         [](Main& main) {
+             if (Clock* clock = main.GetClock()) {
+                 clock->SetTargetFrameRate(kTargetFrameRate);
+             }
+         }},
+        {"MessageCenter.Initialize", [](Main&) { MessageCenter::Instance().Initialize(); }},
+        {"InitGameState", [](Main& main) { main.InitGameState(); }},
+        {"ChangeState(InitState)", [](Main& main) { main.ChangeState(InitState::StateName); }},
+        {"SetGlobalStateState(GlobalState)",
+         [](Main& main) { main.stateMachine_.SetGlobalStateState(GlobalState::StateName); }},
+    };
+}
+
+void Main::Initialize() {
+    if (initialized_) {
+        return;
+    }
+    initialized_ = true;
+    for (std::size_t i = 0; i < startupSteps_.size(); ++i) {
+        // Copy: a step may add steps of its own.
+        const StartupStep step = startupSteps_[i];
+        if (step.run) {
+            step.run(*this);
+        }
+        completedSteps_.push_back(step.name);
+    }
+}
+
+void Main::InitGameState() {
+    stateMachine_.AddState<InitState>();
+    stateMachine_.AddState<GlobalState>();
+    stateMachine_.AddState<MenuState>();
+    stateMachine_.AddState<CCMenuState>();
+    stateMachine_.AddState<GameState>();
+}
+
+void Main::UnInitGmaeState() {
+    stateMachine_.RemoveState<InitState>();
+    stateMachine_.RemoveState<GlobalState>();
+    stateMachine_.RemoveState<MenuState>();
+    stateMachine_.RemoveState<CCMenuState>();
+    stateMachine_.RemoveState<GameState>();
+}
+
+void Main::ShowGameUI(const std::string& screenName) {
+    if (presenter_) {
+        presenter_(screenName);
+    }
+}
+
+Clock* Main::GetClock() const {
+    Scene* scene = GetObject().GetScene();
+    return scene != nullptr ? &scene->GetClock() : nullptr;
+}
+
+double Main::GameTime() const {
+    const Clock* clock = GetClock();
+    return clock != nullptr ? clock->Time() : 0.0;
+}
+
+// The root does not take the singleton slot on activation; it announces
+// itself as the home of the component singletons and stays findable.
+// Objects here live as long as the scene, so nothing needs marking to
+// survive scene changes.
+void Main::Awake() {
+    Register();
+    if (SingletonRoot::Get() == nullptr) {
+        SingletonRoot::Set(&GetObject());
+    }
+    if (Clock* clock = GetClock()) {
+        Scheduler::Instance().SetClock(clock);
+    }
+}
+
+void Main::Start() { Initialize(); }
+
+void Main::Update() {
+    Scheduler::Instance().Update();
+    stateMachine_.Update();
+}
+
+void Main::OnDestroy() {
+    SingletonRoot::Clear(&GetObject());
+    // The scene's clock may go with the scene: the scheduler forgets it.
+    if (Scheduler::Instance().GetClock() == GetClock()) {
+        Scheduler::Instance().SetClock(nullptr);
+    }
+}
+
+}  // namespace qipan

@@ -1,0 +1,62 @@
+#include "media/ObjectPool.h"
+
+#include "media/PoolMember.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+
+namespace qipan {
+
+ObjectPool::ObjectPool(const Object& perfab, Object* home, std::size_t capacity)
+    : _perfab(&perfab), home_(home) {
+    _instances.reserve(capacity);
+}
+
+Object* ObjectPool::Spawn(Object* parent) {
+    Object* instance = nullptr;
+    while (instance == nullptr && !_instances.empty()) {
+        instance = _instances.back().Get();  // destroyed meanwhile: dropped
+        _instances.pop_back();
+    }
+    if (instance != nullptr) {
+        if (parent != nullptr) {
+            instance->SetParent(parent, true);
+        } else if (instance->GetScene() != nullptr) {
+            instance->SetParent(nullptr, true);
+        }
+        return instance;
+    }
+    const Object* perfab = _perfab.Get();
+    if (perfab == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<Object> copy = perfab->Clone();
+    copy->GetTransform().SetLocalPosition(Vector3{});
+    copy->GetTransform().SetLocalRotation(0.0F);
+    copy->AddComponent<PoolMember>(weak_from_this());
+    copy->SetActive(false);
+    if (parent != nullptr) {
+        return parent->AddChild(std::move(copy), true);
+    }
+    Object* home = home_.Get();
+    Scene* scene = home != nullptr ? home->GetScene() : nullptr;
+    return scene != nullptr ? scene->AddRoot(std::move(copy)) : nullptr;
+}
+
+void ObjectPool::Despawn(Object& object, Object* parent) {
+    if (parent != nullptr) {
+        object.SetParent(parent, true);
+    }
+    object.SetActive(false);
+    _instances.emplace_back(&object);
+}
+
+void ObjectPool::Clear() {
+    while (!_instances.empty()) {
+        if (Object* idle = _instances.back().Get()) {
+            idle->Destroy();
+        }
+        _instances.pop_back();
+    }
+}
+
+}  // namespace qipan
