@@ -25,7 +25,7 @@ public:
 // 100 entries: 50 frame entries and 50 timers. With `due` every entry
 // repeats and fires each tick (interval 0 / 1 frame); without it none is due.
 void SchedulerTick(benchmark::State& state, bool due) {
-    DrivenClock clock;
+    platform::DrivenClock clock;
     Scheduler scheduler;
     scheduler.SetClock(&clock);
     std::vector<Counter> targets(100);

@@ -5,7 +5,7 @@
 
 namespace qipan {
 
-class CommonData : public Cloneable<CommonData> {
+class CommonData : public platform::Cloneable<CommonData> {
 public:
     CommonData() = default;
     CommonData(const CommonData&) = default;

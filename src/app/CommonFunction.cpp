@@ -5,30 +5,30 @@
 
 namespace qipan {
 
-Object* CommonFunction::Place(const Object& original, Object* parent) {
+platform::Object* CommonFunction::Place(const platform::Object& original, platform::Object* parent) {
     if (parent != nullptr) {
         return parent->AddChild(original.Clone(), false);
     }
-    Object* root = SingletonRoot::Get();
-    Scene* scene = root != nullptr ? root->GetScene() : nullptr;
+    platform::Object* root = SingletonRoot::Get();
+    platform::Scene* scene = root != nullptr ? root->GetScene() : nullptr;
     return scene != nullptr ? scene->AddRoot(original.Clone()) : nullptr;
 }
 
-Object* CommonFunction::Instantiate(const Object* original, Object* parent) {
+platform::Object* CommonFunction::Instantiate(const platform::Object* original, platform::Object* parent) {
     if (original == nullptr) {
         return nullptr;
     }
     if (parent == nullptr) {
         return Place(*original, nullptr);
     }
-    std::unique_ptr<Object> copy = original->Clone();
+    std::unique_ptr<platform::Object> copy = original->Clone();
     copy->SetLayer(parent->Layer());
-    Object* placed = parent->AddChild(std::move(copy), false);
+    platform::Object* placed = parent->AddChild(std::move(copy), false);
     if (placed == nullptr) {
         return nullptr;
     }
-    Transform& transform = placed->GetTransform();
-    transform.SetLocalPosition(Vector3{});
+    platform::Transform& transform = placed->GetTransform();
+    transform.SetLocalPosition(platform::Vector3{});
     transform.SetLocalRotation(0.0F);
     transform.SetLocalScale(original->GetTransform().LocalScale());
     return placed;

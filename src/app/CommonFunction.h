@@ -15,31 +15,31 @@ public:
     // A copy of `original` attached to `parent` (when given), at local
     // position zero, no rotation and scale one; its T, added when missing.
     template <class T>
-    static T* InstantiateObject(const Object* original, Object* parent);
+    static T* InstantiateObject(const platform::Object* original, platform::Object* parent);
 
     // None for no template. With a parent the copy takes the parent's
     // drawing layer, local position zero, no rotation and the template's
     // local scale; without one it is returned as made.
-    static Object* Instantiate(const Object* original, Object* parent);
+    static platform::Object* Instantiate(const platform::Object* original, platform::Object* parent);
 
 private:
     // The copy under `parent`, or as a root of the application's scene.
-    static Object* Place(const Object& original, Object* parent);
+    static platform::Object* Place(const platform::Object& original, platform::Object* parent);
 };
 
 template <class T>
-T* CommonFunction::InstantiateObject(const Object* original, Object* parent) {
+T* CommonFunction::InstantiateObject(const platform::Object* original, platform::Object* parent) {
     if (original == nullptr) {
         return nullptr;
     }
-    Object* copy = Place(*original, parent);
+    platform::Object* copy = Place(*original, parent);
     if (copy == nullptr) {
         return nullptr;
     }
-    Transform& transform = copy->GetTransform();
-    transform.SetLocalPosition(Vector3{});
+    platform::Transform& transform = copy->GetTransform();
+    transform.SetLocalPosition(platform::Vector3{});
     transform.SetLocalRotation(0.0F);
-    transform.SetLocalScale(Vector3{1.0F, 1.0F, 1.0F});
+    transform.SetLocalScale(platform::Vector3{1.0F, 1.0F, 1.0F});
     if (T* existing = copy->GetComponent<T>()) {
         return existing;
     }

@@ -22,14 +22,14 @@ public:
     float AIPutTime = 0.5F;          // seconds before a computer move
 
     // Board layers.
-    WeakRef<Object> MapRoot;
-    WeakRef<Object> MapBgParent;
-    WeakRef<Object> BlockTileParent;
+    platform::WeakRef<platform::Object> MapRoot;
+    platform::WeakRef<platform::Object> MapBgParent;
+    platform::WeakRef<platform::Object> BlockTileParent;
     // Templates of the cell and the pieces.
-    WeakRef<Object> MapBgItem;
-    WeakRef<Object> BlockTileItem;
-    WeakRef<Object> gomokuTitleItem;
-    WeakRef<Object> cnChessTitleItem;
+    platform::WeakRef<platform::Object> MapBgItem;
+    platform::WeakRef<platform::Object> BlockTileItem;
+    platform::WeakRef<platform::Object> gomokuTitleItem;
+    platform::WeakRef<platform::Object> cnChessTitleItem;
 };
 
 }  // namespace qipan

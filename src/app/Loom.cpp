@@ -53,11 +53,11 @@ void Loom::Initialize() {
         }
     }
     // Without the root there is no running application to host the dispatcher.
-    Object* root = SingletonRoot::Get();
+    platform::Object* root = SingletonRoot::Get();
     if (root == nullptr) {
         return;
     }
-    Object* holder = root->CreateChild("Loom");
+    platform::Object* holder = root->CreateChild("Loom");
     holder->AddComponent<Loom>();  // its first activation takes _current
     std::lock_guard lock(currentMutex_);
     initialized = true;
@@ -70,7 +70,7 @@ void Loom::Awake() {
         _current = this;
         initialized = true;
     }
-    if (Scene* scene = GetObject().GetScene()) {
+    if (platform::Scene* scene = GetObject().GetScene()) {
         clock_ = &scene->GetClock();
     }
 }

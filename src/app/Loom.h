@@ -25,7 +25,9 @@
 
 namespace qipan {
 
+namespace platform {
 class Clock;
+}  // namespace platform
 
 class Loom : public MonoSingleton<Loom> {
 public:
@@ -81,7 +83,7 @@ private:
     std::vector<DelayedQueueItem> _delayed;
     std::vector<Action> _currentActions;
     std::vector<DelayedQueueItem> _currentDelayed;
-    const Clock* clock_ = nullptr;
+    const platform::Clock* clock_ = nullptr;
 };
 
 }  // namespace qipan

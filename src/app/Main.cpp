@@ -23,7 +23,7 @@ std::vector<Main::StartupStep> Main::DefaultStartupSteps() {
     return {
         {"SetTargetFrameRate",
          [](Main& main) {
-             if (Clock* clock = main.GetClock()) {
+             if (platform::Clock* clock = main.GetClock()) {
                  clock->SetTargetFrameRate(kTargetFrameRate);
              }
          }},
@@ -72,13 +72,13 @@ void Main::ShowGameUI(const std::string& screenName) {
     }
 }
 
-Clock* Main::GetClock() const {
-    Scene* scene = GetObject().GetScene();
+platform::Clock* Main::GetClock() const {
+    platform::Scene* scene = GetObject().GetScene();
     return scene != nullptr ? &scene->GetClock() : nullptr;
 }
 
 double Main::GameTime() const {
-    const Clock* clock = GetClock();
+    const platform::Clock* clock = GetClock();
     return clock != nullptr ? clock->Time() : 0.0;
 }
 
@@ -91,7 +91,7 @@ void Main::Awake() {
     if (SingletonRoot::Get() == nullptr) {
         SingletonRoot::Set(&GetObject());
     }
-    if (Clock* clock = GetClock()) {
+    if (platform::Clock* clock = GetClock()) {
         Scheduler::Instance().SetClock(clock);
     }
 }

@@ -22,7 +22,9 @@
 
 namespace qipan {
 
+namespace platform {
 class Clock;
+}  // namespace platform
 
 class Main : public MonoSingleton<Main> {
 public:
@@ -60,7 +62,7 @@ public:
     void ShowGameUI(const std::string& screenName);
 
     // The scene's clock (null outside a scene) and its game time in seconds.
-    Clock* GetClock() const;
+    platform::Clock* GetClock() const;
     double GameTime() const;
 
     static constexpr int kTargetFrameRate = 60;

@@ -7,7 +7,7 @@ namespace qipan {
 
 void MenuState::Enter() {
     if (ResourceManager* resources = ResourceManager::Instance()) {
-        resources->PreloadAtlas({"Gomoku", "Level"});
+        resources->PreloadAtlas(std::vector<std::string>{"Gomoku", "Level"});
     }
     Main* main = Main::Instance();
     if (main == nullptr) {

@@ -26,7 +26,7 @@
 namespace qipan {
 
 template <class T>
-class MonoSingleton : public Component {
+class MonoSingleton : public platform::Component {
 public:
     static T* Instance();
 
@@ -37,7 +37,7 @@ public:
 
     virtual void Init() {}
 
-    std::unique_ptr<Component> Clone() const override {
+    std::unique_ptr<platform::Component> Clone() const override {
         if constexpr (std::is_copy_constructible_v<T>) {
             return std::make_unique<T>(static_cast<const T&>(*this));
         } else {
@@ -47,14 +47,14 @@ public:
 
 protected:
     MonoSingleton() = default;
-    MonoSingleton(const MonoSingleton& other) : Component(other) {}
+    MonoSingleton(const MonoSingleton& other) : platform::Component(other) {}
 
     // First activation: take the empty slot. Subclasses that replace this
     // step call Register() to stay findable.
     void Awake() override {
         Register();
         if (!m_Instance) {
-            m_Instance = WeakRef<T>(static_cast<T*>(this));
+            m_Instance = platform::WeakRef<T>(static_cast<T*>(this));
             inited_ = true;
             Init();
         }
@@ -63,14 +63,14 @@ protected:
     // Makes this T findable by Instance() without taking the slot.
     void Register() {
         auto& live = registry_;
-        live.erase(std::remove_if(live.begin(), live.end(), [](const WeakRef<T>& r) { return !r; }),
+        live.erase(std::remove_if(live.begin(), live.end(), [](const platform::WeakRef<T>& r) { return !r; }),
                    live.end());
         live.emplace_back(static_cast<T*>(this));
     }
 
 private:
     static T* FindExisting() {
-        for (const WeakRef<T>& ref : registry_) {
+        for (const platform::WeakRef<T>& ref : registry_) {
             if (T* t = ref.Get()) {
                 return t;
             }
@@ -78,8 +78,8 @@ private:
         return nullptr;
     }
 
-    inline static WeakRef<T> m_Instance;
-    inline static std::vector<WeakRef<T>> registry_;
+    inline static platform::WeakRef<T> m_Instance;
+    inline static std::vector<platform::WeakRef<T>> registry_;
     bool inited_ = false;
 };
 
@@ -90,15 +90,15 @@ T* MonoSingleton<T>::Instance() {
     }
     T* found = FindExisting();
     if (found == nullptr) {
-        if (Object* root = SingletonRoot::Get()) {
-            Object* holder = root->CreateChild(SimpleTypeName<T>());
+        if (platform::Object* root = SingletonRoot::Get()) {
+            platform::Object* holder = root->CreateChild(SimpleTypeName<T>());
             found = holder->AddComponent<T>();
         }
     }
     if (found == nullptr) {
         return nullptr;
     }
-    m_Instance = WeakRef<T>(found);
+    m_Instance = platform::WeakRef<T>(found);
     auto* base = static_cast<MonoSingleton<T>*>(found);
     if (!base->inited_) {
         base->inited_ = true;

@@ -7,6 +7,6 @@
 
 namespace qipan {
 
-using OnScheduler = Callback;
+using OnScheduler = platform::Callback;
 
 }  // namespace qipan

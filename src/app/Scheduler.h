@@ -19,7 +19,9 @@
 
 namespace qipan {
 
+namespace platform {
 class Clock;
+}  // namespace platform
 
 class Scheduler final {
 public:
@@ -32,8 +34,8 @@ public:
 
     // The game clock time entries are measured on; without one the game time
     // reads 0. The clock must outlive its use here.
-    void SetClock(const Clock* clock) { clock_ = clock; }
-    const Clock* GetClock() const { return clock_; }
+    void SetClock(const platform::Clock* clock) { clock_ = clock; }
+    const platform::Clock* GetClock() const { return clock_; }
     double GameTime() const;
 
     void Update();
@@ -65,7 +67,7 @@ private:
     std::uint32_t _curAllotID = 0;
     // Bumped by every add and removal, so a walk knows when to re-find its place.
     std::uint64_t version_ = 0;
-    const Clock* clock_ = nullptr;
+    const platform::Clock* clock_ = nullptr;
 };
 
 }  // namespace qipan

@@ -11,17 +11,17 @@ namespace qipan {
 class SingletonRoot {
 public:
     // The live "Main" object, or null.
-    static Object* Get() { return root_.Get(); }
-    static void Set(Object* root) { root_ = WeakRef<Object>(root); }
+    static platform::Object* Get() { return root_.Get(); }
+    static void Set(platform::Object* root) { root_ = platform::WeakRef<platform::Object>(root); }
     // Forgets `root` if it is the one registered.
-    static void Clear(const Object* root) {
+    static void Clear(const platform::Object* root) {
         if (root_.Get() == root) {
             root_.Reset();
         }
     }
 
 private:
-    inline static WeakRef<Object> root_;
+    inline static platform::WeakRef<platform::Object> root_;
 };
 
 }  // namespace qipan

@@ -7,7 +7,7 @@
 
 namespace qipan {
 
-ObjectPool& GamePools::PoolFor(const Object& perfab, std::size_t capacity) {
+ObjectPool& GamePools::PoolFor(const platform::Object& perfab, std::size_t capacity) {
     auto& pool = _objectPools[&perfab];
     // A pool whose template is gone belongs to an object that merely reused
     // the address: start afresh.
@@ -17,11 +17,11 @@ ObjectPool& GamePools::PoolFor(const Object& perfab, std::size_t capacity) {
     return *pool;
 }
 
-Object* GamePools::Spawn(const Object& perfab, Object* parent) {
+platform::Object* GamePools::Spawn(const platform::Object& perfab, platform::Object* parent) {
     return PoolFor(perfab, 1).Spawn(parent);
 }
 
-void GamePools::Despawn(Object& object) {
+void GamePools::Despawn(platform::Object& object) {
     auto* member = object.GetComponent<PoolMember>();
     std::shared_ptr<ObjectPool> pool = member != nullptr ? member->myPool.lock() : nullptr;
     if (pool == nullptr) {
@@ -31,7 +31,7 @@ void GamePools::Despawn(Object& object) {
     pool->Despawn(object, &GetObject());
 }
 
-void GamePools::PreparePool(const Object& perfab, std::int32_t capacity) {
+void GamePools::PreparePool(const platform::Object& perfab, std::int32_t capacity) {
     if (FindPool(perfab) == nullptr) {
         PoolFor(perfab, capacity > 0 ? static_cast<std::size_t>(capacity) : 1);
     }
@@ -43,7 +43,7 @@ void GamePools::ClearAll() {
     }
 }
 
-ObjectPool* GamePools::FindPool(const Object& perfab) const {
+ObjectPool* GamePools::FindPool(const platform::Object& perfab) const {
     auto it = _objectPools.find(&perfab);
     if (it == _objectPools.end() || it->second->Perfab() != &perfab) {
         return nullptr;

@@ -19,22 +19,22 @@ public:
     GamePools(const GamePools&) : GamePools() {}
 
     // An instance of `perfab` (inactive) attached to `parent`.
-    Object* Spawn(const Object& perfab, Object* parent);
+    platform::Object* Spawn(const platform::Object& perfab, platform::Object* parent);
     // Returns a pooled object to its pool; an object no pool made logs
     // "<name>  no pool" and stays as it was.
-    void Despawn(Object& object);
+    void Despawn(platform::Object& object);
     // Makes the template's pool with that capacity hint unless it has one.
-    void PreparePool(const Object& perfab, std::int32_t capacity);
+    void PreparePool(const platform::Object& perfab, std::int32_t capacity);
     // Destroys every idle instance; the pools stay.
     void ClearAll();
 
-    ObjectPool* FindPool(const Object& perfab) const;
+    ObjectPool* FindPool(const platform::Object& perfab) const;
     std::size_t PoolCount() const { return _objectPools.size(); }
 
 private:
-    ObjectPool& PoolFor(const Object& perfab, std::size_t capacity);
+    ObjectPool& PoolFor(const platform::Object& perfab, std::size_t capacity);
 
-    std::map<const Object*, std::shared_ptr<ObjectPool>> _objectPools;
+    std::map<const platform::Object*, std::shared_ptr<ObjectPool>> _objectPools;
 };
 
 }  // namespace qipan

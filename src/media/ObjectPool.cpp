@@ -6,13 +6,13 @@
 
 namespace qipan {
 
-ObjectPool::ObjectPool(const Object& perfab, Object* home, std::size_t capacity)
+ObjectPool::ObjectPool(const platform::Object& perfab, platform::Object* home, std::size_t capacity)
     : _perfab(&perfab), home_(home) {
     _instances.reserve(capacity);
 }
 
-Object* ObjectPool::Spawn(Object* parent) {
-    Object* instance = nullptr;
+platform::Object* ObjectPool::Spawn(platform::Object* parent) {
+    platform::Object* instance = nullptr;
     while (instance == nullptr && !_instances.empty()) {
         instance = _instances.back().Get();  // destroyed meanwhile: dropped
         _instances.pop_back();
@@ -25,24 +25,24 @@ Object* ObjectPool::Spawn(Object* parent) {
         }
         return instance;
     }
-    const Object* perfab = _perfab.Get();
+    const platform::Object* perfab = _perfab.Get();
     if (perfab == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<Object> copy = perfab->Clone();
-    copy->GetTransform().SetLocalPosition(Vector3{});
+    std::unique_ptr<platform::Object> copy = perfab->Clone();
+    copy->GetTransform().SetLocalPosition(platform::Vector3{});
     copy->GetTransform().SetLocalRotation(0.0F);
     copy->AddComponent<PoolMember>(weak_from_this());
     copy->SetActive(false);
     if (parent != nullptr) {
         return parent->AddChild(std::move(copy), true);
     }
-    Object* home = home_.Get();
-    Scene* scene = home != nullptr ? home->GetScene() : nullptr;
+    platform::Object* home = home_.Get();
+    platform::Scene* scene = home != nullptr ? home->GetScene() : nullptr;
     return scene != nullptr ? scene->AddRoot(std::move(copy)) : nullptr;
 }
 
-void ObjectPool::Despawn(Object& object, Object* parent) {
+void ObjectPool::Despawn(platform::Object& object, platform::Object* parent) {
     if (parent != nullptr) {
         object.SetParent(parent, true);
     }
@@ -52,7 +52,7 @@ void ObjectPool::Despawn(Object& object, Object* parent) {
 
 void ObjectPool::Clear() {
     while (!_instances.empty()) {
-        if (Object* idle = _instances.back().Get()) {
+        if (platform::Object* idle = _instances.back().Get()) {
             idle->Destroy();
         }
         _instances.pop_back();

@@ -9,7 +9,7 @@ namespace qipan {
 
 class ObjectPool;
 
-class PoolMember : public Cloneable<PoolMember> {
+class PoolMember : public platform::Cloneable<PoolMember> {
 public:
     PoolMember() = default;
     explicit PoolMember(std::weak_ptr<ObjectPool> pool) : myPool(std::move(pool)) {}

@@ -27,7 +27,7 @@ using ::testing::ElementsAre;
 class LoomTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Object* root = scene.CreateObject("Main");
+        platform::Object* root = scene.CreateObject("Main");
         root->AddComponent<Main>()->SetEnabled(false);
         loom = Loom::Current();
         ASSERT_NE(loom, nullptr);
@@ -53,8 +53,8 @@ protected:
         return true;
     }
 
-    DrivenClock clock;
-    Scene scene{clock};
+    platform::DrivenClock clock;
+    platform::Scene scene{clock};
     Loom* loom = nullptr;
     std::vector<std::string> journal;
 };
@@ -168,16 +168,16 @@ TEST(LoomWithoutRootTest, NoDispatcherWithoutTheRootAndQueuedActionsAreDropped) 
 }
 
 TEST(LoomLifetimeTest, DestroyedDispatcherIsReplacedUnderANewRoot) {
-    DrivenClock clock;
+    platform::DrivenClock clock;
     Loom* first = nullptr;
     {
-        Scene scene(clock);
+        platform::Scene scene(clock);
         scene.CreateObject("Main")->AddComponent<Main>()->SetEnabled(false);
         first = Loom::Current();
         ASSERT_NE(first, nullptr);
     }
     EXPECT_EQ(Loom::Current(), nullptr);
-    Scene scene(clock);
+    platform::Scene scene(clock);
     scene.CreateObject("Main")->AddComponent<Main>()->SetEnabled(false);
     Loom* second = Loom::Current();
     ASSERT_NE(second, nullptr);

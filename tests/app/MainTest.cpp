@@ -47,9 +47,9 @@ protected:
         scene.Update();
     }
 
-    DrivenClock clock;
-    Scene scene{clock};
-    Object* root = nullptr;
+    platform::DrivenClock clock;
+    platform::Scene scene{clock};
+    platform::Object* root = nullptr;
     Main* main = nullptr;
     bool chooseChineseChess = true;
     std::vector<std::string> shown;

@@ -21,20 +21,20 @@ public:
 
 class MonoSingletonTest : public ::testing::Test {
 protected:
-    Object* AddRoot() {
-        Object* root = scene.CreateObject("Main");
+    platform::Object* AddRoot() {
+        platform::Object* root = scene.CreateObject("Main");
         root->AddComponent<Main>()->SetEnabled(false);  // no start-up in these tests
         return root;
     }
 
-    DrivenClock clock;
-    Scene scene{clock};
+    platform::DrivenClock clock;
+    platform::Scene scene{clock};
 };
 
 TEST_F(MonoSingletonTest, NoneWithoutATAndWithoutTheRoot) { EXPECT_EQ(Probe::Instance(), nullptr); }
 
 TEST_F(MonoSingletonTest, MadeUnderTheRootNamedAfterItsTypeOnce) {
-    Object* root = AddRoot();
+    platform::Object* root = AddRoot();
     Probe* probe = Probe::Instance();
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(&probe->GetObject(), root->Find("Probe"));
@@ -44,7 +44,7 @@ TEST_F(MonoSingletonTest, MadeUnderTheRootNamedAfterItsTypeOnce) {
 }
 
 TEST_F(MonoSingletonTest, FirstActiveTTakesTheSlotASecondDoesNotReplaceIt) {
-    Object* holder = scene.CreateObject("Holder");
+    platform::Object* holder = scene.CreateObject("Holder");
     Probe* first = holder->AddComponent<Probe>();
     Probe* second = scene.CreateObject("Other")->AddComponent<Probe>();
     EXPECT_EQ(Probe::Instance(), first);
@@ -55,7 +55,7 @@ TEST_F(MonoSingletonTest, FirstActiveTTakesTheSlotASecondDoesNotReplaceIt) {
 
 TEST_F(MonoSingletonTest, InactiveTTakesTheSlotWhenItFirstBecomesActive) {
     AddRoot();
-    Object* holder = scene.CreateObject("Holder");
+    platform::Object* holder = scene.CreateObject("Holder");
     holder->SetActive(false);
     Probe* waiting = holder->AddComponent<Probe>();
     EXPECT_EQ(Probe::Peek(), nullptr);
@@ -64,7 +64,7 @@ TEST_F(MonoSingletonTest, InactiveTTakesTheSlotWhenItFirstBecomesActive) {
 }
 
 TEST_F(MonoSingletonTest, DestroyedInstanceCountsAsNone) {
-    Object* root = AddRoot();
+    platform::Object* root = AddRoot();
     Probe* first = Probe::Instance();
     ASSERT_NE(first, nullptr);
     first->GetObject().DestroyImmediate();
@@ -92,7 +92,7 @@ TEST_F(MonoSingletonTest, GameDataHasItsDefaults) {
 }
 
 TEST_F(MonoSingletonTest, RootDoesNotTakeItsSlotButIsFound) {
-    Object* root = AddRoot();
+    platform::Object* root = AddRoot();
     EXPECT_EQ(Main::Peek(), nullptr);
     EXPECT_EQ(Main::Instance(), root->GetComponent<Main>());
 }

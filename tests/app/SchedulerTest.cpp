@@ -49,7 +49,7 @@ protected:
         scheduler.Update();
     }
 
-    DrivenClock clock;
+    platform::DrivenClock clock;
     Scheduler scheduler;
     std::vector<std::string> journal;
 };

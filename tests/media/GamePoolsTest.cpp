@@ -19,40 +19,40 @@ using ::testing::ElementsAre;
 class GamePoolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Object* root = scene.CreateObject("Main");
+        platform::Object* root = scene.CreateObject("Main");
         root->AddComponent<Main>()->SetEnabled(false);
         pools = GamePools::Instance();
         ASSERT_NE(pools, nullptr);
         board = scene.CreateObject("Board");
-        stone = Object::Create("Stone");
-        stone->GetTransform().SetLocalPosition(Vector3{5.0F, 6.0F, 0.0F});
-        stone->GetTransform().SetLocalScale(Vector3{2.0F, 2.0F, 1.0F});
+        stone = platform::Object::Create("Stone");
+        stone->GetTransform().SetLocalPosition(platform::Vector3{5.0F, 6.0F, 0.0F});
+        stone->GetTransform().SetLocalScale(platform::Vector3{2.0F, 2.0F, 1.0F});
         stone->CreateChild("Shadow");
     }
 
-    DrivenClock clock;
-    Scene scene{clock};
+    platform::DrivenClock clock;
+    platform::Scene scene{clock};
     GamePools* pools = nullptr;
-    Object* board = nullptr;
-    std::unique_ptr<Object> stone;  // the template, outside the scene
+    platform::Object* board = nullptr;
+    std::unique_ptr<platform::Object> stone;  // the template, outside the scene
 };
 
 TEST_F(GamePoolsTest, SpawnMakesAnInactiveMarkedCopyAtTheOrigin) {
-    Object* a = pools->Spawn(*stone, board);
+    platform::Object* a = pools->Spawn(*stone, board);
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(a->ActiveSelf());
     EXPECT_EQ(a->Parent(), board);
     EXPECT_NE(a->GetComponent<PoolMember>(), nullptr);
     EXPECT_NE(a->Find("Shadow"), nullptr);
-    const Vector3 p = a->GetTransform().Position();
+    const platform::Vector3 p = a->GetTransform().Position();
     EXPECT_FLOAT_EQ(p.x, 0.0F);
     EXPECT_FLOAT_EQ(p.y, 0.0F);
     EXPECT_EQ(pools->PoolCount(), 1U);
 }
 
 TEST_F(GamePoolsTest, SpawnAfterDespawnReusesTheSameObjectLastInFirstOut) {
-    Object* a = pools->Spawn(*stone, board);
-    Object* b = pools->Spawn(*stone, board);
+    platform::Object* a = pools->Spawn(*stone, board);
+    platform::Object* b = pools->Spawn(*stone, board);
     EXPECT_NE(a, b);  // empty pool: two new objects
     a->SetActive(true);
     b->SetActive(true);
@@ -61,15 +61,15 @@ TEST_F(GamePoolsTest, SpawnAfterDespawnReusesTheSameObjectLastInFirstOut) {
     EXPECT_FALSE(a->ActiveSelf());
     EXPECT_EQ(a->Parent(), &pools->GetObject());
     EXPECT_EQ(pools->Spawn(*stone, board), b);
-    Object* again = pools->Spawn(*stone, board);
+    platform::Object* again = pools->Spawn(*stone, board);
     EXPECT_EQ(again, a);
     EXPECT_FALSE(again->ActiveSelf());  // inactive until its user activates it
     EXPECT_EQ(again->Parent(), board);
 }
 
 TEST_F(GamePoolsTest, DestroyedIdleInstancesAreSkipped) {
-    Object* a = pools->Spawn(*stone, board);
-    Object* b = pools->Spawn(*stone, board);
+    platform::Object* a = pools->Spawn(*stone, board);
+    platform::Object* b = pools->Spawn(*stone, board);
     pools->Despawn(*a);
     pools->Despawn(*b);
     b->Destroy();
@@ -78,7 +78,7 @@ TEST_F(GamePoolsTest, DestroyedIdleInstancesAreSkipped) {
 
 TEST_F(GamePoolsTest, DespawnOfAnObjectNoPoolMadeLogsAndLeavesIt) {
     test::LogCapture log;
-    Object* loose = board->CreateChild("Loose");
+    platform::Object* loose = board->CreateChild("Loose");
     pools->Despawn(*loose);
     EXPECT_THAT(log.Errors(), ElementsAre("Loose  no pool"));
     EXPECT_EQ(loose->Parent(), board);
@@ -86,10 +86,10 @@ TEST_F(GamePoolsTest, DespawnOfAnObjectNoPoolMadeLogsAndLeavesIt) {
 }
 
 TEST_F(GamePoolsTest, ClearAllDestroysIdleInstancesOnlyAndKeepsThePools) {
-    Object* inUse = pools->Spawn(*stone, board);
-    Object* idle = pools->Spawn(*stone, board);
+    platform::Object* inUse = pools->Spawn(*stone, board);
+    platform::Object* idle = pools->Spawn(*stone, board);
     pools->Despawn(*idle);
-    WeakRef<Object> idleRef(idle);
+    platform::WeakRef<platform::Object> idleRef(idle);
     pools->ClearAll();
     EXPECT_FALSE(idleRef);
     EXPECT_FALSE(inUse->IsDestroyed());
@@ -109,7 +109,7 @@ TEST_F(GamePoolsTest, PreparePoolMakesNoObjectInAdvance) {
 TEST_F(GamePoolsTest, InstantiateObjectResetsPlacementAndAddsTheComponent) {
     auto* member = CommonFunction::InstantiateObject<PoolMember>(stone.get(), board);
     ASSERT_NE(member, nullptr);
-    Object& copy = member->GetObject();
+    platform::Object& copy = member->GetObject();
     EXPECT_EQ(copy.Parent(), board);
     EXPECT_FLOAT_EQ(copy.GetTransform().LocalPosition().x, 0.0F);
     EXPECT_FLOAT_EQ(copy.GetTransform().LocalScale().x, 1.0F);
@@ -118,13 +118,13 @@ TEST_F(GamePoolsTest, InstantiateObjectResetsPlacementAndAddsTheComponent) {
 
 TEST_F(GamePoolsTest, InstantiateTakesTheParentLayerAndKeepsTheTemplateScale) {
     board->SetLayer(5);
-    Object* copy = CommonFunction::Instantiate(stone.get(), board);
+    platform::Object* copy = CommonFunction::Instantiate(stone.get(), board);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Layer(), 5);
     EXPECT_FLOAT_EQ(copy->GetTransform().LocalPosition().x, 0.0F);
     EXPECT_FLOAT_EQ(copy->GetTransform().LocalScale().x, 2.0F);
 
-    Object* loose = CommonFunction::Instantiate(stone.get(), nullptr);
+    platform::Object* loose = CommonFunction::Instantiate(stone.get(), nullptr);
     ASSERT_NE(loose, nullptr);
     EXPECT_EQ(loose->Parent(), nullptr);
     EXPECT_FLOAT_EQ(loose->GetTransform().LocalPosition().x, 5.0F);  // as made

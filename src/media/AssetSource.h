@@ -1,0 +1,37 @@
+// AssetSource: where ResourceManager takes packaged assets from, one call
+// per kind of asset. Each call loads the asset at that full path ("Image/a")
+// or returns null when there is none. Templates are object trees outside any
+// scene. Implementations decide how assets are stored and decoded.
+// Called on the main thread, and from a worker thread for ResourceManager's
+// asynchronous loads: implementations must allow that.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "media/AnimationClip.h"
+#include "media/FontAsset.h"
+#include "media/SpriteAtlas.h"
+#include "media/TextAsset.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Object.h"
+
+namespace qipan {
+
+class AssetSource {
+public:
+    virtual ~AssetSource() = default;
+
+    virtual std::shared_ptr<const platform::Object> LoadTemplate(const std::string& path) = 0;
+    virtual std::shared_ptr<const platform::Sprite> LoadSprite(const std::string& path) = 0;
+    virtual std::shared_ptr<const platform::Texture> LoadTexture(const std::string& path) = 0;
+    virtual std::shared_ptr<const platform::AudioClip> LoadAudioClip(const std::string& path) = 0;
+    virtual std::shared_ptr<const FontAsset> LoadFont(const std::string& path) = 0;
+    virtual std::shared_ptr<const TextAsset> LoadBytes(const std::string& path) = 0;
+    virtual std::shared_ptr<const SpriteAtlas> LoadSpriteAtlas(const std::string& path) = 0;
+    virtual std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path) = 0;
+};
+
+}  // namespace qipan

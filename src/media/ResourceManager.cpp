@@ -1,0 +1,78 @@
+#include "media/ResourceManager.h"
+
+#include <algorithm>
+
+namespace qipan {
+
+std::shared_ptr<const platform::Object> ResourceManager::LoadUI(std::string_view name) {
+    return LoadTyped<platform::Object>(GlobalConst::PATH_UI, name);
+}
+
+std::shared_ptr<const platform::Sprite> ResourceManager::LoadSprite(std::string_view name) {
+    return LoadTyped<platform::Sprite>(GlobalConst::PATH_IMAGE, name);
+}
+
+std::shared_ptr<const platform::Texture> ResourceManager::LoadTexture(std::string_view name) {
+    return LoadTyped<platform::Texture>(GlobalConst::PATH_TEXTURE, name);
+}
+
+std::shared_ptr<const platform::AudioClip> ResourceManager::LoadAudioClip(std::string_view name) {
+    return LoadTyped<platform::AudioClip>(GlobalConst::PATH_SOUND, name);
+}
+
+std::shared_ptr<const FontAsset> ResourceManager::LoadFont(std::string_view name) {
+    return LoadTyped<FontAsset>(GlobalConst::PATH_FONT, name);
+}
+
+std::shared_ptr<const TextAsset> ResourceManager::LoadBytes(std::string_view name) {
+    return LoadTyped<TextAsset>(GlobalConst::PATH_CONFIG, name);
+}
+
+std::shared_ptr<const platform::Object> ResourceManager::LoadEffectObj(std::string_view name) {
+    return LoadTyped<platform::Object>(GlobalConst::PATH_EFFECT, name);
+}
+
+std::shared_ptr<const AnimationClip> ResourceManager::LoadAnimationClip(std::string_view name) {
+    return LoadTyped<AnimationClip>(GlobalConst::PATH_ANIMATOR, name);
+}
+
+std::shared_ptr<const SpriteAtlas> ResourceManager::LoadAtlas(std::string_view name) {
+    return LoadTyped<SpriteAtlas>(GlobalConst::PATH_ATLAS, name);
+}
+
+void ResourceManager::PreloadAtlas(std::string_view name) {
+    std::shared_ptr<const SpriteAtlas> atlas = LoadAtlas(name);
+    if (atlas != nullptr && std::find(_atlas.begin(), _atlas.end(), atlas) == _atlas.end()) {
+        _atlas.push_back(std::move(atlas));
+    }
+}
+
+void ResourceManager::PreloadAtlas(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        PreloadAtlas(std::string_view(name));
+    }
+}
+
+std::shared_ptr<const platform::Sprite> ResourceManager::LoadSpriteForAtlas(std::string_view spriteName) const {
+    for (const auto& atlas : _atlas) {
+        if (auto sprite = atlas->GetSprite(spriteName)) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+void ResourceManager::UnloadAsset(const std::string& path) { _loadeds.erase(path); }
+
+bool ResourceManager::IsLoading(const std::string& path) const {
+    return std::find(_loadings.begin(), _loadings.end(), path) != _loadings.end();
+}
+
+void ResourceManager::StopLoading(const std::string& path) {
+    auto it = std::find(_loadings.begin(), _loadings.end(), path);
+    if (it != _loadings.end()) {
+        _loadings.erase(it);
+    }
+}
+
+}  // namespace qipan

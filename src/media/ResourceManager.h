@@ -1,0 +1,172 @@
+// ResourceManager: loads packaged assets by path and keeps every one it
+// loaded for the rest of the process, keyed by its full path.
+//
+// A missing asset logs "<path> asset == null pls check the path" (a typed
+// loader logs it a second time) and yields null. A cached path asked for as
+// another kind yields null. Preloaded sprite sets are kept in load order,
+// without duplicates, and searched by sprite name. Main thread only, except
+// the background half of LoadAsync.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "app/GlobalConst.h"
+#include "app/Loom.h"
+#include "app/MonoSingleton.h"
+#include "media/AssetKind.h"
+#include "media/AssetSource.h"
+#include "platform/core/WeakRef.h"
+#include "platform/log/Logger.h"
+
+namespace qipan {
+
+class ResourceManager : public MonoSingleton<ResourceManager> {
+public:
+    ResourceManager() = default;
+    // A copy starts with an empty cache on the same source.
+    ResourceManager(const ResourceManager& other) : MonoSingleton<ResourceManager>(other), source_(other.source_) {}
+
+    void SetAssetSource(std::shared_ptr<AssetSource> source) { source_ = std::move(source); }
+    const std::shared_ptr<AssetSource>& GetAssetSource() const { return source_; }
+
+    template <class T>
+    std::shared_ptr<const T> Load(const std::string& path);
+
+    std::shared_ptr<const platform::Object> LoadUI(std::string_view name);
+    std::shared_ptr<const platform::Sprite> LoadSprite(std::string_view name);
+    std::shared_ptr<const platform::Texture> LoadTexture(std::string_view name);
+    std::shared_ptr<const platform::AudioClip> LoadAudioClip(std::string_view name);
+    std::shared_ptr<const FontAsset> LoadFont(std::string_view name);
+    std::shared_ptr<const TextAsset> LoadBytes(std::string_view name);
+    std::shared_ptr<const platform::Object> LoadEffectObj(std::string_view name);
+    std::shared_ptr<const AnimationClip> LoadAnimationClip(std::string_view name);
+    std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view name);
+
+    // LoadAtlas for each name in order; a set that loaded and is not kept yet
+    // is appended to the preloaded sets.
+    void PreloadAtlas(std::string_view name);
+    void PreloadAtlas(const std::vector<std::string>& names);
+    // The sprite of that name from the first preloaded set that has it;
+    // null (silently) when none has it.
+    std::shared_ptr<const platform::Sprite> LoadSpriteForAtlas(std::string_view spriteName) const;
+
+    // Cached: `callback` at once with the asset (null when of another kind).
+    // Already loading: nothing (this callback is never called). Otherwise the
+    // asset is loaded on a worker and, on the main thread, cached and handed
+    // to `callback` (null and the error line when missing).
+    template <class T>
+    void LoadAsync(const std::string& path, std::function<void(std::shared_ptr<const T>)> callback);
+
+    // Drops a cached asset (it is freed once nobody else holds it).
+    void UnloadAsset(const std::string& path);
+
+    bool IsCached(const std::string& path) const { return _loadeds.count(path) != 0; }
+    bool IsLoading(const std::string& path) const;
+    const std::vector<std::shared_ptr<const SpriteAtlas>>& Atlases() const { return _atlas; }
+
+    static void LogMissing(const std::string& path) {
+        platform::Log::Error(path + " asset == null pls check the path");
+    }
+
+private:
+    struct Cached {
+        std::type_index kind;
+        std::shared_ptr<const void> asset;
+    };
+
+    template <class T>
+    std::shared_ptr<const T> LoadTyped(const char* prefix, std::string_view name);
+    template <class T>
+    void FinishAsync(const std::string& path, std::shared_ptr<const T> asset,
+                     const std::function<void(std::shared_ptr<const T>)>& callback);
+    void StopLoading(const std::string& path);
+
+    std::map<std::string, Cached> _loadeds;
+    std::vector<std::string> _loadings;
+    std::vector<std::shared_ptr<const SpriteAtlas>> _atlas;
+    std::shared_ptr<AssetSource> source_;
+};
+
+template <class T>
+std::shared_ptr<const T> ResourceManager::Load(const std::string& path) {
+    if (auto it = _loadeds.find(path); it != _loadeds.end()) {
+        if (it->second.kind != std::type_index(typeid(T))) {
+            return nullptr;
+        }
+        return std::static_pointer_cast<const T>(it->second.asset);
+    }
+    std::shared_ptr<const T> asset = source_ != nullptr ? AssetKind<T>::Load(*source_, path) : nullptr;
+    if (asset != nullptr) {
+        _loadeds.emplace(path, Cached{std::type_index(typeid(T)), asset});
+    } else {
+        LogMissing(path);
+    }
+    return asset;
+}
+
+template <class T>
+std::shared_ptr<const T> ResourceManager::LoadTyped(const char* prefix, std::string_view name) {
+    const std::string path = std::string(prefix) + std::string(name);
+    std::shared_ptr<const T> asset = Load<T>(path);
+    if (asset == nullptr) {
+        LogMissing(path);
+    }
+    return asset;
+}
+
+template <class T>
+void ResourceManager::LoadAsync(const std::string& path,
+                                std::function<void(std::shared_ptr<const T>)> callback) {
+    if (auto it = _loadeds.find(path); it != _loadeds.end()) {
+        if (callback) {
+            callback(it->second.kind == std::type_index(typeid(T))
+                         ? std::static_pointer_cast<const T>(it->second.asset)
+                         : nullptr);
+        }
+        return;
+    }
+    if (IsLoading(path)) {
+        return;
+    }
+    _loadings.push_back(path);
+    std::shared_ptr<AssetSource> source = source_;
+    if (Loom::Current() == nullptr) {
+        // No dispatcher to come back through: load here and finish at once.
+        FinishAsync<T>(path, source != nullptr ? AssetKind<T>::Load(*source, path) : nullptr, callback);
+        return;
+    }
+    platform::WeakRef<ResourceManager> self(this);
+    Loom::RunAsync([self, source, path, callback] {
+        std::shared_ptr<const T> asset = source != nullptr ? AssetKind<T>::Load(*source, path) : nullptr;
+        Loom::QueueOnMainThread([self, path, asset, callback] {
+            if (ResourceManager* manager = self.Get()) {
+                manager->FinishAsync<T>(path, asset, callback);
+            }
+        });
+    });
+}
+
+template <class T>
+void ResourceManager::FinishAsync(const std::string& path, std::shared_ptr<const T> asset,
+                                  const std::function<void(std::shared_ptr<const T>)>& callback) {
+    StopLoading(path);
+    if (asset == nullptr) {
+        if (callback) {
+            callback(nullptr);
+        }
+        LogMissing(path);
+        return;
+    }
+    if (callback) {
+        callback(asset);
+    }
+    _loadeds.insert_or_assign(path, Cached{std::type_index(typeid(T)), asset});
+}
+
+}  // namespace qipan
