@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "app/MonoSingleton.h"
+#include "platform/assets/Sprite.h"
 #include "platform/core/Object.h"
 #include "platform/core/WeakRef.h"
 
@@ -30,6 +33,15 @@ public:
     platform::WeakRef<platform::Object> BlockTileItem;
     platform::WeakRef<platform::Object> gomokuTitleItem;
     platform::WeakRef<platform::Object> cnChessTitleItem;
+
+    // Pictures of the screens, set by the scene.
+    using SpriteList = std::vector<std::shared_ptr<const platform::Sprite>>;
+    SpriteList SpriteAIModelLevel;
+    SpriteList SpriteRecordLevel;
+    SpriteList SpriteSmallLevelNomal;
+    SpriteList SpriteSmallLevelBoss;
+    SpriteList SpriteBigLevelNomal;
+    SpriteList SpriteBigLevelBG;
 };
 
 }  // namespace qipan

@@ -1,0 +1,29 @@
+#include "app/Bootstrap.h"
+
+#include "app/Loom.h"
+#include "app/Main.h"
+#include "media/ResourceManager.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/RectTransform.h"
+
+namespace qipan {
+
+AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets) {
+    AppRoots roots;
+    // Root order is frame order: the root ticks before the screens.
+    roots.main = scene.CreateObject("Main");
+    roots.uiRoot = scene.CreateObject("UIRoot");
+    roots.uiRoot->AddComponent<platform::RectTransform>();
+    roots.uiRoot->AddComponent<platform::CanvasScaler>();  // before the canvas lays itself out
+    roots.uiRoot->AddComponent<platform::Canvas>();
+
+    roots.app = roots.main->AddComponent<Main>();
+    if (ResourceManager* resources = ResourceManager::Instance()) {
+        resources->SetAssetSource(std::move(assets));
+    }
+    // The dispatcher is a child of the root, so its step follows the root's tick.
+    Loom::Initialize();
+    return roots;
+}
+
+}  // namespace qipan

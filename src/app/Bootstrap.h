@@ -1,0 +1,31 @@
+// Bootstrap: starts the application in a scene the same way for the program
+// and for headless runs.
+//
+// CreateApp makes the root object "Main" with its Main component (the
+// component singletons, the resource manager on `assets` and the main-thread
+// dispatcher become its children) and the screen root "/UIRoot", a canvas
+// with a 720 x 1280 reference resolution. Nothing else is needed: the
+// caller then runs frames (advance the clock, Scene::Update); the start-up
+// sequence runs during the first frame.
+#pragma once
+
+#include <memory>
+
+#include "media/AssetSource.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+
+namespace qipan {
+
+class Main;
+
+struct AppRoots {
+    platform::Object* main = nullptr;    // "/Main"
+    platform::Object* uiRoot = nullptr;  // "/UIRoot"
+    Main* app = nullptr;
+};
+
+// `assets` may be null: every asset then reads as missing.
+AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets);
+
+}  // namespace qipan

@@ -1,0 +1,51 @@
+#include "app/Bootstrap.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FakeAssetSource.h"
+#include "app/Loom.h"
+#include "app/Main.h"
+#include "app/Scheduler.h"
+#include "media/ResourceManager.h"
+#include "platform/core/Canvas.h"
+#include "platform/time/DrivenClock.h"
+
+namespace qipan {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(BootstrapTest, MakesTheRootsAndStartsOnTheFirstFrame) {
+    Scheduler::Instance().Clear();
+    platform::DrivenClock clock;
+    platform::Scene scene(clock);
+    auto source = std::make_shared<test::FakeAssetSource>();
+    source->AddAtlas("Atlas/Common", test::MakeAtlas("Common", {"bg"}));
+
+    const AppRoots roots = CreateApp(scene, source);
+    ASSERT_NE(roots.app, nullptr);
+    EXPECT_EQ(scene.Find("/Main"), roots.main);
+    EXPECT_EQ(scene.Find("/UIRoot"), roots.uiRoot);
+    EXPECT_NE(roots.uiRoot->GetComponent<platform::Canvas>(), nullptr);
+    EXPECT_EQ(Main::Instance(), roots.app);
+    EXPECT_NE(scene.Find("/Main/Loom"), nullptr);
+    EXPECT_EQ(&ResourceManager::Instance()->GetObject(), scene.Find("/Main/ResourceManager"));
+
+    std::vector<std::string> entered;
+    roots.app->GetStateMachine().SetEnterListener(
+        [&](const State& state) { entered.emplace_back(state.GetName()); });
+    EXPECT_TRUE(roots.app->CompletedStartupSteps().empty());
+    clock.Step(1.0 / 60.0);
+    scene.Update();
+    EXPECT_EQ(roots.app->CompletedStartupSteps().size(), 5U);
+    // No screen manager is connected: the start screen makes no choice.
+    EXPECT_THAT(entered, ElementsAre("InitState", "GameState", "GlobalState"));
+    // InitState preloaded the common sprite set through the resource manager.
+    ASSERT_EQ(ResourceManager::Instance()->Atlases().size(), 1U);
+    EXPECT_NE(ResourceManager::Instance()->LoadSpriteForAtlas("bg"), nullptr);
+    EXPECT_EQ(Scheduler::Instance().CurrentFrame(), 1U);
+}
+
+}  // namespace
+}  // namespace qipan

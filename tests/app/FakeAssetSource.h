@@ -1,0 +1,107 @@
+// An in-memory asset source for tests: assets are registered by full path
+// and every load is counted per path.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "media/AssetSource.h"
+
+namespace qipan::test {
+
+class FakeAssetSource : public AssetSource {
+public:
+    void AddSprite(const std::string& path, const std::string& name) {
+        auto sprite = std::make_shared<platform::Sprite>();
+        sprite->name = name;
+        std::lock_guard lock(mutex_);
+        sprites_[path] = sprite;
+    }
+    void AddAtlas(const std::string& path, std::shared_ptr<const SpriteAtlas> atlas) {
+        std::lock_guard lock(mutex_);
+        atlases_[path] = std::move(atlas);
+    }
+    void AddBytes(const std::string& path, std::string text) {
+        auto bytes = std::make_shared<TextAsset>();
+        bytes->name = path;
+        bytes->bytes.assign(text.begin(), text.end());
+        std::lock_guard lock(mutex_);
+        bytes_[path] = bytes;
+    }
+    void AddTemplate(const std::string& path, const std::string& name) {
+        std::lock_guard lock(mutex_);
+        templates_[path] = std::shared_ptr<const platform::Object>(platform::Object::Create(name));
+    }
+
+    int Loads(const std::string& path) const {
+        std::lock_guard lock(mutex_);
+        auto it = loads_.find(path);
+        return it == loads_.end() ? 0 : it->second;
+    }
+
+    std::shared_ptr<const platform::Object> LoadTemplate(const std::string& path) override {
+        return Find(templates_, path);
+    }
+    std::shared_ptr<const platform::Sprite> LoadSprite(const std::string& path) override {
+        return Find(sprites_, path);
+    }
+    std::shared_ptr<const platform::Texture> LoadTexture(const std::string& path) override {
+        Count(path);
+        return nullptr;
+    }
+    std::shared_ptr<const platform::AudioClip> LoadAudioClip(const std::string& path) override {
+        Count(path);
+        return nullptr;
+    }
+    std::shared_ptr<const FontAsset> LoadFont(const std::string& path) override {
+        Count(path);
+        return nullptr;
+    }
+    std::shared_ptr<const TextAsset> LoadBytes(const std::string& path) override {
+        return Find(bytes_, path);
+    }
+    std::shared_ptr<const SpriteAtlas> LoadSpriteAtlas(const std::string& path) override {
+        return Find(atlases_, path);
+    }
+    std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path) override {
+        Count(path);
+        return nullptr;
+    }
+
+private:
+    void Count(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        ++loads_[path];
+    }
+    template <class Map>
+    typename Map::mapped_type Find(const Map& map, const std::string& path) {
+        std::lock_guard lock(mutex_);
+        ++loads_[path];
+        auto it = map.find(path);
+        return it == map.end() ? nullptr : it->second;
+    }
+
+    mutable std::mutex mutex_;
+    std::map<std::string, int> loads_;
+    std::map<std::string, std::shared_ptr<const platform::Sprite>> sprites_;
+    std::map<std::string, std::shared_ptr<const SpriteAtlas>> atlases_;
+    std::map<std::string, std::shared_ptr<const TextAsset>> bytes_;
+    std::map<std::string, std::shared_ptr<const platform::Object>> templates_;
+};
+
+// A sprite set named `name` holding sprites with the given names.
+inline std::shared_ptr<const SpriteAtlas> MakeAtlas(const std::string& name,
+                                                    std::initializer_list<const char*> spriteNames) {
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->name = name;
+    for (const char* spriteName : spriteNames) {
+        auto sprite = std::make_shared<platform::Sprite>();
+        sprite->name = spriteName;
+        atlas->sprites.push_back(sprite);
+    }
+    return atlas;
+}
+
+}  // namespace qipan::test
