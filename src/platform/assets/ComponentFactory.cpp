@@ -197,7 +197,7 @@ Component* ReadText(Object& o, JsonFields& f, TemplateContext& context) {
         if (asset == nullptr) {
             Log::Warning(context.templatePath + ": font \"" + font + "\" not found");
         }
-        text->SetFont(std::move(asset));
+        text->SetFontAsset(std::move(asset));
     }
     text->SetText(std::move(content));
     text->SetFontSize(size);

@@ -1,6 +1,7 @@
 // Text: a string drawn in its RectTransform with a font, size, colour,
-// alignment and line spacing. The font is a descriptor from the asset store
-// (shared); without one the renderer uses its default family.
+// alignment and line spacing. Font() is the family name the renderer looks
+// up (empty = its default); SetFontAsset() takes a descriptor from the asset
+// store (shared) and uses its family.
 // Ownership: a component of its object; others hold WeakRefs.
 #pragma once
 
@@ -33,8 +34,13 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
-    const std::shared_ptr<const FontAsset>& Font() const { return font_; }
-    void SetFont(std::shared_ptr<const FontAsset> font) { font_ = std::move(font); }
+    const std::string& Font() const { return family_; }
+    void SetFont(std::string family) { family_ = std::move(family); }
+    const std::shared_ptr<const FontAsset>& GetFontAsset() const { return font_; }
+    void SetFontAsset(std::shared_ptr<const FontAsset> font) {
+        family_ = font != nullptr ? font->family : std::string();
+        font_ = std::move(font);
+    }
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
     FontStyle Style() const { return style_; }
@@ -49,6 +55,7 @@ public:
 
 private:
     std::string text_;
+    std::string family_;
     std::shared_ptr<const FontAsset> font_;
     int fontSize_ = 28;
     FontStyle style_ = FontStyle::Normal;

@@ -96,8 +96,9 @@ TEST_F(TemplateTest, ReadsTheTree) {
     EXPECT_EQ(text->FontSize(), 32);
     EXPECT_EQ(text->Alignment(), TextAnchor::MiddleCenter);
     EXPECT_FALSE(text->Enabled());
-    ASSERT_NE(text->Font(), nullptr);
-    EXPECT_EQ(text->Font()->family, "LXGW WenKai");
+    ASSERT_NE(text->GetFontAsset(), nullptr);
+    EXPECT_EQ(text->GetFontAsset()->path, "Font/Kai");
+    EXPECT_EQ(text->Font(), "LXGW WenKai");
     EXPECT_EQ(text->GetColor(), (Color{0, 0, 1, 1}));
 
     const Object* icon = tmpl->Find("Root/icon");
