@@ -36,21 +36,21 @@ struct AssetKind<platform::AudioClip> {
     }
 };
 template <>
-struct AssetKind<FontAsset> {
-    static std::shared_ptr<const FontAsset> Load(AssetSource& s, const std::string& p) {
+struct AssetKind<platform::FontAsset> {
+    static std::shared_ptr<const platform::FontAsset> Load(AssetSource& s, const std::string& p) {
         return s.LoadFont(p);
     }
 };
 template <>
-struct AssetKind<TextAsset> {
-    static std::shared_ptr<const TextAsset> Load(AssetSource& s, const std::string& p) {
+struct AssetKind<platform::Bytes> {
+    static std::shared_ptr<const platform::Bytes> Load(AssetSource& s, const std::string& p) {
         return s.LoadBytes(p);
     }
 };
 template <>
-struct AssetKind<SpriteAtlas> {
-    static std::shared_ptr<const SpriteAtlas> Load(AssetSource& s, const std::string& p) {
-        return s.LoadSpriteAtlas(p);
+struct AssetKind<platform::SpriteSet> {
+    static std::shared_ptr<const platform::SpriteSet> Load(AssetSource& s, const std::string& p) {
+        return s.LoadSpriteSet(p);
     }
 };
 template <>

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "media/AnimationClip.h"
-#include "media/FontAsset.h"
-#include "media/SpriteAtlas.h"
-#include "media/TextAsset.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/SpriteSet.h"
 #include "platform/assets/Texture.h"
+#include "platform/assets/AssetStore.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Object.h"
 
@@ -28,9 +28,9 @@ public:
     virtual std::shared_ptr<const platform::Sprite> LoadSprite(const std::string& path) = 0;
     virtual std::shared_ptr<const platform::Texture> LoadTexture(const std::string& path) = 0;
     virtual std::shared_ptr<const platform::AudioClip> LoadAudioClip(const std::string& path) = 0;
-    virtual std::shared_ptr<const FontAsset> LoadFont(const std::string& path) = 0;
-    virtual std::shared_ptr<const TextAsset> LoadBytes(const std::string& path) = 0;
-    virtual std::shared_ptr<const SpriteAtlas> LoadSpriteAtlas(const std::string& path) = 0;
+    virtual std::shared_ptr<const platform::FontAsset> LoadFont(const std::string& path) = 0;
+    virtual std::shared_ptr<const platform::Bytes> LoadBytes(const std::string& path) = 0;
+    virtual std::shared_ptr<const platform::SpriteSet> LoadSpriteSet(const std::string& path) = 0;
     virtual std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path) = 0;
 };
 

@@ -20,12 +20,12 @@ std::shared_ptr<const platform::AudioClip> ResourceManager::LoadAudioClip(std::s
     return LoadTyped<platform::AudioClip>(GlobalConst::PATH_SOUND, name);
 }
 
-std::shared_ptr<const FontAsset> ResourceManager::LoadFont(std::string_view name) {
-    return LoadTyped<FontAsset>(GlobalConst::PATH_FONT, name);
+std::shared_ptr<const platform::FontAsset> ResourceManager::LoadFont(std::string_view name) {
+    return LoadTyped<platform::FontAsset>(GlobalConst::PATH_FONT, name);
 }
 
-std::shared_ptr<const TextAsset> ResourceManager::LoadBytes(std::string_view name) {
-    return LoadTyped<TextAsset>(GlobalConst::PATH_CONFIG, name);
+std::shared_ptr<const platform::Bytes> ResourceManager::LoadBytes(std::string_view name) {
+    return LoadTyped<platform::Bytes>(GlobalConst::PATH_CONFIG, name);
 }
 
 std::shared_ptr<const platform::Object> ResourceManager::LoadEffectObj(std::string_view name) {
@@ -36,12 +36,12 @@ std::shared_ptr<const AnimationClip> ResourceManager::LoadAnimationClip(std::str
     return LoadTyped<AnimationClip>(GlobalConst::PATH_ANIMATOR, name);
 }
 
-std::shared_ptr<const SpriteAtlas> ResourceManager::LoadAtlas(std::string_view name) {
-    return LoadTyped<SpriteAtlas>(GlobalConst::PATH_ATLAS, name);
+std::shared_ptr<const platform::SpriteSet> ResourceManager::LoadAtlas(std::string_view name) {
+    return LoadTyped<platform::SpriteSet>(GlobalConst::PATH_ATLAS, name);
 }
 
 void ResourceManager::PreloadAtlas(std::string_view name) {
-    std::shared_ptr<const SpriteAtlas> atlas = LoadAtlas(name);
+    std::shared_ptr<const platform::SpriteSet> atlas = LoadAtlas(name);
     if (atlas != nullptr && std::find(_atlas.begin(), _atlas.end(), atlas) == _atlas.end()) {
         _atlas.push_back(std::move(atlas));
     }

@@ -42,11 +42,11 @@ public:
     std::shared_ptr<const platform::Sprite> LoadSprite(std::string_view name);
     std::shared_ptr<const platform::Texture> LoadTexture(std::string_view name);
     std::shared_ptr<const platform::AudioClip> LoadAudioClip(std::string_view name);
-    std::shared_ptr<const FontAsset> LoadFont(std::string_view name);
-    std::shared_ptr<const TextAsset> LoadBytes(std::string_view name);
+    std::shared_ptr<const platform::FontAsset> LoadFont(std::string_view name);
+    std::shared_ptr<const platform::Bytes> LoadBytes(std::string_view name);
     std::shared_ptr<const platform::Object> LoadEffectObj(std::string_view name);
     std::shared_ptr<const AnimationClip> LoadAnimationClip(std::string_view name);
-    std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view name);
+    std::shared_ptr<const platform::SpriteSet> LoadAtlas(std::string_view name);
 
     // LoadAtlas for each name in order; a set that loaded and is not kept yet
     // is appended to the preloaded sets.
@@ -68,7 +68,7 @@ public:
 
     bool IsCached(const std::string& path) const { return _loadeds.count(path) != 0; }
     bool IsLoading(const std::string& path) const;
-    const std::vector<std::shared_ptr<const SpriteAtlas>>& Atlases() const { return _atlas; }
+    const std::vector<std::shared_ptr<const platform::SpriteSet>>& Atlases() const { return _atlas; }
 
     static void LogMissing(const std::string& path) {
         platform::Log::Error(path + " asset == null pls check the path");
@@ -89,7 +89,7 @@ private:
 
     std::map<std::string, Cached> _loadeds;
     std::vector<std::string> _loadings;
-    std::vector<std::shared_ptr<const SpriteAtlas>> _atlas;
+    std::vector<std::shared_ptr<const platform::SpriteSet>> _atlas;
     std::shared_ptr<AssetSource> source_;
 };
 

@@ -19,14 +19,12 @@ public:
         std::lock_guard lock(mutex_);
         sprites_[path] = sprite;
     }
-    void AddAtlas(const std::string& path, std::shared_ptr<const SpriteAtlas> atlas) {
+    void AddAtlas(const std::string& path, std::shared_ptr<const platform::SpriteSet> atlas) {
         std::lock_guard lock(mutex_);
         atlases_[path] = std::move(atlas);
     }
     void AddBytes(const std::string& path, std::string text) {
-        auto bytes = std::make_shared<TextAsset>();
-        bytes->name = path;
-        bytes->bytes.assign(text.begin(), text.end());
+        auto bytes = std::make_shared<platform::Bytes>(text.begin(), text.end());
         std::lock_guard lock(mutex_);
         bytes_[path] = bytes;
     }
@@ -55,14 +53,14 @@ public:
         Count(path);
         return nullptr;
     }
-    std::shared_ptr<const FontAsset> LoadFont(const std::string& path) override {
+    std::shared_ptr<const platform::FontAsset> LoadFont(const std::string& path) override {
         Count(path);
         return nullptr;
     }
-    std::shared_ptr<const TextAsset> LoadBytes(const std::string& path) override {
+    std::shared_ptr<const platform::Bytes> LoadBytes(const std::string& path) override {
         return Find(bytes_, path);
     }
-    std::shared_ptr<const SpriteAtlas> LoadSpriteAtlas(const std::string& path) override {
+    std::shared_ptr<const platform::SpriteSet> LoadSpriteSet(const std::string& path) override {
         return Find(atlases_, path);
     }
     std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path) override {
@@ -86,22 +84,21 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, int> loads_;
     std::map<std::string, std::shared_ptr<const platform::Sprite>> sprites_;
-    std::map<std::string, std::shared_ptr<const SpriteAtlas>> atlases_;
-    std::map<std::string, std::shared_ptr<const TextAsset>> bytes_;
+    std::map<std::string, std::shared_ptr<const platform::SpriteSet>> atlases_;
+    std::map<std::string, std::shared_ptr<const platform::Bytes>> bytes_;
     std::map<std::string, std::shared_ptr<const platform::Object>> templates_;
 };
 
-// A sprite set named `name` holding sprites with the given names.
-inline std::shared_ptr<const SpriteAtlas> MakeAtlas(const std::string& name,
-                                                    std::initializer_list<const char*> spriteNames) {
-    auto atlas = std::make_shared<SpriteAtlas>();
-    atlas->name = name;
+// The sprite set "Atlas/<name>" holding sprites with the given names.
+inline std::shared_ptr<const platform::SpriteSet> MakeAtlas(const std::string& name,
+                                                            std::initializer_list<const char*> spriteNames) {
+    std::vector<std::shared_ptr<const platform::Sprite>> sprites;
     for (const char* spriteName : spriteNames) {
         auto sprite = std::make_shared<platform::Sprite>();
         sprite->name = spriteName;
-        atlas->sprites.push_back(sprite);
+        sprites.push_back(sprite);
     }
-    return atlas;
+    return std::make_shared<platform::SpriteSet>("Atlas/" + name, std::move(sprites));
 }
 
 }  // namespace qipan::test

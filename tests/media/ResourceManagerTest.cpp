@@ -76,7 +76,7 @@ TEST_F(ResourceManagerTest, TypedLoadersPutTheirPrefixBeforeTheName) {
 TEST_F(ResourceManagerTest, MissingAssetLogsOnceThroughLoadAndTwiceThroughATypedLoader) {
     {
         test::LogCapture log;
-        EXPECT_EQ(manager->Load<TextAsset>("Config/None"), nullptr);
+        EXPECT_EQ(manager->Load<platform::Bytes>("Config/None"), nullptr);
         EXPECT_THAT(log.Errors(), ElementsAre("Config/None asset == null pls check the path"));
     }
     test::LogCapture log;
@@ -90,7 +90,7 @@ TEST_F(ResourceManagerTest, MissingAssetLogsOnceThroughLoadAndTwiceThroughATyped
 
 TEST_F(ResourceManagerTest, CachedPathAskedForAsAnotherKindYieldsNone) {
     source->AddBytes("Config/T", "abc");
-    ASSERT_NE(manager->Load<TextAsset>("Config/T"), nullptr);
+    ASSERT_NE(manager->Load<platform::Bytes>("Config/T"), nullptr);
     EXPECT_EQ(manager->Load<platform::Sprite>("Config/T"), nullptr);
     EXPECT_EQ(source->Loads("Config/T"), 1);
 }
@@ -100,7 +100,7 @@ TEST_F(ResourceManagerTest, PreloadingASetTwiceKeepsOneEntry) {
     manager->PreloadAtlas("Common");
     manager->PreloadAtlas(std::vector<std::string>{"Common", "Common"});
     ASSERT_EQ(manager->Atlases().size(), 1U);
-    EXPECT_EQ(manager->Atlases()[0]->name, "Common");
+    EXPECT_EQ(manager->Atlases()[0]->Path(), "Atlas/Common");
 }
 
 TEST_F(ResourceManagerTest, LoadSpriteForAtlasTakesTheFirstPreloadedSetThatHasIt) {
@@ -129,10 +129,10 @@ TEST_F(ResourceManagerTest, UnloadAssetDropsItFromTheCache) {
 
 TEST_F(ResourceManagerTest, LoadAsyncCompletesOnTheMainThreadAndCaches) {
     source->AddBytes("Config/T", "abc");
-    std::vector<std::shared_ptr<const TextAsset>> results;
+    std::vector<std::shared_ptr<const platform::Bytes>> results;
     int secondCalls = 0;
-    manager->LoadAsync<TextAsset>("Config/T", [&](auto asset) { results.push_back(asset); });
-    manager->LoadAsync<TextAsset>("Config/T", [&](auto) { ++secondCalls; });  // already loading
+    manager->LoadAsync<platform::Bytes>("Config/T", [&](auto asset) { results.push_back(asset); });
+    manager->LoadAsync<platform::Bytes>("Config/T", [&](auto) { ++secondCalls; });  // already loading
     EXPECT_TRUE(manager->IsLoading("Config/T"));
     Loom::WaitForJobs();
     EXPECT_TRUE(results.empty());
@@ -144,8 +144,8 @@ TEST_F(ResourceManagerTest, LoadAsyncCompletesOnTheMainThreadAndCaches) {
     EXPECT_EQ(secondCalls, 0);
 
     // Cached: at once, or none for another kind.
-    std::shared_ptr<const TextAsset> cached;
-    manager->LoadAsync<TextAsset>("Config/T", [&](auto asset) { cached = asset; });
+    std::shared_ptr<const platform::Bytes> cached;
+    manager->LoadAsync<platform::Bytes>("Config/T", [&](auto asset) { cached = asset; });
     EXPECT_EQ(cached, results[0]);
     bool calledWithNone = false;
     manager->LoadAsync<platform::Sprite>("Config/T", [&](auto asset) { calledWithNone = asset == nullptr; });
@@ -155,7 +155,7 @@ TEST_F(ResourceManagerTest, LoadAsyncCompletesOnTheMainThreadAndCaches) {
 TEST_F(ResourceManagerTest, LoadAsyncOfAMissingAssetGivesNoneAndLogs) {
     test::LogCapture log;
     bool called = false;
-    manager->LoadAsync<TextAsset>("Config/None", [&](auto asset) { called = asset == nullptr; });
+    manager->LoadAsync<platform::Bytes>("Config/None", [&](auto asset) { called = asset == nullptr; });
     Loom::WaitForJobs();
     Frame();
     EXPECT_TRUE(called);
@@ -172,9 +172,9 @@ TEST_F(ResourceManagerTest, PreloadedResManagerPreloadsItsListInOrder) {
     preloaded->PreloadAtlas();
     std::vector<std::string> names;
     for (const auto& atlas : manager->Atlases()) {
-        names.push_back(atlas->name);
+        names.push_back(atlas->Path());
     }
-    EXPECT_THAT(names, ElementsAre("Common", "Level"));
+    EXPECT_THAT(names, ElementsAre("Atlas/Common", "Atlas/Level"));
     EXPECT_EQ(log.Errors().size(), 2U);  // "Gomoku" is missing: logged twice
 }
 
