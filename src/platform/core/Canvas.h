@@ -9,7 +9,8 @@
 //
 // Drawing order: root canvases by (sortingLayer, sortingOrder), then scene
 // order; inside a canvas, depth-first in sibling order. A nested canvas with
-// overrideSorting draws as a canvas of its own. See ui/DrawOrder.h.
+// overrideSorting draws as a canvas of its own (the SDL scene walker,
+// sdl/SceneDrawList, follows this order).
 //
 // Ownership: components of their object; others hold WeakRefs.
 #pragma once
