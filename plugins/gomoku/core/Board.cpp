@@ -24,6 +24,11 @@ constexpr int16_t kPatternValue[kPatternCount] = {
     10000  // kF5
 };
 
+// Pattern counts packed in 4-bit fields: fives, fours, straight fours, open
+// threes, broken shapes (overline or two fours on one line).
+constexpr uint32_t kPatternPack[kPatternCount] = {
+    0, 1u << 16, 1u << 16, 0, 0, 0, 0, 0, 1u << 12, 1u << 4, (1u << 4) | (1u << 8), 1u};
+
 constexpr int kComboFourThree = 1500;  // four plus open three, or two fours
 constexpr int kComboDoubleThree = 600;
 
@@ -75,7 +80,7 @@ void Board::Recompute() {
         pat_[cell][d][0] = table_.Black(code, renju_);
         pat_[cell][d][1] = table_.White(code);
       }
-      if (cells_[cell] == kEmpty) Recombine(cell);
+      if (cells_[cell] == kEmpty) RebuildCell(cell);
     }
   }
 }
@@ -87,9 +92,9 @@ int Board::FlagCount(CellFlag flag, Color c) const {
 void Board::SetCellSummary(int cell, int slot, uint8_t flags, int value) {
   const uint8_t old = flags_[cell][slot];
   if (old != flags) {
-    const unsigned changed = old ^ flags;
-    for (int bit = 0; bit < kFlagKinds; ++bit) {
-      if (changed & (1u << bit)) flagCount_[slot][bit] += (flags & (1u << bit)) ? 1 : -1;
+    for (unsigned changed = old ^ flags; changed != 0; changed &= changed - 1) {
+      const int bit = std::countr_zero(changed);
+      flagCount_[slot][bit] += (flags >> bit) & 1u ? 1 : -1;
     }
     flags_[cell][slot] = flags;
   }
@@ -97,50 +102,69 @@ void Board::SetCellSummary(int cell, int slot, uint8_t flags, int value) {
   value_[cell][slot] = static_cast<int16_t>(value);
 }
 
-void Board::Recombine(int cell) {
+void Board::Summarize(int cell, int slot) {
+  const uint32_t packed = packed_[cell][slot];
+  if (packed == 0) {  // no three or better on any line: the common case
+    SetCellSummary(cell, slot, 0, raw_[cell][slot]);
+    return;
+  }
+  const int fives = static_cast<int>(packed & 15u);
+  const int fours = static_cast<int>((packed >> 4) & 15u);
+  const int openFours = static_cast<int>((packed >> 8) & 15u);
+  const int threes = static_cast<int>((packed >> 12) & 15u);
+  const int broken = static_cast<int>((packed >> 16) & 15u);
+  const bool renjuBlack = slot == 0 && renju_;
+  if (renjuBlack && !fives && (broken || fours >= 2)) {
+    SetCellSummary(cell, slot, kFlagForbidden, 0);
+    return;
+  }
+  uint8_t flags = fives ? kFlagFive : 0;
+  if (fours) flags |= kFlagFour;
+  if (openFours || fours >= 2) flags |= kFlagWin4;
+  if (threes) flags |= kFlagThree;
+  if (renjuBlack && !fives && threes >= 2) flags |= kFlagSuspect;
+  int value = raw_[cell][slot];
+  if (fours >= 2 || (fours && threes)) {
+    value += kComboFourThree;
+  } else if (threes >= 2) {
+    value += kComboDoubleThree;
+  }
+  SetCellSummary(cell, slot, flags, value);
+}
+
+void Board::RebuildCell(int cell) {
   for (int slot = 0; slot < 2; ++slot) {
-    int value = 0;
-    int fives = 0;
-    int fours = 0;
-    int openFours = 0;
-    int threes = 0;
-    int broken = 0;  // overline or two fours on one line
+    uint32_t packed = 0;
+    int raw = 0;
     for (int d = 0; d < 4; ++d) {
       const uint8_t p = pat_[cell][d][slot];
-      value += kPatternValue[p];
-      switch (p) {
-        case kF5: ++fives; break;
-        case kF4: ++fours; ++openFours; break;
-        case kB4: ++fours; break;
-        case kF3: ++threes; break;
-        case kOverline: case kDoubleFourLine: ++broken; break;
-        default: break;
-      }
+      packed += kPatternPack[p];
+      raw += kPatternValue[p];
     }
-    uint8_t flags = fives ? kFlagFive : 0;
-    const bool renjuBlack = slot == 0 && renju_;
-    if (renjuBlack && !fives && (broken || fours >= 2)) {
-      SetCellSummary(cell, slot, kFlagForbidden, 0);
-      continue;
-    }
-    if (fours) flags |= kFlagFour;
-    if (openFours || fours >= 2) flags |= kFlagWin4;
-    if (threes) flags |= kFlagThree;
-    if (renjuBlack && !fives && threes >= 2) flags |= kFlagSuspect;
-    if (fours >= 2 || (fours && threes)) {
-      value += kComboFourThree;
-    } else if (threes >= 2) {
-      value += kComboDoubleThree;
-    }
-    SetCellSummary(cell, slot, flags, value);
+    packed_[cell][slot] = packed;
+    raw_[cell][slot] = raw;
+    Summarize(cell, slot);
   }
 }
 
 void Board::RefreshLine(int cell, int dir) {
   const uint32_t code = code_[cell][dir];
-  pat_[cell][dir][0] = table_.Black(code, renju_);
-  pat_[cell][dir][1] = table_.White(code);
-  Recombine(cell);
+  const uint8_t black = table_.Black(code, renju_);
+  const uint8_t white = table_.White(code);
+  uint8_t& oldBlack = pat_[cell][dir][0];
+  if (black != oldBlack) {
+    packed_[cell][0] += kPatternPack[black] - kPatternPack[oldBlack];
+    raw_[cell][0] += kPatternValue[black] - kPatternValue[oldBlack];
+    oldBlack = black;
+    Summarize(cell, 0);
+  }
+  uint8_t& oldWhite = pat_[cell][dir][1];
+  if (white != oldWhite) {
+    packed_[cell][1] += kPatternPack[white] - kPatternPack[oldWhite];
+    raw_[cell][1] += kPatternValue[white] - kPatternValue[oldWhite];
+    oldWhite = white;
+    Summarize(cell, 1);
+  }
 }
 
 bool Board::Place(int cell, Color c) {
@@ -205,7 +229,7 @@ void Board::Undo() {
     pat_[cell][d][0] = table_.Black(code, renju_);
     pat_[cell][d][1] = table_.White(code);
   }
-  Recombine(cell);
+  RebuildCell(cell);
   for (int dy = -2; dy <= 2; ++dy) {
     for (int dx = -2; dx <= 2; ++dx) --near_[cell + dy * kStride + dx];
   }

@@ -78,7 +78,8 @@ class Board {
   };
 
   void RefreshLine(int cell, int dir);
-  void Recombine(int cell);
+  void RebuildCell(int cell);
+  void Summarize(int cell, int slot);
   void SetCellSummary(int cell, int slot, uint8_t flags, int value);
   void Recompute();
   bool IsRealThree(int cell, int dir);
@@ -94,6 +95,11 @@ class Board {
   std::array<uint8_t, kCellCount> near_{};
   std::array<std::array<uint32_t, 4>, kCellCount> code_{};
   std::array<std::array<std::array<uint8_t, 2>, 4>, kCellCount> pat_{};
+  // Per empty cell and colour: the four patterns' counts packed in 4-bit
+  // fields (fives, fours, straight fours, open threes, broken shapes) and
+  // the sum of their values, kept in step with pat_.
+  std::array<std::array<uint32_t, 2>, kCellCount> packed_{};
+  std::array<std::array<int32_t, 2>, kCellCount> raw_{};
   std::array<std::array<uint8_t, 2>, kCellCount> flags_{};
   std::array<std::array<int16_t, 2>, kCellCount> value_{};
   std::array<int, 2> valueSum_{};

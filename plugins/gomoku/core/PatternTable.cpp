@@ -111,15 +111,20 @@ const PatternTable& PatternTable::Get() {
 }
 
 PatternTable::PatternTable()
-    : blackFree_(kCodeCount), blackRenju_(kCodeCount), white_(kCodeCount) {
+    : blackFree_(kInnerCount), blackRenju_(kCodeCount), white_(kInnerCount) {
   Classifier freeStyle(false);
   Classifier exact(true);
   for (uint32_t code = 0; code < kCodeCount; ++code) {
     Line black = Decode(code, kBlack);
-    blackFree_[code] = freeStyle.Classify(black);
     blackRenju_[code] = exact.Classify(black);
+  }
+  for (uint32_t inner = 0; inner < kInnerCount; ++inner) {
+    // The outermost cells read as empty; they cannot change these shapes.
+    const uint32_t code = inner << 2;
+    Line black = Decode(code, kBlack);
+    blackFree_[inner] = freeStyle.Classify(black);
     Line white = Decode(code, kWhite);
-    white_[code] = freeStyle.Classify(white);
+    white_[inner] = freeStyle.Classify(white);
   }
 }
 

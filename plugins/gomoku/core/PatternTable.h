@@ -20,10 +20,15 @@ class PatternTable {
 
   // Shape for Black; `renju` selects exact five (overline is no five).
   Pattern Black(uint32_t code, bool renju) const {
-    return static_cast<Pattern>(renju ? blackRenju_[code] : blackFree_[code]);
+    return static_cast<Pattern>(renju ? blackRenju_[code] : blackFree_[Inner(code)]);
   }
   // Shape for White: five or more always wins.
-  Pattern White(uint32_t code) const { return static_cast<Pattern>(white_[code]); }
+  Pattern White(uint32_t code) const { return static_cast<Pattern>(white_[Inner(code)]); }
+
+  // Where five or more wins, only the four cells each side matter: those
+  // tables are indexed by the inner 16 bits (small enough to stay cached).
+  static constexpr uint32_t Inner(uint32_t code) { return (code >> 2) & 0xFFFFu; }
+  static constexpr uint32_t kInnerCount = 1u << 16;
 
   // Bit position of the neighbour at signed offset k (k in -5..-1, 1..5).
   static constexpr int Slot(int k) { return k < 0 ? k + 5 : k + 4; }

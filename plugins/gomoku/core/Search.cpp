@@ -7,21 +7,6 @@ namespace {
 
 constexpr int kEvalLimit = 15000;
 
-void SortByKey(int16_t* cells, int* keys, int n) {
-  for (int i = 1; i < n; ++i) {
-    const int16_t cell = cells[i];
-    const int key = keys[i];
-    int j = i - 1;
-    while (j >= 0 && keys[j] < key) {
-      cells[j + 1] = cells[j];
-      keys[j + 1] = keys[j];
-      --j;
-    }
-    cells[j + 1] = cell;
-    keys[j + 1] = key;
-  }
-}
-
 }  // namespace
 
 Searcher::Searcher(Board& board, TranspositionTable& table, ThreatSearch& threats)
@@ -53,6 +38,7 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
   board_.Region(defend ? 4 : 2, x0, y0, x1, y1);
   int keys[2 * kBoardCells];
   int n = 0;
+  const int cap = ply > 0 ? std::max(1, limits_.branching) : 2 * kBoardCells;
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       const int cell = CellIndex(x, y);
@@ -65,14 +51,20 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
       }
       if (mine & kFlagForbidden) continue;
       if ((mine & kFlagSuspect) && board_.IsForbidden(cell)) continue;
-      out[n] = static_cast<int16_t>(cell);
       int key = board_.Value(cell, s) * 4 + board_.Value(cell, o) * 3 + history_[cell] / 16;
       if (cell == ttMove) key = 1 << 30;
-      keys[n++] = key;
+      // Keep the best `cap` candidates in order: bounded insertion.
+      if (n == cap && key <= keys[n - 1]) continue;
+      int j = n < cap ? n++ : n - 1;
+      while (j > 0 && keys[j - 1] < key) {
+        out[j] = out[j - 1];
+        keys[j] = keys[j - 1];
+        --j;
+      }
+      out[j] = static_cast<int16_t>(cell);
+      keys[j] = key;
     }
   }
-  SortByKey(out, keys, n);
-  if (ply > 0) n = std::min(n, limits_.branching);
   return n;
 }
 

@@ -1,0 +1,39 @@
+// Plays games between two brains through the Gomocup protocol and keeps
+// the score: openings of a few stones near the centre, colours alternating.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qipan::gomoku::match {
+
+struct Player {
+  std::string program;
+  std::vector<std::string> args;
+  std::string name;
+};
+
+struct GameSpec {
+  Player black;
+  Player white;
+  std::vector<std::pair<int, int>> opening;  // stones, Black first
+  bool renju = false;
+  int turnTimeoutMs = 0;  // sent as INFO timeout_turn when > 0
+};
+
+enum class Outcome { kBlackWins, kWhiteWins, kDraw };
+
+struct GameRecord {
+  Outcome outcome = Outcome::kDraw;
+  std::string reason;
+  int moves = 0;
+  std::vector<std::pair<int, int>> stones;
+};
+
+GameRecord PlayGame(const GameSpec& spec);
+
+// `count` openings of 2..4 stones in the central 5 x 5, from `seed`.
+std::vector<std::vector<std::pair<int, int>>> MakeOpenings(int count, unsigned seed);
+
+}  // namespace qipan::gomoku::match

@@ -1,0 +1,152 @@
+// gomoku-match: plays brains against each other through the Gomocup
+// protocol. By default it runs the level ladder of pbrain-qipan: level n+1
+// against level n for n = 1..7, `--games` games per pair from varied
+// openings with colours alternating, `--jobs` games at once.
+//
+//   gomoku-match [--brain PATH] [--from N] [--to N] [--games N] [--jobs N]
+//                [--renju] [--seed N] [--opponent PATH --level N]
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MatchRunner.h"
+
+using namespace qipan::gomoku::match;
+
+namespace {
+
+std::string DefaultBrain(const char* argv0) {
+  std::string self = argv0;
+  char buffer[4096];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n > 0) self.assign(buffer, static_cast<std::size_t>(n));
+  const std::size_t slash = self.rfind('/');
+  return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/pbrain-qipan";
+}
+
+struct Pairing {
+  Player strong;  // scored side
+  Player weak;
+};
+
+struct Score {
+  double points = 0;
+  int wins = 0, draws = 0, losses = 0, played = 0;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: gomoku-match [--brain PATH] [--from N] [--to N] [--games N] [--jobs N] [--renju]\n"
+               "                    [--seed N] [--opponent PATH --level N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string brain = DefaultBrain(argv[0]);
+  std::string opponent;
+  int from = 1, to = 8, games = 20, jobs = 4, level = 8;
+  unsigned seed = 2024;
+  bool renju = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--brain" && hasValue) brain = argv[++i];
+    else if (arg == "--opponent" && hasValue) opponent = argv[++i];
+    else if (arg == "--from" && hasValue) from = std::atoi(argv[++i]);
+    else if (arg == "--to" && hasValue) to = std::atoi(argv[++i]);
+    else if (arg == "--games" && hasValue) games = std::atoi(argv[++i]);
+    else if (arg == "--jobs" && hasValue) jobs = std::atoi(argv[++i]);
+    else if (arg == "--level" && hasValue) level = std::atoi(argv[++i]);
+    else if (arg == "--seed" && hasValue) seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+    else if (arg == "--renju") renju = true;
+    else return Usage();
+  }
+  if (from < 1 || to > 8 || from >= to || games < 2 || jobs < 1 || level < 1 || level > 8) return Usage();
+  if (access(brain.c_str(), X_OK) != 0) {
+    std::fprintf(stderr, "gomoku-match: brain '%s' is not executable\n", brain.c_str());
+    return 1;
+  }
+
+  const auto qipan = [&](int lv) {
+    return Player{brain, {"--level", std::to_string(lv)}, "L" + std::to_string(lv)};
+  };
+  std::vector<Pairing> pairings;
+  if (!opponent.empty()) {
+    pairings.push_back({qipan(level), Player{opponent, {}, opponent}});
+  } else {
+    for (int lv = from; lv < to; ++lv) pairings.push_back({qipan(lv + 1), qipan(lv)});
+  }
+
+  const auto openings = MakeOpenings((games + 1) / 2, seed);
+  struct Job {
+    std::size_t pairing;
+    int game;
+  };
+  std::vector<Job> queue;
+  for (std::size_t p = 0; p < pairings.size(); ++p) {
+    for (int g = 0; g < games; ++g) queue.push_back({p, g});
+  }
+  std::vector<Score> scores(pairings.size());
+  std::mutex lock;
+  std::atomic<std::size_t> next{0};
+  const auto worker = [&]() {
+    for (;;) {
+      const std::size_t index = next.fetch_add(1);
+      if (index >= queue.size()) return;
+      const Job job = queue[index];
+      const Pairing& pairing = pairings[job.pairing];
+      const bool strongIsBlack = job.game % 2 == 0;
+      GameSpec spec;
+      spec.black = strongIsBlack ? pairing.strong : pairing.weak;
+      spec.white = strongIsBlack ? pairing.weak : pairing.strong;
+      // Each game its own random stream for the brains' weak-level choices.
+      const std::string gameSeed = std::to_string(seed * 1000003u + static_cast<unsigned>(index));
+      for (Player* player : {&spec.black, &spec.white}) {
+        if (player->program == brain) {
+          player->args.push_back("--seed");
+          player->args.push_back(gameSeed + (player == &spec.black ? "1" : "2"));
+        }
+      }
+      spec.opening = openings[static_cast<std::size_t>(job.game / 2) % openings.size()];
+      spec.renju = renju;
+      const GameRecord record = PlayGame(spec);
+      double points = 0.5;
+      if (record.outcome != Outcome::kDraw) {
+        const bool blackWon = record.outcome == Outcome::kBlackWins;
+        points = blackWon == strongIsBlack ? 1.0 : 0.0;
+      }
+      std::lock_guard<std::mutex> guard(lock);
+      Score& score = scores[job.pairing];
+      score.points += points;
+      score.played++;
+      (points == 1.0 ? score.wins : points == 0.0 ? score.losses : score.draws)++;
+      std::printf("game %s(%s) vs %s(%s) opening %d: %s after %d moves (%s)\n", spec.black.name.c_str(), "black",
+                  spec.white.name.c_str(), "white", job.game / 2,
+                  record.outcome == Outcome::kDraw ? "draw"
+                  : record.outcome == Outcome::kBlackWins ? "black wins" : "white wins",
+                  record.moves, record.reason.c_str());
+      std::fflush(stdout);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int i = 0; i < jobs; ++i) threads.emplace_back(worker);
+  for (auto& t : threads) t.join();
+
+  std::printf("\nrule: %s, %d games per pair, openings seed %u\n", renju ? "renju" : "freestyle", games, seed);
+  for (std::size_t p = 0; p < pairings.size(); ++p) {
+    const Score& s = scores[p];
+    std::printf("%s vs %s: %.1f / %d (%.0f%%)  W%d D%d L%d\n", pairings[p].strong.name.c_str(),
+                pairings[p].weak.name.c_str(), s.points, s.played, s.played ? 100.0 * s.points / s.played : 0.0,
+                s.wins, s.draws, s.losses);
+  }
+  return 0;
+}
