@@ -190,12 +190,14 @@ bool Board::Place(int cell, Color c) {
   for (int d = 0; d < 4; ++d) {
     const int step = kDirStep[d];
     for (int k = 1; k <= 5; ++k) {
+      // The fifth cell out only matters to Black's exact-five shapes.
+      const bool refresh = k < 5 || renju_;
       int j = cell + k * step;
       code_[j][d] |= static_cast<uint32_t>(c) << (2 * PatternTable::Slot(-k));
-      if (cells_[j] == kEmpty) RefreshLine(j, d);
+      if (refresh && cells_[j] == kEmpty) RefreshLine(j, d);
       j = cell - k * step;
       code_[j][d] |= static_cast<uint32_t>(c) << (2 * PatternTable::Slot(k));
-      if (cells_[j] == kEmpty) RefreshLine(j, d);
+      if (refresh && cells_[j] == kEmpty) RefreshLine(j, d);
     }
   }
   for (int dy = -2; dy <= 2; ++dy) {
@@ -216,12 +218,13 @@ void Board::Undo() {
   for (int d = 0; d < 4; ++d) {
     const int step = kDirStep[d];
     for (int k = 1; k <= 5; ++k) {
+      const bool refresh = k < 5 || renju_;
       int j = cell + k * step;
       code_[j][d] &= ~(3u << (2 * PatternTable::Slot(-k)));
-      if (cells_[j] == kEmpty) RefreshLine(j, d);
+      if (refresh && cells_[j] == kEmpty) RefreshLine(j, d);
       j = cell - k * step;
       code_[j][d] &= ~(3u << (2 * PatternTable::Slot(k)));
-      if (cells_[j] == kEmpty) RefreshLine(j, d);
+      if (refresh && cells_[j] == kEmpty) RefreshLine(j, d);
     }
   }
   for (int d = 0; d < 4; ++d) {

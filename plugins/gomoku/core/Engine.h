@@ -82,6 +82,7 @@ class Engine {
   void SetDeterministic(bool on) { deterministic_ = on; }
   void SetSeed(uint64_t seed) { rng_.seed(seed); }
   void SetHashMegabytes(std::size_t megabytes) { table_.Resize(megabytes); }
+  void ClearHash() { table_.Clear(); }
   void SetSolverBudget(int64_t nodes) { solverBudget_ = nodes; }
   Board& Position() { return board_; }
 
