@@ -69,11 +69,13 @@ TEST(QipanProgram, OpensAPortraitWindowFittedToTheDisplayUnderXvfb) {
     const std::filesystem::path shot = TempFile("window.png");
     const std::filesystem::path data = TempFile("window-data");
     // A landscape 1600 x 900 display: the window takes the usable height.
+    // The X, GL and bus libraries behind a real window keep allocations past
+    // exit, some in drivers already unloaded, so leak checks are off here.
     const auto result = RunProgram(
         xvfbRun,
         {"-a", "-s", "-screen 0 1600x900x24", QipanProgram().string(), "--frames", "5",
          "--screenshot", shot.string(), "--data-dir", data.string()},
-        kDisplayVariables, {{"SDL_AUDIODRIVER", "dummy"}}, 60);
+        kDisplayVariables, {{"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}}, 60);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::optional<PngImage> image = ReadPngFile(shot);
     ASSERT_TRUE(image) << result.err;
