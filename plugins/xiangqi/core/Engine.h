@@ -1,0 +1,106 @@
+// The engine as the game drives it: one game with its rules, the tap model,
+// the player's view of the board (turned by 180 degrees when the player has
+// black), puzzle loading, computer moves and end codes.
+//
+// Squares given to and taken from the game are view squares: the 16 x 16
+// numbering with row 0 at the top of the screen. FEN text is always in the
+// standard orientation. Every operation is total: out-of-range input is
+// ignored (answers 0) and never changes the position.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "xiangqi/core/Game.h"
+#include "xiangqi/core/Levels.h"
+#include "xiangqi/core/OpeningBook.h"
+#include "xiangqi/core/Search.h"
+
+namespace xq {
+
+// End codes reported after every move.
+enum EndCode : int {
+  kPlayOn = 0,
+  kPlayerMates = 1,
+  kPlayerMated = 2,
+  kPlayerStalled = 3,     // the player's side has no legal move, not in check
+  kOpponentStalled = 4,   // the other side has no legal move, not in check
+  kRepetitionDraw = 5,
+  kRuleDraw = 6,          // 120 plies without capture, or bare material
+  kBlackPerpetualLoss = 7,
+  kRedPerpetualLoss = 8,
+};
+
+class Engine {
+ public:
+  using LogSink = std::function<void(const std::string&)>;
+
+  Engine();
+
+  void setLogSink(LogSink sink) { log_ = std::move(sink); }
+  void setSeed(std::uint32_t seed);
+  void setHashSize(int megabytes) { searcher_.setHashSize(megabytes); }
+
+  void init();
+  void start(int side);
+  void restart();
+  void setLevel(int level);
+  int level() const { return level_; }
+  void setThinkTime(int ms);
+  void turnUndo();
+
+  int getBest(int isPlayer);
+  void turnByComputer();
+  int lastSearchNodes() const { return lastNodes_; }
+
+  void clickChess(int x, int y);
+  int canMove() const { return canMove_ ? 1 : 0; }
+  int getSelected() const { return selected_; }
+  int getPossiblyMove() const { return static_cast<int>(targets_.size()); }
+  int getPossiblyMoveByIndex(int index) const;
+  int getSquares(int index) const;
+
+  void getLastPoint() {}
+  int getLastPointByIndex(int index) const;
+
+  void setLoadLevelState(int state);
+  void loadLevel(int code);
+
+  int getFenLength() const { return static_cast<int>(game_.position().fen().size()); }
+  int getFenByIndex(int index) const;
+  int getMessageType();
+  int checkBishopPoint() const;
+
+  // For tests and tools.
+  const Game& game() const { return game_; }
+  int playerSide() const { return playerSide_; }
+
+ private:
+  Square toInternal(Square view) const;
+  Square toView(Square internal) const;
+  Move bestMove();
+  void clearSelection();
+  void logLine(const std::string& line) const;
+
+  Game game_;
+  Searcher searcher_;
+  OpeningBook book_;
+  std::mt19937 rng_;
+  LogSink log_;
+
+  std::string initialFen_;
+  std::string loadBuffer_;
+  bool loading_ = false;
+  int level_ = 1;
+  int thinkTimeMs_ = 0;
+  int playerSide_ = 0;
+  bool canMove_ = false;
+  Square selected_ = 0;       // view square, 0 for none
+  std::vector<Square> targets_;  // view squares of the selection's destinations
+  int lastNodes_ = 0;
+};
+
+}  // namespace xq

@@ -1,0 +1,16 @@
+// Coordinate move text: files a-i from red's left, ranks 0-9 from red's
+// side, for example "h2e2".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "xiangqi/core/Types.h"
+
+namespace xq {
+
+std::string moveToText(Move m);
+// kNoMove when the text is not a move on the board (legality not checked).
+Move textToMove(std::string_view text);
+
+}  // namespace xq

@@ -1,0 +1,86 @@
+// Principal variation search with iterative deepening, a transposition
+// table, quiescence, null move, late move reductions, killer and history
+// ordering, check extensions and repetition-aware scores.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "xiangqi/core/Evaluator.h"
+#include "xiangqi/core/Position.h"
+#include "xiangqi/core/TranspositionTable.h"
+
+namespace xq {
+
+struct SearchLimits {
+  int depth = 64;              // deepest iteration
+  std::uint64_t nodes = 0;     // 0: no node limit
+  int timeMs = 0;              // 0: no time limit; otherwise the hard limit
+  int noise = 0;               // > 0: the root move is picked with random noise of this size
+  const std::atomic<bool>* stop = nullptr;  // set from outside to end the search
+};
+
+struct SearchInfo {
+  int depth = 0;
+  int score = 0;
+  std::uint64_t nodes = 0;
+  int timeMs = 0;
+  std::vector<Move> pv;
+};
+
+struct SearchResult {
+  Move best = kNoMove;
+  int score = 0;
+  int depth = 0;
+  std::uint64_t nodes = 0;
+  int timeMs = 0;
+};
+
+// Score for a side that repeats with a forbidden perpetual check; kept
+// below the mate range so it never reads as a mate in N.
+constexpr int kBanScore = 20000;
+
+class Searcher {
+ public:
+  explicit Searcher(int hashMegabytes = 16);
+
+  void setHashSize(int megabytes) { tt_.resize(megabytes); }
+  int hashSize() const { return tt_.megabytes(); }
+  void clear();
+  void seed(std::uint32_t value) { rng_.seed(value); }
+
+  using InfoCallback = std::function<void(const SearchInfo&)>;
+  SearchResult search(const Position& root, const SearchLimits& limits, const InfoCallback& onIteration = {});
+
+ private:
+  int pvs(int alpha, int beta, int depth, int ply, bool allowNull);
+  int quiesce(int alpha, int beta, int ply);
+  int repetitionScore(int ply) const;
+  bool timeUp();
+  bool nullMoveAllowed() const;
+  void scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove, int ply) const;
+  Move pickNoisyMove(int depth, int noise);
+
+  Position pos_;
+  Evaluator eval_;
+  TranspositionTable tt_;
+  std::array<std::array<Move, 2>, kMaxPly + 1> killers_{};
+  std::array<std::array<int, 256>, 24> history_{};
+  std::array<std::array<Move, kMaxPly + 1>, kMaxPly + 1> pv_{};
+  std::array<int, kMaxPly + 1> pvLength_{};
+  std::mt19937 rng_{0x5eed};
+
+  SearchLimits limits_;
+  std::chrono::steady_clock::time_point start_;
+  std::uint64_t nodes_ = 0;
+  bool stopped_ = false;
+  Move rootBest_ = kNoMove;
+  int rootScore_ = 0;
+};
+
+}  // namespace xq

@@ -1,0 +1,11 @@
+// qipan-xiangqi: the Chinese chess engine as a UCI program.
+#include <iostream>
+
+#include "uci/UciProtocol.h"
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  xq::UciProtocol protocol(std::cin, std::cout);
+  protocol.run();
+  return 0;
+}

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+
+#include "xiangqi/core/Position.h"
+
+namespace {
+
+TEST(FenTest, RoundTrips) {
+  const char* fens[] = {
+      "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1",
+      "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1",
+      "3k5/9/9/9/9/9/9/9/9/5K3 w - - 0 1",
+      "2bakab2/9/2n1c1n2/p1p1p3p/6p2/2P6/P3P1P1P/2N1C1N2/9/2BAKAB2 b - - 0 1",
+  };
+  for (const char* fen : fens) {
+    xq::Position pos;
+    std::string error;
+    ASSERT_TRUE(pos.setFen(fen, &error)) << fen << ": " << error;
+    EXPECT_EQ(pos.fen(), fen);
+  }
+}
+
+TEST(FenTest, AcceptsAlternativeLettersAndShortForms) {
+  xq::Position pos;
+  ASSERT_TRUE(pos.setFen("rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"));
+  EXPECT_EQ(pos.fen(), std::string(xq::Position::kStartFen));
+  ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/9/5K3"));  // side to move defaults to red
+  EXPECT_EQ(pos.sideToMove(), xq::Red);
+}
+
+TEST(FenTest, KeepsTheQuietMoveClock) {
+  xq::Position pos;
+  ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/4N4/5K3 w - - 37 60"));
+  EXPECT_EQ(pos.quietPlies(), 37);
+}
+
+struct BadFen {
+  const char* fen;
+  const char* reason;
+};
+
+void PrintTo(const BadFen& c, std::ostream* os) { *os << c.reason; }
+
+constexpr BadFen kBadFens[] = {
+    {"", "empty text"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNX w", "unknown letter"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABN w", "short row"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNRR w", "long row"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/RNBAKABNR w", "nine rows"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", "eleven rows"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/R8/RNBAKABNR w", "three red chariots"},
+    {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/PPP1P1P1P/1C5C1/9/RNBAKABNR w", "six red soldiers"},
+    {"3k5/9/9/9/9/9/9/9/9/A4K3 w", "advisor off its points"},
+    {"3k5/9/9/9/2B6/9/9/9/9/5K3 w", "elephant across the river"},
+    {"3k5/9/9/9/9/9/9/9/P8/5K3 w", "soldier behind its start"},
+    {"3k5/9/9/9/9/9/1P7/9/9/5K3 w", "soldier on an odd file before the river"},
+    {"3k5/9/9/9/9/9/9/9/9/K8 w", "general outside the palace"},
+    {"9/9/9/9/9/9/9/9/9/5K3 w", "black general missing"},
+    {"3k5/9/9/9/9/9/9/9/9/3K5 w", "generals facing"},
+    {"3k5/9/9/9/9/9/9/9/9/3R1K3 w", "side not to move in check"},
+    {"3k5/9/9/9/9/9/9/9/9/5K3 x", "unknown side"},
+    {"3k5/9/9/9/9/9/9/9/9/5K3 wb", "side field too long"},
+};
+
+class MalformedFen : public ::testing::TestWithParam<BadFen> {};
+
+TEST_P(MalformedFen, IsRefusedAndLeavesThePositionAlone) {
+  xq::Position pos;
+  ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/4N4/5K3 b - - 0 1"));
+  const std::string before = pos.fen();
+  const auto key = pos.key();
+  std::string error;
+  EXPECT_FALSE(pos.setFen(GetParam().fen, &error)) << GetParam().reason;
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(pos.fen(), before);
+  EXPECT_EQ(pos.key(), key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedFen, ::testing::ValuesIn(kBadFens));
+
+}  // namespace
