@@ -78,6 +78,7 @@ void Position::clear() {
   for (int sq = 0; sq < 256; ++sq) board_[sq] = onBoard(sq) ? kEmpty : kOffBoard;
   slotAt_.fill(-1);
   slotSquare_.fill(0);
+  counts_.fill(0);
   side_ = Red;
   key_ = 0;
   quietPlies_ = 0;
@@ -88,6 +89,7 @@ void Position::put(Square sq, int piece, int slot) {
   board_[sq] = static_cast<std::uint8_t>(piece);
   slotAt_[sq] = static_cast<std::int8_t>(slot);
   slotSquare_[slot] = static_cast<std::uint8_t>(sq);
+  ++counts_[piece];
   key_ ^= kZobrist.piece[piece - 8][sq];
 }
 
@@ -178,6 +180,7 @@ bool Position::setFen(std::string_view fen, std::string* error) {
   const auto savedBoard = board_;
   const auto savedSlotAt = slotAt_;
   const auto savedSlotSquare = slotSquare_;
+  const auto savedCounts = counts_;
   const Side savedSide = side_;
   const std::uint64_t savedKey = key_;
   const int savedQuiet = quietPlies_;
@@ -187,6 +190,7 @@ bool Position::setFen(std::string_view fen, std::string* error) {
     board_ = savedBoard;
     slotAt_ = savedSlotAt;
     slotSquare_ = savedSlotSquare;
+    counts_ = savedCounts;
     side_ = savedSide;
     key_ = savedKey;
     quietPlies_ = savedQuiet;
@@ -249,12 +253,6 @@ std::string Position::fen() const {
   return out;
 }
 
-int Position::countKind(Side s, Kind k) const {
-  int n = 0;
-  const int base = (s == Red ? 0 : 16) + kSlotBase[k];
-  for (int i = 0; i < kSlotCount[k]; ++i) n += slotSquare_[base + i] != 0;
-  return n;
-}
 
 bool Position::insufficientMaterial() const {
   for (Side s : {Red, Black}) {
@@ -477,6 +475,7 @@ void Position::makeMove(Move m) {
   if (rec.captured != kEmpty) {
     key_ ^= kZobrist.piece[rec.captured - 8][to];
     slotSquare_[rec.capturedSlot] = 0;
+    --counts_[rec.captured];
     quietPlies_ = 0;
   } else {
     ++quietPlies_;
@@ -503,7 +502,10 @@ void Position::unmakeMove() {
   slotSquare_[slot] = static_cast<std::uint8_t>(from);
   board_[to] = rec.captured;
   slotAt_[to] = rec.capturedSlot;
-  if (rec.captured != kEmpty) slotSquare_[rec.capturedSlot] = static_cast<std::uint8_t>(to);
+  if (rec.captured != kEmpty) {
+    slotSquare_[rec.capturedSlot] = static_cast<std::uint8_t>(to);
+    ++counts_[rec.captured];
+  }
   side_ = opposite(side_);
   key_ = rec.key;
   quietPlies_ = rec.quietPlies;

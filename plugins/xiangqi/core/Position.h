@@ -48,7 +48,7 @@ class Position {
   int quietPlies() const { return quietPlies_; }
   int ply() const { return static_cast<int>(history_.size()); }
   const std::vector<UndoRecord>& history() const { return history_; }
-  int countKind(Side s, Kind k) const;
+  int countKind(Side s, Kind k) const { return counts_[makePiece(s, k)]; }
 
   // Move generation. Pseudo-legal moves may leave the own general attacked.
   void generate(MoveList& list) const;
@@ -88,6 +88,7 @@ class Position {
   std::array<std::uint8_t, 256> board_{};
   std::array<std::int8_t, 256> slotAt_{};
   std::array<std::uint8_t, 32> slotSquare_{};
+  std::array<std::uint8_t, 32> counts_{};  // pieces on the board by code
   Side side_ = Red;
   std::uint64_t key_ = 0;
   int quietPlies_ = 0;
