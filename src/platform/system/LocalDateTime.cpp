@@ -41,6 +41,15 @@ std::chrono::system_clock::time_point LocalDateTime::ToTimePoint() const {
     return std::chrono::system_clock::from_time_t(t) + std::chrono::milliseconds(millisecond);
 }
 
+int LocalDateTime::DayOfYear() const {
+    using namespace std::chrono;
+    const sys_days date{year_month_day{std::chrono::year{year},
+                                       std::chrono::month{static_cast<unsigned>(month)},
+                                       std::chrono::day{static_cast<unsigned>(day)}}};
+    const sys_days first{year_month_day{std::chrono::year{year}, January, std::chrono::day{1}}};
+    return static_cast<int>((date - first).count()) + 1;
+}
+
 std::string LocalDateTime::FormatLogTime() const {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02},{:03}", year, month, day, hour, minute,
                        second, millisecond);

@@ -23,6 +23,9 @@ struct LocalDateTime {
     // The instant of a local date and time (the inverse of From).
     std::chrono::system_clock::time_point ToTimePoint() const;
 
+    // Day of the year, 1 on 1 January (366 on 31 December of a leap year).
+    int DayOfYear() const;
+
     // "yyyy-MM-dd HH:mm:ss,fff", e.g. "2026-12-18 00:30:25,123".
     std::string FormatLogTime() const;
     // "yyyyMMdd", e.g. "20261218".

@@ -20,6 +20,17 @@ TEST(LocalDateTime, RoundTripsThroughATimePoint) {
     }
 }
 
+TEST(LocalDateTime, DayOfYearCountsFromTheFirstOfJanuary) {
+    const std::pair<LocalDateTime, int> cases[] = {{{2026, 1, 1, 0, 0, 0, 0}, 1},
+                                                   {{2026, 3, 1, 0, 0, 0, 0}, 60},
+                                                   {{2024, 3, 1, 0, 0, 0, 0}, 61},
+                                                   {{2026, 12, 31, 23, 0, 0, 0}, 365},
+                                                   {{2024, 12, 31, 23, 0, 0, 0}, 366}};
+    for (const auto& [date, day] : cases) {
+        EXPECT_EQ(date.DayOfYear(), day) << date.FormatLogTime();
+    }
+}
+
 TEST(LocalDateTime, NowMatchesTheSystemClock) {
     const auto before = std::chrono::system_clock::now();
     const auto now = LocalDateTime::Now().ToTimePoint();
