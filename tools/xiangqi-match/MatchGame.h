@@ -1,0 +1,32 @@
+// One game between two UCI engines, judged by the engine core's rules.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "UciClient.h"
+
+namespace xqmatch {
+
+struct EngineSpec {
+  std::vector<std::string> command;
+  std::vector<std::pair<std::string, std::string>> options;
+  std::string go = "go";  // the go command used for every move
+  bool ranksFromOne = false;  // the engine numbers ranks 1..10 (e.g. fairy-stockfish)
+  std::string name;
+};
+
+enum class Outcome { RedWins, BlackWins, Draw, Error };
+
+struct GameRecord {
+  Outcome outcome = Outcome::Error;
+  std::string reason;
+  std::vector<std::string> moves;
+};
+
+// Plays from the start position after the opening moves; red is played by
+// `red`. maxPlies adjudicates a draw.
+GameRecord playGame(const EngineSpec& red, const EngineSpec& black, const std::vector<std::string>& opening,
+                    int maxPlies);
+
+}  // namespace xqmatch
