@@ -22,9 +22,9 @@ constexpr LevelSettings levelSettings(int level) {
       {2, 0, 1000, 90, false},         // 2
       {3, 0, 1000, 40, false},         // 3
       {4, 0, 1500, 12, true},          // 4
-      {64, 40000, 1800, 0, true},      // 5
-      {64, 200000, 1800, 0, true},     // 6
-      {64, 900000, 1800, 0, true},     // 7
+      {64, 15000, 1800, 0, true},      // 5
+      {64, 60000, 1800, 0, true},      // 6
+      {64, 250000, 1800, 0, true},     // 7
       {64, 0, 1800, 0, true},          // 8: as strong as 1.8 s allow
   };
   return kLevels[(level < kMinLevel ? kMinLevel : level > kMaxLevel ? kMaxLevel : level) - 1];
