@@ -40,8 +40,12 @@ void SchedulerTick(benchmark::State& state, bool due) {
     benchmark::DoNotOptimize(targets[0].count);
 }
 
-void BM_SchedulerTick100Due(benchmark::State& state) { SchedulerTick(state, true); }
-void BM_SchedulerTick100Idle(benchmark::State& state) { SchedulerTick(state, false); }
+void BM_SchedulerTick100Due(benchmark::State& state) {
+    SchedulerTick(state, true);
+}
+void BM_SchedulerTick100Idle(benchmark::State& state) {
+    SchedulerTick(state, false);
+}
 BENCHMARK(BM_SchedulerTick100Due);
 BENCHMARK(BM_SchedulerTick100Idle);
 

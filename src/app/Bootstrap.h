@@ -6,7 +6,13 @@
 // dispatcher become its children) and the screen root "/UIRoot", a canvas
 // with a 720 x 1280 reference resolution. Nothing else is needed: the
 // caller then runs frames (advance the clock, Scene::Update); the start-up
-// sequence runs during the first frame.
+// sequence runs during the first frame. In the program and in headless runs:
+//
+//   platform::RealClock clock;            // platform::DrivenClock in tests
+//   platform::Scene scene(clock);
+//   CreateApp(scene, std::make_shared<StoreAssetSource>(assetsFolder));
+//   every frame: clock.BeginFrame() (or DrivenClock::Step), scene.Update(),
+//   then draw the scene.
 #pragma once
 
 #include <memory>

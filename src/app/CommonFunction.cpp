@@ -5,7 +5,8 @@
 
 namespace qipan {
 
-platform::Object* CommonFunction::Place(const platform::Object& original, platform::Object* parent) {
+platform::Object* CommonFunction::Place(const platform::Object& original,
+                                        platform::Object* parent) {
     if (parent != nullptr) {
         return parent->AddChild(original.Clone(), false);
     }
@@ -14,7 +15,8 @@ platform::Object* CommonFunction::Place(const platform::Object& original, platfo
     return scene != nullptr ? scene->AddRoot(original.Clone()) : nullptr;
 }
 
-platform::Object* CommonFunction::Instantiate(const platform::Object* original, platform::Object* parent) {
+platform::Object* CommonFunction::Instantiate(const platform::Object* original,
+                                              platform::Object* parent) {
     if (original == nullptr) {
         return nullptr;
     }

@@ -20,7 +20,8 @@ public:
     // None for no template. With a parent the copy takes the parent's
     // drawing layer, local position zero, no rotation and the template's
     // local scale; without one it is returned as made.
-    static platform::Object* Instantiate(const platform::Object* original, platform::Object* parent);
+    static platform::Object* Instantiate(const platform::Object* original,
+                                         platform::Object* parent);
 
 private:
     // The copy under `parent`, or as a root of the application's scene.

@@ -86,10 +86,16 @@ void Loom::DetachCurrent(const Loom* loom, bool destroyed) {
     }
 }
 
-void Loom::OnDisable() { DetachCurrent(this, false); }
-void Loom::OnDestroy() { DetachCurrent(this, true); }
+void Loom::OnDisable() {
+    DetachCurrent(this, false);
+}
+void Loom::OnDestroy() {
+    DetachCurrent(this, true);
+}
 
-double Loom::GameTime() const { return clock_ != nullptr ? clock_->Time() : 0.0; }
+double Loom::GameTime() const {
+    return clock_ != nullptr ? clock_->Time() : 0.0;
+}
 
 void Loom::QueueOnMainThread(Action action, double time) {
     if (!action) {
@@ -136,7 +142,9 @@ void Loom::RunAsync(Action action) {
     }
 }
 
-void Loom::WaitForJobs() { Pool().WaitIdle(); }
+void Loom::WaitForJobs() {
+    Pool().WaitIdle();
+}
 
 std::size_t Loom::QueuedActions() const {
     std::lock_guard lock(actionsMutex_);

@@ -96,7 +96,9 @@ void Main::Awake() {
     }
 }
 
-void Main::Start() { Initialize(); }
+void Main::Start() {
+    Initialize();
+}
 
 void Main::Update() {
     Scheduler::Instance().Update();

@@ -6,7 +6,9 @@
 
 namespace qipan {
 
-void MessageCenter::Initialize() { _observers.emplace(); }
+void MessageCenter::Initialize() {
+    _observers.emplace();
+}
 
 void MessageCenter::RegisterObserver(IObserver& observer) {
     const auto ids = observer.NotificationRegister();

@@ -63,7 +63,8 @@ protected:
     // Makes this T findable by Instance() without taking the slot.
     void Register() {
         auto& live = registry_;
-        live.erase(std::remove_if(live.begin(), live.end(), [](const platform::WeakRef<T>& r) { return !r; }),
+        live.erase(std::remove_if(live.begin(), live.end(),
+                                  [](const platform::WeakRef<T>& r) { return !r; }),
                    live.end());
         live.emplace_back(static_cast<T*>(this));
     }

@@ -12,7 +12,9 @@ Scheduler& Scheduler::Instance() {
     return instance;
 }
 
-double Scheduler::GameTime() const { return clock_ != nullptr ? clock_->Time() : 0.0; }
+double Scheduler::GameTime() const {
+    return clock_ != nullptr ? clock_->Time() : 0.0;
+}
 
 // Entries are appended with rising ids and removal keeps the order, so every
 // list is sorted by id: a walk can always find its place again by id after a
@@ -66,7 +68,8 @@ void Scheduler::Update() {
 
 void Scheduler::AddFrame(std::uint32_t frame, bool loop, const OnScheduler& callback) {
     ++_curAllotID;
-    _frameDelegates.push_back(FrameScheduler{_curAllotID, frame, _curFrame + frame, loop, callback});
+    _frameDelegates.push_back(
+        FrameScheduler{_curAllotID, frame, _curFrame + frame, loop, callback});
     ++version_;
 }
 
@@ -106,7 +109,9 @@ void Scheduler::RemoveTimer(const OnScheduler& callback) {
     }
 }
 
-void Scheduler::AddUpdator(const OnScheduler& callback) { _updateScheduler.push_back(callback); }
+void Scheduler::AddUpdator(const OnScheduler& callback) {
+    _updateScheduler.push_back(callback);
+}
 
 void Scheduler::RemoveUpdator(const OnScheduler& callback) {
     auto it = std::find(_updateScheduler.begin(), _updateScheduler.end(), callback);

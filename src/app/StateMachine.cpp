@@ -11,7 +11,8 @@ void StateMachine::Initialize() {
     _states.clear();
 }
 
-std::shared_ptr<State> StateMachine::AddState(const std::string& name, std::shared_ptr<State> state) {
+std::shared_ptr<State> StateMachine::AddState(const std::string& name,
+                                              std::shared_ptr<State> state) {
     if (_states.find(name) != _states.end() || state == nullptr) {
         return state;
     }
@@ -42,7 +43,9 @@ bool StateMachine::ChangeState(const std::shared_ptr<State>& state) {
     return true;
 }
 
-bool StateMachine::ChangeState(std::string_view name) { return ChangeState(FindState(name)); }
+bool StateMachine::ChangeState(std::string_view name) {
+    return ChangeState(FindState(name));
+}
 
 bool StateMachine::RevertToPreviousState() {
     const std::shared_ptr<State> previous = _previousState;

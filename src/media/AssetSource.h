@@ -10,11 +10,11 @@
 #include <string>
 
 #include "media/AnimationClip.h"
+#include "platform/assets/AssetStore.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/SpriteSet.h"
 #include "platform/assets/Texture.h"
-#include "platform/assets/AssetStore.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Object.h"
 

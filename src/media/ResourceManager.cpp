@@ -53,7 +53,8 @@ void ResourceManager::PreloadAtlas(const std::vector<std::string>& names) {
     }
 }
 
-std::shared_ptr<const platform::Sprite> ResourceManager::LoadSpriteForAtlas(std::string_view spriteName) const {
+std::shared_ptr<const platform::Sprite> ResourceManager::LoadSpriteForAtlas(
+    std::string_view spriteName) const {
     for (const auto& atlas : _atlas) {
         if (auto sprite = atlas->GetSprite(spriteName)) {
             return sprite;
@@ -62,7 +63,9 @@ std::shared_ptr<const platform::Sprite> ResourceManager::LoadSpriteForAtlas(std:
     return nullptr;
 }
 
-void ResourceManager::UnloadAsset(const std::string& path) { _loadeds.erase(path); }
+void ResourceManager::UnloadAsset(const std::string& path) {
+    _loadeds.erase(path);
+}
 
 bool ResourceManager::IsLoading(const std::string& path) const {
     return std::find(_loadings.begin(), _loadings.end(), path) != _loadings.end();

@@ -30,7 +30,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
 public:
     ResourceManager() = default;
     // A copy starts with an empty cache on the same source.
-    ResourceManager(const ResourceManager& other) : MonoSingleton<ResourceManager>(other), source_(other.source_) {}
+    ResourceManager(const ResourceManager& other)
+        : MonoSingleton<ResourceManager>(other), source_(other.source_) {}
 
     void SetAssetSource(std::shared_ptr<AssetSource> source) { source_ = std::move(source); }
     const std::shared_ptr<AssetSource>& GetAssetSource() const { return source_; }
@@ -68,7 +69,9 @@ public:
 
     bool IsCached(const std::string& path) const { return _loadeds.count(path) != 0; }
     bool IsLoading(const std::string& path) const;
-    const std::vector<std::shared_ptr<const platform::SpriteSet>>& Atlases() const { return _atlas; }
+    const std::vector<std::shared_ptr<const platform::SpriteSet>>& Atlases() const {
+        return _atlas;
+    }
 
     static void LogMissing(const std::string& path) {
         platform::Log::Error(path + " asset == null pls check the path");
@@ -101,7 +104,8 @@ std::shared_ptr<const T> ResourceManager::Load(const std::string& path) {
         }
         return std::static_pointer_cast<const T>(it->second.asset);
     }
-    std::shared_ptr<const T> asset = source_ != nullptr ? AssetKind<T>::Load(*source_, path) : nullptr;
+    std::shared_ptr<const T> asset =
+        source_ != nullptr ? AssetKind<T>::Load(*source_, path) : nullptr;
     if (asset != nullptr) {
         _loadeds.emplace(path, Cached{std::type_index(typeid(T)), asset});
     } else {
@@ -138,12 +142,14 @@ void ResourceManager::LoadAsync(const std::string& path,
     std::shared_ptr<AssetSource> source = source_;
     if (Loom::Current() == nullptr) {
         // No dispatcher to come back through: load here and finish at once.
-        FinishAsync<T>(path, source != nullptr ? AssetKind<T>::Load(*source, path) : nullptr, callback);
+        FinishAsync<T>(path, source != nullptr ? AssetKind<T>::Load(*source, path) : nullptr,
+                       callback);
         return;
     }
     platform::WeakRef<ResourceManager> self(this);
     Loom::RunAsync([self, source, path, callback] {
-        std::shared_ptr<const T> asset = source != nullptr ? AssetKind<T>::Load(*source, path) : nullptr;
+        std::shared_ptr<const T> asset =
+            source != nullptr ? AssetKind<T>::Load(*source, path) : nullptr;
         Loom::QueueOnMainThread([self, path, asset, callback] {
             if (ResourceManager* manager = self.Get()) {
                 manager->FinishAsync<T>(path, asset, callback);

@@ -17,7 +17,8 @@ std::shared_ptr<const platform::Texture> StoreAssetSource::LoadTexture(const std
     return store_->LoadTexture(path);
 }
 
-std::shared_ptr<const platform::AudioClip> StoreAssetSource::LoadAudioClip(const std::string& path) {
+std::shared_ptr<const platform::AudioClip> StoreAssetSource::LoadAudioClip(
+    const std::string& path) {
     std::lock_guard lock(mutex_);
     return store_->LoadAudioClip(path);
 }
@@ -32,7 +33,8 @@ std::shared_ptr<const platform::Bytes> StoreAssetSource::LoadBytes(const std::st
     return store_->LoadBytes(path);
 }
 
-std::shared_ptr<const platform::SpriteSet> StoreAssetSource::LoadSpriteSet(const std::string& path) {
+std::shared_ptr<const platform::SpriteSet> StoreAssetSource::LoadSpriteSet(
+    const std::string& path) {
     std::lock_guard lock(mutex_);
     return store_->LoadSpriteSet(path);
 }

@@ -15,7 +15,8 @@ namespace qipan {
 
 class StoreAssetSource : public AssetSource {
 public:
-    explicit StoreAssetSource(std::shared_ptr<platform::AssetStore> store) : store_(std::move(store)) {}
+    explicit StoreAssetSource(std::shared_ptr<platform::AssetStore> store)
+        : store_(std::move(store)) {}
     explicit StoreAssetSource(const std::filesystem::path& root)
         : store_(std::make_shared<platform::AssetStore>(root)) {}
 

@@ -90,8 +90,8 @@ private:
 };
 
 // The sprite set "Atlas/<name>" holding sprites with the given names.
-inline std::shared_ptr<const platform::SpriteSet> MakeAtlas(const std::string& name,
-                                                            std::initializer_list<const char*> spriteNames) {
+inline std::shared_ptr<const platform::SpriteSet> MakeAtlas(
+    const std::string& name, std::initializer_list<const char*> spriteNames) {
     std::vector<std::shared_ptr<const platform::Sprite>> sprites;
     for (const char* spriteName : spriteNames) {
         auto sprite = std::make_shared<platform::Sprite>();

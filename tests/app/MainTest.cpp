@@ -72,7 +72,8 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrderOnTheFirstFrame) {
 TEST_F(MainTest, StartUpEndsIdleOnTheChineseChessMenu) {
     Frame();
     const StateMachine& machine = main->GetStateMachine();
-    EXPECT_THAT(entered, ElementsAre("InitState", "CCMenuState", "GameState", "GameState", "GlobalState"));
+    EXPECT_THAT(entered,
+                ElementsAre("InitState", "CCMenuState", "GameState", "GameState", "GlobalState"));
     EXPECT_EQ(machine.CurrentState()->GetName(), "GameState");
     EXPECT_EQ(machine.PreviousState()->GetName(), "GameState");
     EXPECT_EQ(machine.GlobalState()->GetName(), "GlobalState");

@@ -31,7 +31,9 @@ protected:
     platform::Scene scene{clock};
 };
 
-TEST_F(MonoSingletonTest, NoneWithoutATAndWithoutTheRoot) { EXPECT_EQ(Probe::Instance(), nullptr); }
+TEST_F(MonoSingletonTest, NoneWithoutATAndWithoutTheRoot) {
+    EXPECT_EQ(Probe::Instance(), nullptr);
+}
 
 TEST_F(MonoSingletonTest, MadeUnderTheRootNamedAfterItsTypeOnce) {
     platform::Object* root = AddRoot();

@@ -18,7 +18,8 @@ using ::testing::ElementsAre;
 // and may run an extra action.
 class Target {
 public:
-    Target(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
+    Target(std::string name, std::vector<std::string>& journal)
+        : name_(std::move(name)), journal_(journal) {}
 
     void Fire() {
         journal_.push_back(name_);

@@ -63,7 +63,8 @@ TEST_F(ResourceManagerTest, TypedLoadersPutTheirPrefixBeforeTheName) {
         {[](ResourceManager& m) { return m.LoadEffectObj("Fx") != nullptr; }, "Effect/Fx"},
         {[](ResourceManager& m) { return m.LoadAudioClip("GameBgm") != nullptr; }, "Sound/GameBgm"},
         {[](ResourceManager& m) { return m.LoadFont("mljxx") != nullptr; }, "Font/mljxx"},
-        {[](ResourceManager& m) { return m.LoadAnimationClip("Anim") != nullptr; }, "Animator/Anim"},
+        {[](ResourceManager& m) { return m.LoadAnimationClip("Anim") != nullptr; },
+         "Animator/Anim"},
         {[](ResourceManager& m) { return m.LoadTexture("Bg") != nullptr; }, "Texture/Bg"},
         {[](ResourceManager& m) { return m.LoadAtlas("Common") != nullptr; }, "Atlas/Common"},
     };
@@ -132,7 +133,8 @@ TEST_F(ResourceManagerTest, LoadAsyncCompletesOnTheMainThreadAndCaches) {
     std::vector<std::shared_ptr<const platform::Bytes>> results;
     int secondCalls = 0;
     manager->LoadAsync<platform::Bytes>("Config/T", [&](auto asset) { results.push_back(asset); });
-    manager->LoadAsync<platform::Bytes>("Config/T", [&](auto) { ++secondCalls; });  // already loading
+    manager->LoadAsync<platform::Bytes>("Config/T",
+                                        [&](auto) { ++secondCalls; });  // already loading
     EXPECT_TRUE(manager->IsLoading("Config/T"));
     Loom::WaitForJobs();
     EXPECT_TRUE(results.empty());
@@ -148,14 +150,16 @@ TEST_F(ResourceManagerTest, LoadAsyncCompletesOnTheMainThreadAndCaches) {
     manager->LoadAsync<platform::Bytes>("Config/T", [&](auto asset) { cached = asset; });
     EXPECT_EQ(cached, results[0]);
     bool calledWithNone = false;
-    manager->LoadAsync<platform::Sprite>("Config/T", [&](auto asset) { calledWithNone = asset == nullptr; });
+    manager->LoadAsync<platform::Sprite>("Config/T",
+                                         [&](auto asset) { calledWithNone = asset == nullptr; });
     EXPECT_TRUE(calledWithNone);
 }
 
 TEST_F(ResourceManagerTest, LoadAsyncOfAMissingAssetGivesNoneAndLogs) {
     test::LogCapture log;
     bool called = false;
-    manager->LoadAsync<platform::Bytes>("Config/None", [&](auto asset) { called = asset == nullptr; });
+    manager->LoadAsync<platform::Bytes>("Config/None",
+                                        [&](auto asset) { called = asset == nullptr; });
     Loom::WaitForJobs();
     Frame();
     EXPECT_TRUE(called);

@@ -25,7 +25,8 @@ protected:
             {"name": "a", "file": "Common.png", "rect": [0, 0, 32, 32]},
             {"name": "b", "file": "Common.png", "rect": [32, 0, 32, 32]}]})");
         folder.Write("Image/bg.png", platform::testing::PngHeader(720, 1280));
-        folder.Write("Prefabs/UI/StartUI.json", R"({"name": "StartUI", "children": [{"name": "Root"}]})");
+        folder.Write("Prefabs/UI/StartUI.json",
+                     R"({"name": "StartUI", "children": [{"name": "Root"}]})");
         scene.CreateObject("Main")->AddComponent<Main>()->SetEnabled(false);
         manager = ResourceManager::Instance();
         ASSERT_NE(manager, nullptr);
