@@ -101,7 +101,8 @@ void Loom::QueueOnMainThread(Action action, double time) {
     if (!action) {
         return;
     }
-    Initialize();
+    // No Initialize() here: workers call this, and only the main thread may
+    // make the dispatcher object. Without a dispatcher the action is dropped.
     std::lock_guard current(currentMutex_);
     Loom* loom = _current;
     if (loom == nullptr) {

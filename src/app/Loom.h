@@ -1,7 +1,7 @@
 // Loom: runs work on worker threads and carries results back to the main
 // thread.
 //
-// RunAsync queues a job on the worker pool; at most maxThreads (8) jobs are
+// RunAsync (main thread) queues a job on the worker pool; at most maxThreads (8) jobs are
 // queued or running at once, and the caller waits while that many are. A job
 // that throws is dropped silently. QueueOnMainThread(action) may be called
 // from any thread; the action runs during the next per-frame step of the

@@ -135,7 +135,8 @@ private:
 };
 
 TEST_F(MainTest, EachFrameRunsSchedulerStateMachineLoomThenRoutines) {
-    Frame();  // start-up
+    Loom::Initialize();  // the dispatcher under the root, as the bootstrap makes it
+    Frame();             // start-up
     std::vector<std::string> journal;
     StateMachine& machine = main->GetStateMachine();
     machine.AddState("Journal", std::make_shared<JournalState>(journal));
