@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Bootstrap.h"
+#include "media/StoreAssetSource.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Object.h"
@@ -19,6 +21,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/log/Logger.h"
 #include "platform/sdl/DisplayCheck.h"
+#include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/MixerAudioOutput.h"
 #include "platform/sdl/SceneDrawList.h"
 #include "platform/sdl/SceneScreenshot.h"
@@ -65,13 +68,24 @@ Text* AddLabel(Object* parent, const std::string& name, const std::string& conte
     return text;
 }
 
-// What the window shows until the screens exist: the interface root with a
-// plain background and the product name and version.
-void BuildTitleScene(Scene& scene) {
+// The runtime assets folder the build writes: build/assets beside build/bin.
+std::filesystem::path AssetsFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        return "assets";
+    }
+    return exe.parent_path().parent_path() / "assets";
+}
+
+// The application roots ("/Main", "/UIRoot") and, until the screens exist,
+// what the window honestly shows: a plain background with the product name
+// and version under "/UIRoot".
+void BuildScene(Scene& scene, const std::filesystem::path& assets) {
     scene.SetScreenSize({static_cast<float>(DesignWidth), static_cast<float>(DesignHeight)});
-    Object* root = scene.CreateObject("UIRoot");
-    root->AddComponent<Canvas>();
-    Object* title = root->CreateChild("Title");
+    const qipan::AppRoots roots =
+        qipan::CreateApp(scene, std::make_shared<qipan::StoreAssetSource>(assets));
+    Object* title = roots.uiRoot->CreateChild("Title");
     Stretch(title, {0.0F, 0.0F}, {1.0F, 1.0F});
     title->AddComponent<Image>()->SetColor(Color::FromBytes(237, 227, 204));
     AddLabel(title, "Txt_Name", std::string(ProductName()), 112, {0.0F, 0.53F}, {1.0F, 0.66F});
@@ -107,9 +121,13 @@ int RunHeadless(const Options& options) {
     PointerInput pointers;
     // Sound goes nowhere, on the same driven time as the frames.
     NullAudioOutput audio;
-    BuildTitleScene(scene);
+    const std::filesystem::path assets = AssetsFolder();
+    BuildScene(scene, assets);
     HeadlessDriver driver(scene, clock, pointers);
     SceneScreenshot screenshots;
+    if (DrawListRenderer* drawer = screenshots.Drawer()) {
+        drawer->Fonts().SetAssetsRoot(assets);
+    }
     driver.SetScreenshotRenderer(&screenshots);
     const std::uint64_t frames = options.frames.value_or(1);
     for (std::uint64_t i = 0; i < frames; ++i) {
@@ -148,8 +166,10 @@ int RunWindowed(const Options& options) {
     RealClock clock;
     Scene scene(clock);
     PointerInput pointers;
-    BuildTitleScene(scene);
+    const std::filesystem::path assets = AssetsFolder();
+    BuildScene(scene, assets);
     SdlFrameLoop loop(*window, pointers);
+    loop.Drawer().Fonts().SetAssetsRoot(assets);
     FrameHooks hooks;
     hooks.step = [&](double) {
         clock.BeginFrame();

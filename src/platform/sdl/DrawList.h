@@ -43,6 +43,9 @@ enum class TextAlignV { Top, Middle, Bottom };
 struct DrawText {
     std::string text;     // UTF-8
     std::string family;   // font family name, e.g. "LXGW WenKai"
+    // A font file to use first (absolute, or relative to the assets folder);
+    // the family is the fallback when it is missing.
+    std::string file;
     int size = 32;        // font size in canvas units
     bool bold = false;
     TextAlignH alignH = TextAlignH::Left;

@@ -157,7 +157,7 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
 
 DrawListRenderer::TextEntry* DrawListRenderer::TextTexture(const DrawItem& item, int pixelSize,
                                                            int wrapWidth) {
-    const TextKey key{item.text.text, item.text.family, pixelSize,
+    const TextKey key{item.text.text, item.text.family + '\n' + item.text.file, pixelSize,
                       item.text.bold, wrapWidth * 4 + static_cast<int>(item.text.alignH)};
     auto it = texts_.find(key);
     if (it != texts_.end()) {
@@ -166,7 +166,7 @@ DrawListRenderer::TextEntry* DrawListRenderer::TextTexture(const DrawItem& item,
     }
     TextEntry entry;
     entry.lastFrame = frame_;
-    TTF_Font* font = fonts_.Get(item.text.family, pixelSize);
+    TTF_Font* font = fonts_.Get(item.text.family, item.text.file, pixelSize);
     if (font != nullptr) {
         TTF_SetFontStyle(font, item.text.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
         const int lineAlign = item.text.alignH == TextAlignH::Center  ? TTF_WRAPPED_ALIGN_CENTER

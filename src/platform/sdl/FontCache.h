@@ -2,6 +2,7 @@
 // goes. Must be destroyed before SDL_ttf is shut down.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -22,6 +23,12 @@ public:
     // The font of `family` (or its fallback) at `pixelSize`; null when no
     // font file can be opened.
     TTF_Font* Get(const std::string& family, int pixelSize);
+    // The font in `file` when that exists (relative paths are taken from the
+    // assets folder), else as Get(family, pixelSize).
+    TTF_Font* Get(const std::string& family, const std::string& file, int pixelSize);
+
+    // Where relative font files are looked for.
+    void SetAssetsRoot(std::filesystem::path root) { assetsRoot_ = std::move(root); }
 
     std::size_t OpenCount() const { return fonts_.size(); }
 
@@ -29,7 +36,11 @@ private:
     struct FontCloser {
         void operator()(TTF_Font* font) const;
     };
+    TTF_Font* Open(const FontFile& file, int pixelSize);
+
     FontLocator locator_;
+    std::filesystem::path assetsRoot_;
+    std::map<std::string, bool> missingFiles_;
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
 };
 

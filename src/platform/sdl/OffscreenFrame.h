@@ -30,6 +30,9 @@ public:
 
     void Render(const DrawList& list);
 
+    // Null when not Valid().
+    DrawListRenderer* Drawer() { return drawer_.get(); }
+
     // The last rendered frame as PNG bytes; empty on failure.
     std::vector<std::uint8_t> Png() const;
     // Writes Png() to `file`; false (logged) on failure.

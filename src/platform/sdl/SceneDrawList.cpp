@@ -110,6 +110,9 @@ void AddText(const Text& text, DrawList& list) {
     PlaceRect(text.GetObject(), item);
     item.text.text = text.RichText() ? StripRichText(text.GetText()) : text.GetText();
     item.text.family = text.Font();
+    if (const auto& asset = text.GetFontAsset()) {
+        item.text.file = asset->file;
+    }
     item.text.size = text.FontSize();
     item.text.bold = text.Style() == FontStyle::Bold || text.Style() == FontStyle::BoldAndItalic;
     const auto anchor = static_cast<int>(text.Alignment());

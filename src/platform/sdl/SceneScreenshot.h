@@ -16,6 +16,9 @@ public:
 
     std::vector<std::uint8_t> RenderPng(const Scene& scene) override;
 
+    // Null when the off-screen frame could not be made.
+    DrawListRenderer* Drawer() { return frame_.Drawer(); }
+
 private:
     OffscreenFrame frame_;
     DrawColor background_;

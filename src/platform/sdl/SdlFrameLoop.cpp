@@ -93,6 +93,8 @@ std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint
     return frames;
 }
 
+DrawListRenderer& SdlFrameLoop::Drawer() { return impl_->drawer; }
+
 std::vector<std::uint8_t> SdlFrameLoop::CaptureLastFrame() {
     SDL_Renderer* renderer = window_.Renderer();
     impl_->drawer.Render(impl_->list);

@@ -15,6 +15,7 @@
 namespace qipan::platform {
 
 class SdlWindow;
+class DrawListRenderer;
 
 struct FrameHooks {
     // One application frame; `realDelta` is the real time since the last
@@ -41,6 +42,8 @@ public:
     std::uint64_t Run(const FrameHooks& hooks, std::optional<std::uint64_t> maxFrames);
 
     bool Suspended() const { return suspended_; }
+
+    DrawListRenderer& Drawer();
 
     // The window's pixels showing the last frame drawn, as PNG bytes (what
     // the player saw, letterbox bars included); empty on failure.

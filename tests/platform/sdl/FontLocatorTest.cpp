@@ -40,5 +40,20 @@ TEST_F(FontCacheTest, OpensEachFileAndSizeOnce) {
     EXPECT_EQ(cache.OpenCount(), 3U);
 }
 
+TEST_F(FontCacheTest, DescriptorFilesComeFirstRelativeToTheAssetsFolder) {
+    const std::optional<FontFile> micro = FontLocator::FindExact("WenQuanYi Micro Hei");
+    ASSERT_TRUE(micro);
+    ASSERT_EQ(micro->index, 0);
+    const std::filesystem::path file(micro->path);
+    FontCache cache;
+    cache.SetAssetsRoot(file.parent_path());
+    TTF_Font* byFamily = cache.Get("WenQuanYi Micro Hei", 24);
+    EXPECT_EQ(cache.Get("LXGW WenKai", file.filename().string(), 24), byFamily);
+    EXPECT_EQ(cache.Get("LXGW WenKai", file.string(), 24), byFamily);
+    // A missing file falls back to the family.
+    EXPECT_EQ(cache.Get("LXGW WenKai", "Font/missing.ttf", 24), cache.Get("LXGW WenKai", 24));
+    EXPECT_NE(byFamily, cache.Get("LXGW WenKai", 24));
+}
+
 }  // namespace
 }  // namespace qipan::platform
