@@ -158,6 +158,16 @@ TEST_F(LoomTest, NinthRunAsyncWaitsUntilAJobEnds) {
     EXPECT_EQ(Loom::NumThreads(), 0);
 }
 
+TEST_F(LoomTest, DisabledDispatcherIsNoLongerCurrent) {
+    loom->GetObject().SetActive(false);
+    EXPECT_EQ(Loom::Current(), nullptr);
+    EXPECT_EQ(scene.Find("/Main")->ChildCount(), 1U);  // no second dispatcher
+    Loom::QueueOnMainThread([&] { journal.push_back("dropped"); });
+    loom->GetObject().SetActive(true);
+    Frame();
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST(LoomWithoutRootTest, NoDispatcherWithoutTheRootAndQueuedActionsAreDropped) {
     EXPECT_EQ(Loom::Current(), nullptr);
     Loom::QueueOnMainThread([] { FAIL() << "nothing runs it"; });

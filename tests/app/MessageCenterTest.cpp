@@ -74,6 +74,17 @@ TEST(MessageIDTest, ValuesAreTheAgreedNumbers) {
     }
 }
 
+TEST(MessageContentTest, ElementsAreReadByTypeAndPosition) {
+    enum class Result { Win, Lose, Draw };
+    // A board-full draw carries two elements: the third reads as absent.
+    const MessageContent draw{std::any(2), std::any(Result::Draw)};
+    ASSERT_NE(ContentAt<Result>(draw, 1), nullptr);
+    EXPECT_EQ(*ContentAt<Result>(draw, 1), Result::Draw);
+    EXPECT_EQ(ContentAt<int>(draw, 2), nullptr);
+    EXPECT_EQ(ContentAt<std::string>(draw, 0), nullptr);  // another type
+    EXPECT_EQ(*ContentAt<int>(draw, 0), 2);
+}
+
 TEST_F(MessageCenterTest, DeliversInRegistrationOrderWithTheSameContent) {
     auto a = Make("a", {7, 8});
     auto b = Make("b", {7});
