@@ -10,6 +10,10 @@
 // counts as a zero-size rect at its origin. Local position is derived from
 // the values above (setting it moves anchoredPosition). y grows up.
 //
+// Adding a RectTransform to an object that has a plain Transform replaces it,
+// keeping its local placement (weak references to the old Transform then
+// read as none).
+//
 // Ownership: as Transform (the object owns it; others use WeakRef).
 #pragma once
 

@@ -186,6 +186,33 @@ TEST_F(LifecycleTest, DetachDisablesAndReattachEnables) {
     EXPECT_EQ(Take(), (Log{"o.OnEnable"}));  // Awake only once
 }
 
+TEST_F(LifecycleTest, MovingIntoATreeOutsideTheSceneLeavesTheScene) {
+    auto outside = Object::Create("outside");
+    Object* o = scene.CreateObject("o");
+    o->AddComponent<Probe>(&log, "o");
+    Take();
+    ASSERT_TRUE(o->SetParent(outside.get()));
+    EXPECT_EQ(Take(), (Log{"o.OnDisable"}));
+    EXPECT_EQ(o->GetScene(), nullptr);
+    EXPECT_EQ(scene.RootCount(), 0U);
+    scene.Update();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(outside->ChildCount(), 1U);
+}
+
+TEST_F(LifecycleTest, DetachSettlesPendingDestroysBelow) {
+    Object* o = scene.CreateObject("o");
+    Object* doomed = o->CreateChild("doomed");
+    doomed->AddComponent<Probe>(&log, "d");
+    Take();
+    doomed->Destroy();
+    std::unique_ptr<Object> held = o->Detach();
+    EXPECT_EQ(Take(), (Log{"d.OnDisable", "d.OnDestroy"}));
+    EXPECT_EQ(held->ChildCount(), 0U);
+    scene.FlushDestroyed();  // nothing left queued for the detached tree
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(LifecycleTest, SceneTeardownRunsDestroyHooks) {
     {
         DrivenClock c;
