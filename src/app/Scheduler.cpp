@@ -125,7 +125,7 @@ void Scheduler::Clear() {
     _timeSchedulers.clear();
     _updateScheduler.clear();
     _curFrame = 0;
-    _curAllotID = 0;
+    // Ids keep rising so entries added after a clear sort after older ones.
     ++version_;
 }
 

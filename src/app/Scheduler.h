@@ -53,7 +53,7 @@ public:
     std::uint32_t CurrentFrame() const { return _curFrame; }
     const std::vector<FrameScheduler>& FrameEntries() const { return _frameDelegates; }
     const std::vector<TimeScheduler>& TimeEntries() const { return _timeSchedulers; }
-    // Forgets every entry and restarts the counts (application quit, tests).
+    // Forgets every entry and restarts the tick count (application quit, tests).
     void Clear();
 
 private:
