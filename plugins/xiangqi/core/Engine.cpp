@@ -93,6 +93,7 @@ Move Engine::bestMove() {
   limits.timeMs = s.timeMs;
   if (thinkTimeMs_ > 0) limits.timeMs = std::min(limits.timeMs, thinkTimeMs_);
   limits.noise = s.noise;
+  limits.excludedRootMoves = game_.forbiddenRepetitions();
   const SearchResult r = searcher_.search(game_.position(), limits);
   lastNodes_ = static_cast<int>(std::min<std::uint64_t>(r.nodes, INT_MAX));
   return r.best;

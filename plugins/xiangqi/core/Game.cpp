@@ -105,6 +105,37 @@ GameStatus Game::repetitionStatus() const {
   return GameStatus::RepetitionDraw;
 }
 
+std::vector<Move> Game::forbiddenRepetitions() {
+  // A move is forbidden when it, or some reply to it, completes a third
+  // occurrence that the rules score as the mover's perpetual-check or
+  // perpetual-chase loss.
+  std::vector<Move> out;
+  const Side mover = pos_.sideToMove();
+  const GameStatus loss = mover == Red ? GameStatus::RedLosesPerpetual : GameStatus::BlackLosesPerpetual;
+  MoveList legal;
+  pos_.generateLegal(legal);
+  if (pos_.quietPlies() < 3) return out;  // no cycle can close yet
+  for (Move m : legal) {
+    play(m);
+    bool lost = repetitionStatus() == loss;
+    if (!lost) {
+      MoveList replies;
+      pos_.generateLegal(replies);
+      for (Move r : replies) {
+        if (pos_.at(moveTo(r)) != kEmpty) continue;  // a capture ends every cycle
+        play(r);
+        lost = repetitionStatus() == loss;
+        undo();
+        if (lost) break;
+      }
+    }
+    undo();
+    if (lost) out.push_back(m);
+  }
+  if (static_cast<int>(out.size()) == legal.size) out.clear();  // nothing better is left
+  return out;
+}
+
 GameStatus Game::status() {
   MoveList legal;
   pos_.generateLegal(legal);

@@ -40,6 +40,9 @@ class Game {
   int plies() const { return static_cast<int>(chases_.size()); }
 
   GameStatus status();
+  // Legal moves after which the mover loses at once by perpetual check or
+  // chase; the search leaves them out while any other move exists.
+  std::vector<Move> forbiddenRepetitions();
   // Opponent pieces (slot bits, relative to the opponent's first slot) that
   // the side which just moved attacks and which are unprotected.
   std::uint16_t chasedAfterMove(int index) const { return chases_[index]; }

@@ -66,6 +66,22 @@ int Searcher::repetitionScore(int ply) const {
   return -1;
 }
 
+int Searcher::evaluate() {
+  EvalEntry& e = evalCache_[pos_.key() & (kEvalCacheSize - 1)];
+  if (e.key != pos_.key()) {
+    e.key = pos_.key();
+    e.score = eval_.evaluate(pos_);
+  }
+  return e.score;
+}
+
+bool Searcher::excludedAtRoot(Move m) const {
+  for (Move x : limits_.excludedRootMoves) {
+    if (x == m) return true;
+  }
+  return false;
+}
+
 bool Searcher::nullMoveAllowed() const {
   // Zugzwang is common once the heavy pieces are gone: only with a chariot
   // or two other attacking pieces left.
@@ -111,14 +127,14 @@ int Searcher::quiesce(int alpha, int beta, int ply) {
   if (timeUp()) return 0;
   pvLength_[ply] = ply;
   const bool inCheck = pos_.history().empty() ? pos_.inCheck() : pos_.history().back().givesCheck;
-  if (ply >= kMaxPly) return eval_.evaluate(pos_);
+  if (ply >= kMaxPly) return evaluate();
 
   int best = -kInfinity;
   MoveList list;
   if (inCheck) {
     pos_.generate(list);
   } else {
-    const int standPat = eval_.evaluate(pos_);
+    const int standPat = evaluate();
     if (standPat >= beta) return standPat;
     alpha = std::max(alpha, standPat);
     best = standPat;
@@ -168,7 +184,7 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
     alpha = std::max(alpha, -kMateScore + ply);
     beta = std::min(beta, kMateScore - ply - 1);
     if (alpha >= beta) return alpha;
-    if (ply >= kMaxPly - 1) return eval_.evaluate(pos_);
+    if (ply >= kMaxPly - 1) return evaluate();
   }
 
   Move ttMove = kNoMove;
@@ -184,7 +200,7 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
   }
 
   const bool inCheck = pos_.history().empty() || ply == 0 ? pos_.inCheck() : pos_.history().back().givesCheck;
-  const int staticEval = inCheck ? -kInfinity : eval_.evaluate(pos_);
+  const int staticEval = inCheck ? -kInfinity : evaluate();
 
   if (!pvNode && !inCheck && std::abs(beta) < kBanScore / 2) {
     // Reverse futility: far above beta at low depth.
@@ -222,6 +238,7 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
   for (int i = 0; i < list.size; ++i) {
     const Move m = pickNext(list, scores, i);
     if (!pos_.isLegal(m, inCheck)) continue;
+    if (ply == 0 && excludedAtRoot(m)) continue;
     const bool capture = pos_.at(moveTo(m)) != kEmpty;
     const bool killer = m == killers_[ply][0] || m == killers_[ply][1];
     pos_.makeMove(m);
@@ -309,6 +326,7 @@ Move Searcher::pickNoisyMove(int depth, int noise) {
   limits_.timeMs = 0;
   limits_.nodes = 0;
   for (Move m : legal) {
+    if (excludedAtRoot(m)) continue;
     pos_.makeMove(m);
     int score = -pvs(-kInfinity, kInfinity, std::max(0, depth - 1), 1, true);
     pos_.unmakeMove();
@@ -338,8 +356,16 @@ SearchResult Searcher::search(const Position& root, const SearchLimits& limits, 
   }
 
   SearchResult result;
+  MoveList all;
+  pos_.generateLegal(all);
   MoveList legal;
-  pos_.generateLegal(legal);
+  for (Move m : all) {
+    if (!excludedAtRoot(m)) legal.add(m);
+  }
+  if (legal.size == 0) {
+    limits_.excludedRootMoves.clear();
+    legal = all;
+  }
   if (legal.size == 0) return result;
   result.best = legal[0];
   if (legal.size == 1 && limits.noise == 0) {

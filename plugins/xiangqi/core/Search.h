@@ -23,6 +23,7 @@ struct SearchLimits {
   int timeMs = 0;              // 0: no time limit; otherwise the hard limit
   int noise = 0;               // > 0: the root move is picked with random noise of this size
   const std::atomic<bool>* stop = nullptr;  // set from outside to end the search
+  std::vector<Move> excludedRootMoves;      // never played from the root
 };
 
 struct SearchInfo {
@@ -62,13 +63,21 @@ class Searcher {
   int quiesce(int alpha, int beta, int ply);
   int repetitionScore(int ply) const;
   bool timeUp();
+  bool excludedAtRoot(Move m) const;
   bool nullMoveAllowed() const;
   void scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove, int ply) const;
   Move pickNoisyMove(int depth, int noise);
+  int evaluate();
 
   Position pos_;
   Evaluator eval_;
   TranspositionTable tt_;
+  struct EvalEntry {
+    std::uint64_t key = 0;
+    int score = 0;
+  };
+  static constexpr std::size_t kEvalCacheSize = 1 << 16;
+  std::vector<EvalEntry> evalCache_ = std::vector<EvalEntry>(kEvalCacheSize);
   std::array<std::array<Move, 2>, kMaxPly + 1> killers_{};
   std::array<std::array<int, 256>, 24> history_{};
   std::array<std::array<Move, kMaxPly + 1>, kMaxPly + 1> pv_{};

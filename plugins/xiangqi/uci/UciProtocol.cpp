@@ -221,6 +221,7 @@ void UciProtocol::go(const std::string& args) {
   }
   (void)infinite;
   limits.stop = &stop_;
+  limits.excludedRootMoves = game_.forbiddenRepetitions();
 
   if (useBook_ && level.book && !fixedWork) {
     const Move m = book_.probe(game_.position(), rng_);

@@ -134,3 +134,21 @@ TEST(GameRulesTest, IllegalMovesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameRulesTest, MovesThatLoseByRepetitionAreForbidden) {
+  xq::Game game;
+  ASSERT_TRUE(game.setFen("4k4/9/8R/1c7/9/9/9/9/9/3K5 w"));
+  const std::vector<std::string> cycle = {"i7i6", "b6b7", "i6i7", "b7b6"};
+  playAll(game, cycle);
+  EXPECT_TRUE(game.forbiddenRepetitions().empty());
+  playAll(game, {"i7i6", "b6b7"});
+  // Going back to i7 lets black close the third occurrence with red chasing.
+  const auto forbidden = game.forbiddenRepetitions();
+  ASSERT_EQ(forbidden.size(), 1u);
+  EXPECT_EQ(xq::moveToText(forbidden[0]), "i6i7");
+  EXPECT_EQ(game.plies(), 6) << "the check leaves the game as it was";
+}
+
+}  // namespace
