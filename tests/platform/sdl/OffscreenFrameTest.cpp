@@ -112,6 +112,37 @@ TEST_F(OffscreenFrameTest, SpritesAreTintedAndFaded) {
     ExpectNear(image.At(60, 100), {255, 159, 64, 255}, 3);
 }
 
+TEST_F(OffscreenFrameTest, SlicedSpritesKeepTheirBorders) {
+    // 3 x 3 sprite: a red frame one pixel wide around a blue centre.
+    PngImage sprite;
+    sprite.width = 3;
+    sprite.height = 3;
+    sprite.pixels.assign(9, Rgba{255, 0, 0, 255});
+    sprite.pixels[4] = Rgba{0, 0, 255, 255};
+    DrawList list;
+    DrawItem item;
+    item.kind = DrawKind::Image;
+    item.x = 0.0F;
+    item.y = 0.0F;
+    item.w = 720.0F;
+    item.h = 1280.0F;
+    item.image.png = std::make_shared<const std::vector<std::uint8_t>>(EncodePng(sprite));
+    item.image.borderLeft = 1;
+    item.image.borderRight = 1;
+    item.image.borderTop = 1;
+    item.image.borderBottom = 1;
+    list.items.push_back(item);
+    // At the design size a one-pixel border stays one pixel wide.
+    const PngImage image = Render(list, 720, 1280);
+    ExpectNear(image.At(0, 640), {255, 0, 0, 255});
+    ExpectNear(image.At(719, 640), {255, 0, 0, 255});
+    ExpectNear(image.At(360, 0), {255, 0, 0, 255});
+    ExpectNear(image.At(360, 1279), {255, 0, 0, 255});
+    ExpectNear(image.At(1, 640), {0, 0, 255, 255});
+    ExpectNear(image.At(360, 640), {0, 0, 255, 255});
+    ExpectNear(image.At(718, 1), {0, 0, 255, 255});
+}
+
 TEST_F(OffscreenFrameTest, CorruptSpriteBytesDrawNothingAndDoNotCrash) {
     DrawList list;
     list.background = {0.0F, 0.0F, 0.0F, 1.0F};
