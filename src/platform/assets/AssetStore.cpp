@@ -58,6 +58,12 @@ bool IsSafeRelative(std::string_view path) {
     return true;
 }
 
+// "Image/bg" -> "bg": the asset's own name.
+std::string LastSegment(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 bool IsFile(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(p, ec);
@@ -194,12 +200,19 @@ std::optional<std::filesystem::path> AssetStore::Locate(std::string_view path, A
     return Resolve(path, kind);
 }
 
-std::shared_ptr<const Object> AssetStore::LoadTemplate(std::string_view path) {
-    const std::optional<fs::path> file = Locate(path, AssetKind::Template);
-    if (!file) {
-        return nullptr;
+std::optional<Bytes> AssetStore::ReadAsset(std::string_view path, AssetKind kind,
+                                           std::filesystem::path& file) {
+    const std::optional<fs::path> found = Locate(path, kind);
+    if (!found) {
+        return std::nullopt;
     }
-    const std::optional<Bytes> bytes = ReadFile(*file);
+    file = *found;
+    return ReadFile(file);
+}
+
+std::shared_ptr<const Object> AssetStore::LoadTemplate(std::string_view path) {
+    fs::path file;
+    const std::optional<Bytes> bytes = ReadAsset(path, AssetKind::Template, file);
     if (!bytes) {
         return nullptr;
     }
@@ -208,7 +221,7 @@ std::shared_ptr<const Object> AssetStore::LoadTemplate(std::string_view path) {
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     std::unique_ptr<Object> tree = ReadTemplate(text, factory_, context, error);
     if (tree == nullptr) {
-        Fail("template " + file->string() + ": " + error);
+        Fail("template " + file.string() + ": " + error);
         return nullptr;
     }
     return std::shared_ptr<const Object>(std::move(tree));
@@ -251,8 +264,7 @@ std::shared_ptr<const Sprite> AssetStore::LoadSprite(std::string_view path) {
         return nullptr;
     }
     auto sprite = std::make_shared<Sprite>();
-    const std::string p(path);
-    sprite->name = p.substr(p.find_last_of('/') == std::string::npos ? 0 : p.find_last_of('/') + 1);
+    sprite->name = LastSegment(path);
     sprite->texture = texture;
     sprite->rect = {0, 0, texture->width, texture->height};
     fs::path sidecar = *file;
@@ -279,11 +291,8 @@ std::shared_ptr<const Sprite> AssetStore::LoadSprite(std::string_view path) {
 }
 
 std::shared_ptr<const SpriteSet> AssetStore::LoadSpriteSet(std::string_view path) {
-    const std::optional<fs::path> file = Locate(path, AssetKind::SpriteSet);
-    if (!file) {
-        return nullptr;
-    }
-    const std::optional<Bytes> bytes = ReadFile(*file);
+    fs::path file;
+    const std::optional<Bytes> bytes = ReadAsset(path, AssetKind::SpriteSet, file);
     if (!bytes) {
         return nullptr;
     }
@@ -297,10 +306,10 @@ std::shared_ptr<const SpriteSet> AssetStore::LoadSpriteSet(std::string_view path
         OnlyKeys(*json, {"sprites"}, "", error);
     }
     if (!error.empty()) {
-        Fail("sprite set " + file->string() + ": " + error);
+        Fail("sprite set " + file.string() + ": " + error);
         return nullptr;
     }
-    const fs::path folder = file->parent_path();
+    const fs::path folder = file.parent_path();
     std::string folderPath(path);
     folderPath = folderPath.find('/') == std::string::npos
                      ? std::string()
@@ -313,7 +322,7 @@ std::shared_ptr<const SpriteSet> AssetStore::LoadSpriteSet(std::string_view path
         const std::string at = "/sprites/" + std::to_string(i);
         // A bad entry is reported and left out; the rest of the set stays usable.
         auto bad = [&](const std::string& why) {
-            Fail("sprite set " + file->string() + ": " + why);
+            Fail("sprite set " + file.string() + ": " + why);
         };
         std::string entryError;
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
@@ -369,31 +378,24 @@ std::shared_ptr<const SpriteSet> AssetStore::LoadSpriteSet(std::string_view path
 }
 
 std::shared_ptr<const AudioClip> AssetStore::LoadAudioClip(std::string_view path) {
-    const std::optional<fs::path> file = Locate(path, AssetKind::AudioClip);
-    if (!file) {
-        return nullptr;
-    }
-    std::optional<Bytes> bytes = ReadFile(*file);
+    fs::path file;
+    std::optional<Bytes> bytes = ReadAsset(path, AssetKind::AudioClip, file);
     if (!bytes) {
         return nullptr;
     }
-    const std::string p(path);
-    std::string name = p.substr(p.find_last_of('/') == std::string::npos ? 0 : p.find_last_of('/') + 1);
+    std::string name = LastSegment(path);
     std::string error;
     std::optional<AudioClip> clip = AudioClip::FromWav(std::move(name), std::move(*bytes), &error);
     if (!clip) {
-        Fail("audio clip " + file->string() + ": " + error);
+        Fail("audio clip " + file.string() + ": " + error);
         return nullptr;
     }
     return std::make_shared<const AudioClip>(std::move(*clip));
 }
 
 std::shared_ptr<const FontAsset> AssetStore::LoadFont(std::string_view path) {
-    const std::optional<fs::path> file = Locate(path, AssetKind::Font);
-    if (!file) {
-        return nullptr;
-    }
-    const std::optional<Bytes> bytes = ReadFile(*file);
+    fs::path file;
+    const std::optional<Bytes> bytes = ReadAsset(path, AssetKind::Font, file);
     if (!bytes) {
         return nullptr;
     }
@@ -418,18 +420,15 @@ std::shared_ptr<const FontAsset> AssetStore::LoadFont(std::string_view path) {
         }
     }
     if (!error.empty()) {
-        Fail("font " + file->string() + ": " + error);
+        Fail("font " + file.string() + ": " + error);
         return nullptr;
     }
     return font;
 }
 
 std::shared_ptr<const Bytes> AssetStore::LoadBytes(std::string_view path) {
-    const std::optional<fs::path> file = Locate(path, AssetKind::Bytes);
-    if (!file) {
-        return nullptr;
-    }
-    std::optional<Bytes> bytes = ReadFile(*file);
+    fs::path file;
+    std::optional<Bytes> bytes = ReadAsset(path, AssetKind::Bytes, file);
     if (!bytes) {
         return nullptr;
     }

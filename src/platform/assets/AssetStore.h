@@ -79,6 +79,8 @@ public:
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view path, AssetKind kind);
+    // Locate + ReadFile; `file` receives the file read.
+    std::optional<Bytes> ReadAsset(std::string_view path, AssetKind kind, std::filesystem::path& file);
     std::optional<Bytes> ReadFile(const std::filesystem::path& file);
     std::shared_ptr<const Texture> TextureFromFile(const std::filesystem::path& file,
                                                    std::string_view path);

@@ -73,14 +73,7 @@ Object::~Object() {
     // Hooks of the subtree normally ran already (Destroy paths); this covers
     // trees dropped by their owner. Children run their own in their destructors.
     for (auto& c : components_) {
-        if (c->enableDelivered_) {
-            c->enableDelivered_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_ && !c->destroyDelivered_) {
-            c->destroyDelivered_ = true;
-            c->OnDestroy();
-        }
+        EndComponent(*c, true);
     }
     if (scene_ != nullptr) {
         if (destroyQueued_) {
@@ -276,11 +269,7 @@ void Object::LeaveScene() {
     // Deliver OnDisable while the object still counts as in its scene, then
     // settle what the scene still had queued for this subtree.
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.enableDelivered_) {
-            c.enableDelivered_ = false;
-            c.OnDisable();
-        }
+        EndComponent(*components_[i], false);
     }
     if (destroyQueued_) {
         std::erase(scene_->pendingDestroy_, this);
@@ -446,18 +435,22 @@ bool Object::RemoveComponent(Component* component) {
 
 void Object::EraseComponent(Component* component) {
     component->removalPending_ = false;
-    if (component->enableDelivered_) {
-        component->enableDelivered_ = false;
-        component->OnDisable();
-    }
-    if (component->awoken_ && !component->destroyDelivered_) {
-        component->destroyDelivered_ = true;
-        component->OnDestroy();
-    }
+    EndComponent(*component, true);
     std::erase_if(components_, [component](const auto& c) { return c.get() == component; });
 }
 
 // --- destruction ---
+
+void Object::EndComponent(Component& c, bool destroying) {
+    if (c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        c.OnDisable();
+    }
+    if (destroying && c.awoken_ && !c.destroyDelivered_) {
+        c.destroyDelivered_ = true;
+        c.OnDestroy();
+    }
+}
 
 void Object::MarkDestroyed() {
     token_->alive = false;
@@ -471,15 +464,7 @@ void Object::MarkDestroyed() {
 
 void Object::RunDestroyHooks() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.enableDelivered_) {
-            c.enableDelivered_ = false;
-            c.OnDisable();
-        }
-        if (c.awoken_ && !c.destroyDelivered_) {
-            c.destroyDelivered_ = true;
-            c.OnDestroy();
-        }
+        EndComponent(*components_[i], true);
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         children_[i]->RunDestroyHooks();

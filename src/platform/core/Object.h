@@ -145,6 +145,8 @@ private:
     void MarkDestroyed();
     void RunDestroyHooks();
     void EraseComponent(Component* component);
+    // OnDisable if it was enabled; with `destroying`, OnDestroy once if awoken.
+    static void EndComponent(Component& component, bool destroying);
     std::unique_ptr<Object> CloneInto(CloneMap& map) const;
     void RemapDeep(const CloneMap& map);
     bool Owned() const { return parent_ != nullptr || scene_ != nullptr; }
