@@ -40,6 +40,8 @@ function(qipan_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/tests)
+  # Shared test helpers live in tests/support/ ("support/LogCapture.h").
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # The folders are also compiled in, for tests that read fixtures or run
   # the built programs. (Only one ENVIRONMENT entry survives test discovery.)
   target_compile_definitions(${name} PRIVATE QIPAN_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}"

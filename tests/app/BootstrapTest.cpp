@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "FakeAssetSource.h"
+#include "support/FakeAssetSource.h"
 #include "app/Loom.h"
 #include "app/Main.h"
 #include "app/Scheduler.h"

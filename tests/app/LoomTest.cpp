@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "app/Main.h"
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "app/CommonFunction.h"
 #include "app/Main.h"
 #include "media/PoolMember.h"

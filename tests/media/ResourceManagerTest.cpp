@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FakeAssetSource.h"
-#include "LogCapture.h"
+#include "support/FakeAssetSource.h"
+#include "support/LogCapture.h"
 #include "app/Loom.h"
 #include "app/Main.h"
 #include "media/PreloadedResManager.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/assets/AssetFiles.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "app/Main.h"
 #include "media/ResourceManager.h"
 #include "platform/core/Scene.h"
