@@ -7,6 +7,7 @@
 
 #include "BrainProcess.h"
 #include "core/Board.h"
+#include "core/Engine.h"
 
 namespace qipan::gomoku::match {
 namespace {
@@ -36,8 +37,17 @@ bool ParsePoint(const std::string& text, int& x, int& y) {
 
 }  // namespace
 
-std::vector<std::vector<std::pair<int, int>>> MakeOpenings(int count, unsigned seed) {
+std::vector<std::vector<std::pair<int, int>>> MakeOpenings(int count, unsigned seed, bool renju,
+                                                           int balance) {
   std::mt19937 rng(seed);
+  auto judge = std::make_unique<Engine>(8);
+  judge->SetDeterministic(true);
+  judge->SetForbidden(renju);
+  SearchLimits limits = Engine::LevelLimits(8);
+  limits.maxDepth = 6;
+  limits.timeMs = 0;
+  limits.vctDepth = 0;
+  judge->SetLimitsOverride(limits);
   std::vector<std::vector<std::pair<int, int>>> openings;
   std::set<std::vector<std::pair<int, int>>> seen;
   while (static_cast<int>(openings.size()) < count) {
@@ -45,10 +55,17 @@ std::vector<std::vector<std::pair<int, int>>> MakeOpenings(int count, unsigned s
     std::vector<std::pair<int, int>> opening;
     std::set<std::pair<int, int>> used;
     while (static_cast<int>(opening.size()) < stones) {
-      const std::pair<int, int> p{5 + static_cast<int>(rng() % 5), 5 + static_cast<int>(rng() % 5)};
+      const std::pair<int, int> p{4 + static_cast<int>(rng() % 7), 4 + static_cast<int>(rng() % 7)};
       if (used.insert(p).second) opening.push_back(p);
     }
-    if (seen.insert(opening).second) openings.push_back(opening);
+    if (seen.count(opening)) continue;
+    judge->Init();
+    for (const auto& [x, y] : opening) judge->Turn(x, y);
+    judge->GetBest(true);
+    const int score = judge->LastResult().score;
+    if (score > balance || score < -balance) continue;
+    seen.insert(opening);
+    openings.push_back(opening);
   }
   return openings;
 }
@@ -115,6 +132,7 @@ GameRecord PlayGame(const GameSpec& spec) {
     }
     board.Play(cell);
     record.stones.emplace_back(x, y);
+    record.notes.push_back(brain.LastMessage());
     ++record.moves;
     lastMove = cell;
     if (MakesFive(board, cell)) {

@@ -29,11 +29,15 @@ struct GameRecord {
   std::string reason;
   int moves = 0;
   std::vector<std::pair<int, int>> stones;
+  std::vector<std::string> notes;  // the brains' MESSAGE line for each move
 };
 
 GameRecord PlayGame(const GameSpec& spec);
 
-// `count` openings of 2..4 stones in the central 5 x 5, from `seed`.
-std::vector<std::vector<std::pair<int, int>>> MakeOpenings(int count, unsigned seed);
+// `count` openings of 2..4 stones in the central 7 x 7, from `seed`, kept
+// only when a fixed-depth search of the engine finds them roughly balanced
+// (|score| <= `balance`) for the side to move; freestyle or renju.
+std::vector<std::vector<std::pair<int, int>>> MakeOpenings(int count, unsigned seed, bool renju,
+                                                           int balance);
 
 }  // namespace qipan::gomoku::match

@@ -4,7 +4,9 @@
 // openings with colours alternating, `--jobs` games at once.
 //
 //   gomoku-match [--brain PATH] [--from N] [--to N] [--games N] [--jobs N]
-//                [--renju] [--seed N] [--opponent PATH --level N]
+//                [--renju] [--seed N] [--opponent PATH --level N] [--moves]
+//                [--a "brain args" --b "brain args"]   (two configurations)
+//                [--balance N]  (openings kept when |score| <= N, default 250)
 #include <unistd.h>
 
 #include <atomic>
@@ -44,7 +46,7 @@ struct Score {
 int Usage() {
   std::fprintf(stderr,
                "usage: gomoku-match [--brain PATH] [--from N] [--to N] [--games N] [--jobs N] [--renju]\n"
-               "                    [--seed N] [--opponent PATH --level N]\n");
+               "                    [--seed N] [--opponent PATH --level N] [--moves]\n");
   return 2;
 }
 
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
   int from = 1, to = 8, games = 20, jobs = 4, level = 8;
   unsigned seed = 2024;
   bool renju = false;
+  bool verbose = false;
+  std::string argsA, argsB;
+  int balance = 250;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -68,6 +73,10 @@ int main(int argc, char** argv) {
     else if (arg == "--level" && hasValue) level = std::atoi(argv[++i]);
     else if (arg == "--seed" && hasValue) seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     else if (arg == "--renju") renju = true;
+    else if (arg == "--moves") verbose = true;
+    else if (arg == "--balance" && hasValue) balance = std::atoi(argv[++i]);
+    else if (arg == "--a" && hasValue) argsA = argv[++i];
+    else if (arg == "--b" && hasValue) argsB = argv[++i];
     else return Usage();
   }
   if (from < 1 || to > 8 || from >= to || games < 2 || jobs < 1 || level < 1 || level > 8) return Usage();
@@ -80,13 +89,28 @@ int main(int argc, char** argv) {
     return Player{brain, {"--level", std::to_string(lv)}, "L" + std::to_string(lv)};
   };
   std::vector<Pairing> pairings;
-  if (!opponent.empty()) {
+  const auto split = [](const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = text.find(' ', start);
+      const std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (!word.empty()) words.push_back(word);
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return words;
+  };
+  if (!argsA.empty() && !argsB.empty()) {
+    // Two configurations of the same brain; the first is scored.
+    pairings.push_back({Player{brain, split(argsA), "A[" + argsA + "]"}, Player{brain, split(argsB), "B[" + argsB + "]"}});
+  } else if (!opponent.empty()) {
     pairings.push_back({qipan(level), Player{opponent, {}, opponent}});
   } else {
     for (int lv = from; lv < to; ++lv) pairings.push_back({qipan(lv + 1), qipan(lv)});
   }
 
-  const auto openings = MakeOpenings((games + 1) / 2, seed);
+  const auto openings = MakeOpenings((games + 1) / 2, seed, renju, balance);
   struct Job {
     std::size_t pairing;
     int game;
@@ -134,6 +158,12 @@ int main(int argc, char** argv) {
                   record.outcome == Outcome::kDraw ? "draw"
                   : record.outcome == Outcome::kBlackWins ? "black wins" : "white wins",
                   record.moves, record.reason.c_str());
+      if (verbose) {
+        std::printf("  moves:");
+        for (const auto& [x, y] : record.stones) std::printf(" %d,%d", x, y);
+        std::printf("\n");
+        for (const std::string& note : record.notes) std::printf("    %s\n", note.c_str());
+      }
       std::fflush(stdout);
     }
   };

@@ -1,5 +1,6 @@
 // pbrain-qipan: the Gomoku engine as a Gomocup brain on standard input and
-// output. Options: --level N (1..8, default 8).
+// output. Options: --level N (1..8, default 8), --seed N, --depth N (fixed
+// depth, no clock; after --level).
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -17,6 +18,14 @@ int main(int argc, char** argv) {
         return 2;
       }
       brain.SetLevel(level);
+    } else if (std::strcmp(argv[i], "--depth") == 0 && i + 1 < argc) {
+      // Fixed-depth play for experiments: the level's settings without a clock.
+      const int depth = std::atoi(argv[++i]);
+      qipan::gomoku::SearchLimits limits =
+          qipan::gomoku::Engine::LevelLimits(brain.GetEngine().Level());
+      limits.maxDepth = depth < 1 ? 1 : depth;
+      limits.timeMs = 0;
+      brain.GetEngine().SetLimitsOverride(limits);
     } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       brain.GetEngine().SetSeed(std::strtoull(argv[++i], nullptr, 10));
     } else {

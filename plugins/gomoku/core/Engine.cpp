@@ -45,10 +45,10 @@ SearchLimits Engine::LevelLimits(int level) {
     case 2: return MakeLimits(2, 200, 3, 2000, 0, 0, 0, 150, 12, 12);
     case 3: return MakeLimits(3, 250, 6, 5000, 0, 0, 0, 50, 0, 14);
     case 4: return MakeLimits(4, 250, 10, 20000, 0, 0, 4, 0, 0, 14);
-    case 5: return MakeLimits(6, 300, 14, 40000, 2, 20000, 8, 0, 0, 16);
-    case 6: return MakeLimits(10, 700, 20, 80000, 3, 60000, 12, 0, 0, 16);
-    case 7: return MakeLimits(14, 1200, 24, 150000, 4, 150000, 16, 0, 0, 18);
-    default: return MakeLimits(24, 1800, 30, 300000, 5, 300000, 20, 0, 0, 20);
+    case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, 16);
+    case 6: return MakeLimits(6, 700, 16, 60000, 2, 20000, 12, 0, 0, 16);
+    case 7: return MakeLimits(8, 1200, 20, 100000, 3, 60000, 16, 0, 0, 18);
+    default: return MakeLimits(24, 1700, 30, 300000, 5, 200000, 20, 0, 0, 20);
   }
 }
 

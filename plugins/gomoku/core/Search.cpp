@@ -65,6 +65,20 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
       keys[j] = key;
     }
   }
+  if (n == cap && cap < 2 * kBoardCells) {
+    // Fours are never cut: a defender's counter-fours must always be seen.
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        const int cell = CellIndex(x, y);
+        if (!board_.IsEmptyCell(cell)) continue;
+        const uint8_t mine = board_.Flags(cell, s);
+        if (!(mine & kFlagFour) || (mine & kFlagForbidden)) continue;
+        if (std::find(out, out + n, static_cast<int16_t>(cell)) != out + n) continue;
+        if ((mine & kFlagSuspect) && board_.IsForbidden(cell)) continue;
+        out[n++] = static_cast<int16_t>(cell);
+      }
+    }
+  }
   return n;
 }
 
@@ -185,7 +199,16 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
   nodes_ = 0;
   stop_ = false;
   timed_ = limits.timeMs > 0;
-  deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.timeMs);
+  const auto start = std::chrono::steady_clock::now();
+  // The alpha-beta search stops at 85% of the move's time; the last checks
+  // of the opponent's threats may use the rest.
+  deadline_ = start + std::chrono::milliseconds(limits.timeMs * 85 / 100);
+  const auto hardDeadline = start + std::chrono::milliseconds(limits.timeMs);
+  if (timed_) {
+    threats_.SetDeadline(deadline_);
+  } else {
+    threats_.ClearDeadline();
+  }
   threats_.ResetCounters();
   threats_.SetNodeLimits(std::max<int64_t>(limits.vcfNodes, 1), std::max<int64_t>(limits.vctNodes, 1));
   table_.NewSearch();
@@ -324,8 +347,9 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
       result.source = "casual";
     }
   }
-  if (limits.opponentVcfDepth > 0 && result.score < kWinThreshold) {
+  if (limits.opponentVcfDepth > 0) {
     // Prefer a move after which the opponent has no forced win by fours.
+    if (timed_) threats_.SetDeadline(hardDeadline);
     int order[2 * kBoardCells];
     int count = 0;
     order[count++] = result.move;
@@ -335,9 +359,14 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
     for (int i = 0; i < count; ++i) {
       board_.Place(order[i], s);
       const bool loses = threats_.VcfFor(o, limits.opponentVcfDepth);
+      const bool aborted = threats_.Aborted();
       board_.Undo();
+      if (aborted) break;
       if (!loses) {
-        if (i > 0) result.source = "anti-vcf";
+        if (i > 0) {
+          result.source = "anti-vcf";
+          result.score = std::min(result.score, 0);
+        }
         result.move = order[i];
         break;
       }

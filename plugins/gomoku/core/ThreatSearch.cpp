@@ -44,6 +44,14 @@ void ThreatSearch::CacheStore(uint64_t key, int depth, bool vct) {
   entry.depth = static_cast<int8_t>(std::min(depth, 127));
 }
 
+bool ThreatSearch::OutOfBudget(int64_t end) {
+  const int64_t total = vcfNodes_ + vctNodes_;
+  if (total > end || (timed_ && (total & 255) == 0 && std::chrono::steady_clock::now() >= deadline_)) {
+    aborted_ = true;
+  }
+  return aborted_;
+}
+
 bool ThreatSearch::Vcf(int depth) { return VcfFor(board_.SideToMove(), depth); }
 
 bool ThreatSearch::VcfFor(Color attacker, int depth) {
@@ -194,10 +202,8 @@ int ThreatSearch::CollectDefences(Color s, int ply) {
 
 bool ThreatSearch::VcfNode(Color s, int depth, int ply) {
   if (aborted_) return false;
-  if (++vcfNodes_ + vctNodes_ > vcfBudgetEnd_) {
-    aborted_ = true;
-    return false;
-  }
+  ++vcfNodes_;
+  if (OutOfBudget(vcfBudgetEnd_)) return false;
   const Color o = Opponent(s);
   if (board_.FlagCount(kFlagFive, s) > 0) {
     FinishWithFive(s, ply);
@@ -242,10 +248,8 @@ bool ThreatSearch::VcfNode(Color s, int depth, int ply) {
 
 bool ThreatSearch::VctNode(Color s, int depth, int ply) {
   if (aborted_) return false;
-  if (++vctNodes_ + vcfNodes_ > vctBudgetEnd_) {
-    aborted_ = true;
-    return false;
-  }
+  ++vctNodes_;
+  if (OutOfBudget(vctBudgetEnd_)) return false;
   const Color o = Opponent(s);
   if (board_.FlagCount(kFlagFive, s) > 0) {
     FinishWithFive(s, ply);

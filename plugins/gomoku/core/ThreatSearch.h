@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,13 @@ class ThreatSearch {
     vcfLimit_ = vcfNodes;
     vctLimit_ = vctNodes;
   }
+
+  // Optional wall-clock stop (a search past it answers "not found").
+  void SetDeadline(std::chrono::steady_clock::time_point deadline) {
+    deadline_ = deadline;
+    timed_ = true;
+  }
+  void ClearDeadline() { timed_ = false; }
 
   // Does the side to move win by fours within `depth` of its own fours?
   bool Vcf(int depth);
@@ -64,6 +72,9 @@ class ThreatSearch {
   int64_t vctBudgetEnd_ = 0;
   int vctVcfDepth_ = 0;
   bool aborted_ = false;
+  bool timed_ = false;
+  std::chrono::steady_clock::time_point deadline_{};
+  bool OutOfBudget(int64_t end);
   int lineLen_ = 0;
   std::array<int16_t, kMaxLine + 4> line_{};
   std::array<std::array<int16_t, kMaxLine + 4>, kMaxLine> saved_{};
