@@ -89,8 +89,8 @@ void BuildScene(Scene& scene, const std::filesystem::path& assets) {
     Stretch(title, {0.0F, 0.0F}, {1.0F, 1.0F});
     title->AddComponent<Image>()->SetColor(Color::FromBytes(237, 227, 204));
     AddLabel(title, "Txt_Name", std::string(ProductName()), 112, {0.0F, 0.53F}, {1.0F, 0.66F});
-    AddLabel(title, "Txt_Version", "Version " + std::string(ProductVersion()), 40,
-             {0.0F, 0.47F}, {1.0F, 0.53F});
+    AddLabel(title, "Txt_Version", "Version " + std::string(ProductVersion()), 40, {0.0F, 0.47F},
+             {1.0F, 0.53F});
 }
 
 bool WritePng(const std::string& file, const std::vector<std::uint8_t>& png) {
@@ -191,7 +191,7 @@ int RunWindowed(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     CLI::App app{std::string(ProductName()) + ": Chinese chess and Gomoku"};
     Options options;
     bool showVersion = false;
@@ -214,4 +214,13 @@ int main(int argc, char** argv) {
         DataFolder::SetOverride(std::filesystem::path(options.dataDir));
     }
     return options.headless ? RunHeadless(options) : RunWindowed(options);
+}
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "qipan: " << error.what() << '\n';
+        return 1;
+    }
 }

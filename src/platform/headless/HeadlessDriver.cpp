@@ -52,9 +52,9 @@ bool HeadlessDriver::Tap(std::string_view path) {
     const Object* object = scene_.Find(path);
     const auto centre = CentreOf(path);
     if (!centre) {
-        const char* why = object == nullptr                ? "no such object"
-                          : !object->ActiveInHierarchy()   ? "it is inactive"
-                                                           : "it has no rectangle";
+        const char* why = object == nullptr              ? "no such object"
+                          : !object->ActiveInHierarchy() ? "it is inactive"
+                                                         : "it has no rectangle";
         Log::Error("Cannot tap \"" + std::string(path) + "\": " + why);
         return false;
     }

@@ -5,7 +5,9 @@
 
 namespace qipan::platform {
 
-void PointerInput::Push(const PointerEvent& event) { queue_.push_back(event); }
+void PointerInput::Push(const PointerEvent& event) {
+    queue_.push_back(event);
+}
 
 void PointerInput::Dispatch() {
     std::vector<PointerEvent> events;

@@ -22,7 +22,7 @@ struct DrawColor {
 // once and keeps the texture while the buffer lives.
 struct DrawImage {
     std::shared_ptr<const std::vector<std::uint8_t>> png;
-    int width = 0;   // pixel size of the whole texture
+    int width = 0;  // pixel size of the whole texture
     int height = 0;
     // The part of the texture used (pixels, origin top-left); all when w == 0.
     int srcX = 0;
@@ -41,16 +41,16 @@ enum class TextAlignH { Left, Center, Right };
 enum class TextAlignV { Top, Middle, Bottom };
 
 struct DrawText {
-    std::string text;     // UTF-8
-    std::string family;   // font family name, e.g. "LXGW WenKai"
+    std::string text;    // UTF-8
+    std::string family;  // font family name, e.g. "LXGW WenKai"
     // A font file to use first (absolute, or relative to the assets folder);
     // the family is the fallback when it is missing.
     std::string file;
-    int size = 32;        // font size in canvas units
+    int size = 32;  // font size in canvas units
     bool bold = false;
     TextAlignH alignH = TextAlignH::Left;
     TextAlignV alignV = TextAlignV::Top;
-    bool wrap = true;     // wrap at the rectangle's width
+    bool wrap = true;  // wrap at the rectangle's width
 };
 
 enum class DrawKind { Fill, Image, Text };

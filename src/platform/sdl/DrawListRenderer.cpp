@@ -15,7 +15,9 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
 }
 
-SDL_Rect ToSdl(const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
+SDL_Rect ToSdl(const PixelRect& r) {
+    return SDL_Rect{r.x, r.y, r.w, r.h};
+}
 
 // Texts unused for this many frames lose their textures.
 constexpr std::uint64_t TextKeepFrames = 120;
@@ -110,8 +112,8 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
     SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
     const SDL_Rect dst = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
     const platform::DrawImage& im = item.image;
-    const bool sliced = im.borderLeft > 0 || im.borderRight > 0 || im.borderTop > 0 ||
-                        im.borderBottom > 0;
+    const bool sliced =
+        im.borderLeft > 0 || im.borderRight > 0 || im.borderTop > 0 || im.borderBottom > 0;
     if (!sliced) {
         SDL_RenderCopy(renderer_, texture, &src, &dst);
         return;
@@ -175,10 +177,9 @@ DrawListRenderer::TextEntry* DrawListRenderer::TextTexture(const DrawItem& item,
         TTF_SetFontWrappedAlign(font, lineAlign);
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surface =
-            wrapWidth > 0
-                ? TTF_RenderUTF8_Blended_Wrapped(font, item.text.text.c_str(), white,
-                                                 static_cast<Uint32>(wrapWidth))
-                : TTF_RenderUTF8_Blended(font, item.text.text.c_str(), white);
+            wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, item.text.text.c_str(), white,
+                                                           static_cast<Uint32>(wrapWidth))
+                          : TTF_RenderUTF8_Blended(font, item.text.text.c_str(), white);
         if (surface == nullptr) {
             Log::Error(std::string("Cannot draw text: ") + TTF_GetError());
         } else {

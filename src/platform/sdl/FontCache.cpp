@@ -11,7 +11,9 @@ namespace qipan::platform {
 FontCache::FontCache() = default;
 FontCache::~FontCache() = default;
 
-void FontCache::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void FontCache::FontCloser::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
 
 TTF_Font* FontCache::Get(const std::string& family, int pixelSize) {
     const std::optional<FontFile> file = locator_.Find(family);

@@ -9,7 +9,8 @@
 
 #include "platform/sdl/FontLocator.h"
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own declaration, so that this header needs no SDL include path.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace qipan::platform {
 

@@ -107,8 +107,8 @@ std::optional<FontFile> FontLocator::Find(const std::string& family) {
     if (!found) {
         Log::Error("No font found for family \"" + family + "\"");
     } else if (!family.empty() && Lower(found->family) != Lower(family)) {
-        Log::Warning("Font family \"" + family + "\" is not installed; using \"" +
-                     found->family + "\"");
+        Log::Warning("Font family \"" + family + "\" is not installed; using \"" + found->family +
+                     "\"");
     }
     cache_.emplace(family, found);
     return found;

@@ -13,7 +13,7 @@ namespace qipan::platform {
 
 struct FontFile {
     std::string path;
-    int index = 0;  // face index inside a collection (.ttc)
+    int index = 0;       // face index inside a collection (.ttc)
     std::string family;  // the family actually found
     bool operator<(const FontFile& o) const {
         return path < o.path || (path == o.path && index < o.index);

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int InitialChannels = 16;
 
-int PitchKey(float pitch) { return static_cast<int>(std::lround(pitch * 100.0F)); }
+int PitchKey(float pitch) {
+    return static_cast<int>(std::lround(pitch * 100.0F));
+}
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
@@ -24,7 +26,7 @@ int MixVolume(float volume) {
 
 struct MixerAudioOutput::Sound {
     std::weak_ptr<const AudioClip> clip;
-    std::shared_ptr<Sound> parent;     // owner of the bytes a tail points into
+    std::shared_ptr<Sound> parent;      // owner of the bytes a tail points into
     std::vector<std::int16_t> samples;  // resampled data (pitch other than 1)
     Mix_Chunk* chunk = nullptr;
     double seconds = 0.0;
@@ -92,9 +94,9 @@ std::shared_ptr<MixerAudioOutput::Sound> MixerAudioOutput::SoundFor(
         if (sound->samples.empty()) {
             return nullptr;
         }
-        sound->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
-                                         static_cast<Uint32>(sound->samples.size() *
-                                                             sizeof(std::int16_t)));
+        sound->chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
+                              static_cast<Uint32>(sound->samples.size() * sizeof(std::int16_t)));
         if (sound->chunk == nullptr) {
             return nullptr;
         }

@@ -58,7 +58,8 @@ bool OffscreenFrame::SavePng(const std::filesystem::path& file) const {
         return false;
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
         Log::Error("Cannot write the screenshot \"" + file.string() + "\"");

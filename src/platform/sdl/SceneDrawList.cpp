@@ -68,8 +68,7 @@ void AddImage(const Image& image, DrawList& list) {
     if (const auto& sprite = image.GetSprite(); sprite && sprite->texture) {
         const std::shared_ptr<const Texture>& texture = sprite->texture;
         // Shares the texture's ownership: the pixels live while it does.
-        item.image.png =
-            std::shared_ptr<const std::vector<std::uint8_t>>(texture, &texture->bytes);
+        item.image.png = std::shared_ptr<const std::vector<std::uint8_t>>(texture, &texture->bytes);
         item.image.width = texture->width;
         item.image.height = texture->height;
         item.image.srcX = sprite->rect.x;
@@ -82,10 +81,10 @@ void AddImage(const Image& image, DrawList& list) {
             item.image.borderRight = static_cast<int>(sprite->border.right);
             item.image.borderTop = static_cast<int>(sprite->border.top);
         }
-        const float spriteW = static_cast<float>(sprite->rect.width > 0 ? sprite->rect.width
-                                                                         : texture->width);
-        const float spriteH = static_cast<float>(sprite->rect.height > 0 ? sprite->rect.height
-                                                                          : texture->height);
+        const float spriteW =
+            static_cast<float>(sprite->rect.width > 0 ? sprite->rect.width : texture->width);
+        const float spriteH =
+            static_cast<float>(sprite->rect.height > 0 ? sprite->rect.height : texture->height);
         if (image.PreserveAspect() && spriteW > 0.0F && spriteH > 0.0F && item.w > 0.0F &&
             item.h > 0.0F) {
             const float scale = std::min(item.w / spriteW, item.h / spriteH);

@@ -6,8 +6,8 @@
 
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SurfaceIo.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SurfaceIo.h"
 
 namespace qipan::platform {
 
@@ -93,7 +93,9 @@ std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint
     return frames;
 }
 
-DrawListRenderer& SdlFrameLoop::Drawer() { return impl_->drawer; }
+DrawListRenderer& SdlFrameLoop::Drawer() {
+    return impl_->drawer;
+}
 
 std::vector<std::uint8_t> SdlFrameLoop::CaptureLastFrame() {
     SDL_Renderer* renderer = window_.Renderer();

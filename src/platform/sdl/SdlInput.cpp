@@ -62,20 +62,19 @@ TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& m
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
                 const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-                out.pointer = MakePointer(
-                    down ? PointerPhase::Press : PointerPhase::Release, MousePointerId,
-                    map.FromWindowPoint(static_cast<float>(event.button.x),
-                                        static_cast<float>(event.button.y)),
-                    down);
+                out.pointer =
+                    MakePointer(down ? PointerPhase::Press : PointerPhase::Release, MousePointerId,
+                                map.FromWindowPoint(static_cast<float>(event.button.x),
+                                                    static_cast<float>(event.button.y)),
+                                down);
             }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                out.pointer = MakePointer(
-                    PointerPhase::Move, MousePointerId,
-                    map.FromWindowPoint(static_cast<float>(event.motion.x),
-                                        static_cast<float>(event.motion.y)),
-                    (event.motion.state & SDL_BUTTON_LMASK) != 0);
+                out.pointer = MakePointer(PointerPhase::Move, MousePointerId,
+                                          map.FromWindowPoint(static_cast<float>(event.motion.x),
+                                                              static_cast<float>(event.motion.y)),
+                                          (event.motion.state & SDL_BUTTON_LMASK) != 0);
             }
             break;
         case SDL_FINGERDOWN:

@@ -8,7 +8,7 @@
 namespace qipan::platform {
 
 struct SdlFeatures {
-    bool video = true;  // window and events
+    bool video = true;   // window and events
     bool audio = false;  // mixer output
 };
 
@@ -34,7 +34,6 @@ public:
     SdlRuntime(Key, SdlFeatures features) : features_(features) {}
 
 private:
-
     SdlFeatures features_;
     bool audioOpen_ = false;
     std::string audioError_;

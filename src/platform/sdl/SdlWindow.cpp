@@ -39,7 +39,9 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
 }
 
-unsigned SdlWindow::Id() const { return SDL_GetWindowID(window_); }
+unsigned SdlWindow::Id() const {
+    return SDL_GetWindowID(window_);
+}
 
 WindowPointerMap SdlWindow::PointerMap() const {
     int windowW = 0;

@@ -31,7 +31,9 @@ Sint64 VectorSeek(SDL_RWops* ops, Sint64 offset, int whence) {
     return target;
 }
 
-size_t VectorRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t VectorRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 
 size_t VectorWrite(SDL_RWops* ops, const void* data, size_t size, size_t count) {
     auto* bytes = static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1);
@@ -45,7 +47,9 @@ size_t VectorWrite(SDL_RWops* ops, const void* data, size_t size, size_t count) 
     return count;
 }
 
-int VectorClose(SDL_RWops*) { return 0; }
+int VectorClose(SDL_RWops*) {
+    return 0;
+}
 
 }  // namespace
 

@@ -106,7 +106,7 @@ TEST_F(OffscreenFrameTest, SpritesAreTintedAndFaded) {
     faded.w = 360.0F;
     list.items.push_back(faded);
     const PngImage image = Render(list);
-    ExpectNear(image.At(10, 2), {0, 0, 0, 255});      // black row stays black
+    ExpectNear(image.At(10, 2), {0, 0, 0, 255});        // black row stays black
     ExpectNear(image.At(10, 100), {255, 128, 0, 255});  // white tinted orange
     // A quarter of white over orange.
     ExpectNear(image.At(60, 100), {255, 159, 64, 255}, 3);
@@ -186,7 +186,7 @@ TEST_F(OffscreenFrameTest, ChineseTextDrawsGlyphPixels) {
             }
         }
     }
-    EXPECT_GT(lit, 500);  // two and two glyphs of 60 pixels
+    EXPECT_GT(lit, 500);             // two and two glyphs of 60 pixels
     EXPECT_EQ(litOutsideMiddle, 0);  // centred vertically
 }
 

@@ -90,8 +90,8 @@ TEST(QipanProgram, OpensAPortraitWindowFittedToTheDisplayUnderXvfb) {
 }
 
 TEST(QipanProgram, RejectsABadFrameCount) {
-    const auto result = RunProgram(QipanProgram(), {"--headless", "--frames", "zero"},
-                                   kDisplayVariables, {});
+    const auto result =
+        RunProgram(QipanProgram(), {"--headless", "--frames", "zero"}, kDisplayVariables, {});
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.err.find("--frames"), std::string::npos) << result.err;
 }

@@ -94,8 +94,8 @@ TEST_F(SdlFrameLoopTest, MouseClicksReachThePointerListenersInCanvasCoordinates)
     ASSERT_EQ(events_.size(), 2U);
     EXPECT_EQ(events_[0].phase, PointerPhase::Press);
     EXPECT_EQ(events_[1].phase, PointerPhase::Release);
-    const FloatPoint expected = window_->PointerMap().FromWindowPoint(
-        static_cast<float>(w / 2), static_cast<float>(h / 4));
+    const FloatPoint expected =
+        window_->PointerMap().FromWindowPoint(static_cast<float>(w / 2), static_cast<float>(h / 4));
     EXPECT_FLOAT_EQ(events_[0].x, expected.x);
     EXPECT_FLOAT_EQ(events_[0].y, expected.y);
     EXPECT_NEAR(events_[0].x, 360.0F, 2.0F);

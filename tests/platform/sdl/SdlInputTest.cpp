@@ -6,8 +6,7 @@
 namespace qipan::platform {
 namespace {
 
-SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
-                      Uint32 which = 0) {
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
     e.button.x = x;
@@ -41,12 +40,12 @@ TEST(SdlInput, MouseButtonsBecomePressAndReleaseInCanvasCoordinates) {
 
 TEST(SdlInput, IgnoresOtherButtonsAndMouseEventsMadeFromTouches) {
     const WindowPointerMap map;
-    EXPECT_FALSE(TranslateEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), map)
-                     .pointer);
-    EXPECT_FALSE(TranslateEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT,
-                                            SDL_TOUCH_MOUSEID),
-                                map)
-                     .pointer);
+    EXPECT_FALSE(
+        TranslateEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), map).pointer);
+    EXPECT_FALSE(
+        TranslateEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                       map)
+            .pointer);
 }
 
 TEST(SdlInput, MotionCarriesTheButtonState) {

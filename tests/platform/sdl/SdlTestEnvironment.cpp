@@ -22,6 +22,8 @@ void SdlSuite::SetUpTestSuite() {
     ASSERT_NE(Runtime(), nullptr) << error;
 }
 
-void SdlSuite::TearDownTestSuite() { Runtime().reset(); }
+void SdlSuite::TearDownTestSuite() {
+    Runtime().reset();
+}
 
 }  // namespace qipan::platform::testing
