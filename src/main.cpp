@@ -180,7 +180,12 @@ int RunWindowed(const Options& options) {
         }
     };
     hooks.draw = [&](DrawList& list) { BuildDrawList(scene, list); };
-    hooks.suspend = [&](bool suspended) { clock.SetSuspended(suspended); };
+    hooks.suspend = [&](bool suspended) {
+        clock.SetSuspended(suspended);
+        if (mixer) {
+            mixer->SetPaused(suspended);
+        }
+    };
     hooks.targetFrameRate = [&] { return clock.TargetFrameRate(); };
     loop.Run(hooks, options.frames);
     if (!options.screenshot.empty() && !WritePng(options.screenshot, loop.CaptureLastFrame())) {

@@ -48,6 +48,7 @@ struct DrawText {
     std::string file;
     int size = 32;  // font size in canvas units
     bool bold = false;
+    bool italic = false;
     TextAlignH alignH = TextAlignH::Left;
     TextAlignV alignV = TextAlignV::Top;
     bool wrap = true;  // wrap at the rectangle's width

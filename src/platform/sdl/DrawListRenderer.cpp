@@ -159,8 +159,9 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
 
 DrawListRenderer::TextEntry* DrawListRenderer::TextTexture(const DrawItem& item, int pixelSize,
                                                            int wrapWidth) {
-    const TextKey key{item.text.text, item.text.family + '\n' + item.text.file, pixelSize,
-                      item.text.bold, wrapWidth * 4 + static_cast<int>(item.text.alignH)};
+    const int style = (item.text.bold ? 1 : 0) | (item.text.italic ? 2 : 0);
+    const TextKey key{item.text.text, item.text.family + '\n' + item.text.file, pixelSize, style,
+                      wrapWidth * 4 + static_cast<int>(item.text.alignH)};
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.lastFrame = frame_;
@@ -170,7 +171,8 @@ DrawListRenderer::TextEntry* DrawListRenderer::TextTexture(const DrawItem& item,
     entry.lastFrame = frame_;
     TTF_Font* font = fonts_.Get(item.text.family, item.text.file, pixelSize);
     if (font != nullptr) {
-        TTF_SetFontStyle(font, item.text.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontStyle(font, (item.text.bold ? TTF_STYLE_BOLD : 0) |
+                                   (item.text.italic ? TTF_STYLE_ITALIC : 0));
         const int lineAlign = item.text.alignH == TextAlignH::Center  ? TTF_WRAPPED_ALIGN_CENTER
                               : item.text.alignH == TextAlignH::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_LEFT;

@@ -37,7 +37,7 @@ private:
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
-    using TextKey = std::tuple<std::string, std::string, int, bool, int>;
+    using TextKey = std::tuple<std::string, std::string, int, int, int>;
     struct TextEntry {
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         int width = 0;

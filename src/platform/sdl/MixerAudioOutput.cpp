@@ -121,8 +121,12 @@ bool MixerAudioOutput::PlayOn(Voice& voice, Mix_Chunk* chunk, bool loop) {
         return false;
     }
     Mix_Volume(channel, MixVolume(voice.settings.volume));
+    if (Paused()) {
+        Mix_Pause(channel);
+    }
     voice.channel = channel;
-    voice.startTicks = SDL_GetTicks64();
+    // Started while paused: its time begins when the pause ends.
+    voice.startTicks = Paused() ? pausedAt_ : SDL_GetTicks64();
     return true;
 }
 
@@ -167,7 +171,9 @@ void MixerAudioOutput::Stop(VoiceId id) {
 }
 
 double MixerAudioOutput::ClipSeconds(const Voice& voice) const {
-    const double elapsed = static_cast<double>(SDL_GetTicks64() - voice.startTicks) / 1000.0;
+    const std::uint64_t now = Paused() ? pausedAt_ : SDL_GetTicks64();
+    const double elapsed =
+        now > voice.startTicks ? static_cast<double>(now - voice.startTicks) / 1000.0 : 0.0;
     const double length = voice.clip->lengthSeconds;
     const double pitch = sixteenBit_ ? std::fabs(voice.settings.pitch) : 1.0;
     double at = voice.startOffset + elapsed * pitch;
@@ -253,7 +259,27 @@ double MixerAudioOutput::Position(VoiceId id) const {
     return ClipSeconds(it->second);
 }
 
+void MixerAudioOutput::SetPaused(bool paused) {
+    if (frequency_ == 0 || paused == Paused()) {
+        return;
+    }
+    if (paused) {
+        pausedAt_ = std::max<std::uint64_t>(SDL_GetTicks64(), 1);
+        Mix_Pause(-1);
+        return;
+    }
+    const std::uint64_t pausedFor = SDL_GetTicks64() - pausedAt_;
+    for (auto& [id, voice] : voices_) {
+        voice.startTicks += pausedFor;
+    }
+    pausedAt_ = 0;
+    Mix_Resume(-1);
+}
+
 void MixerAudioOutput::Update() {
+    if (Paused()) {
+        return;  // a paused channel is still "playing": nothing ends now
+    }
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& voice = it->second;
         if (ChannelLive(voice)) {

@@ -32,6 +32,11 @@ public:
 
     void Update();
 
+    // Pauses every voice (the window was minimised) and resumes them; the
+    // paused time does not count towards the voices' positions.
+    void SetPaused(bool paused);
+    bool Paused() const { return pausedAt_ != 0; }
+
     std::size_t VoiceCount() const { return voices_.size(); }
     // Decoded sounds held (one per clip and pitch).
     std::size_t SoundCount() const { return sounds_.size(); }
@@ -61,6 +66,7 @@ private:
     int frequency_ = 0;
     int channels_ = 0;
     bool sixteenBit_ = false;
+    std::uint64_t pausedAt_ = 0;  // SDL ticks when paused; 0 while playing
 };
 
 }  // namespace qipan::platform

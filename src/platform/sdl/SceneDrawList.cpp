@@ -114,6 +114,8 @@ void AddText(const Text& text, DrawList& list) {
     }
     item.text.size = text.FontSize();
     item.text.bold = text.Style() == FontStyle::Bold || text.Style() == FontStyle::BoldAndItalic;
+    item.text.italic =
+        text.Style() == FontStyle::Italic || text.Style() == FontStyle::BoldAndItalic;
     const auto anchor = static_cast<int>(text.Alignment());
     item.text.alignH = anchor % 3 == 0   ? TextAlignH::Left
                        : anchor % 3 == 1 ? TextAlignH::Center

@@ -119,6 +119,26 @@ TEST_F(MixerAudioOutputTest, EachPitchIsResampledOnceAndKeepsPlaying) {
     EXPECT_EQ(output_->SoundCount(), 3U);
 }
 
+TEST_F(MixerAudioOutputTest, PausingHoldsEveryVoiceAndItsPosition) {
+    const auto clip = Clip(5.0);
+    const VoiceId first = output_->Start(clip, VoiceSettings{});
+    output_->SetPaused(true);
+    EXPECT_TRUE(output_->Paused());
+    const double held = output_->Position(first);
+    // Started while paused: waits too.
+    const VoiceId second = output_->Start(clip, VoiceSettings{});
+    ASSERT_NE(second, 0U);
+    output_->Update();
+    EXPECT_TRUE(output_->IsPlaying(first));
+    EXPECT_TRUE(output_->IsPlaying(second));
+    EXPECT_DOUBLE_EQ(output_->Position(first), held);
+    EXPECT_DOUBLE_EQ(output_->Position(second), 0.0);
+    output_->SetPaused(false);
+    EXPECT_FALSE(output_->Paused());
+    EXPECT_TRUE(output_->IsPlaying(first));
+    EXPECT_GE(output_->Position(first), held);
+}
+
 TEST_F(MixerAudioOutputTest, RefusesWhatItCannotPlay) {
     EXPECT_EQ(output_->Start(nullptr, VoiceSettings{}), 0U);
     auto broken = std::make_shared<AudioClip>();
