@@ -4,6 +4,7 @@
 #include <iterator>
 #include <system_error>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/JsonFields.h"
@@ -17,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t kMaxFileBytes = 256U * 1024U * 1024U;
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} * 1024 * 1024;
 
 std::vector<const char*> ExtensionsFor(AssetKind kind) {
     switch (kind) {
@@ -341,11 +342,11 @@ std::shared_ptr<const SpriteSet> AssetStore::LoadSpriteSet(std::string_view path
             duplicate = duplicate || s->name == name;
         }
         if (duplicate) {
-            bad("at " + at + "/name: sprite \"" + name + "\" is listed twice");
+            bad(fmt::format("at {}/name: sprite \"{}\" is listed twice", at, name));
             continue;
         }
         if (!IsSafeRelative(fileName)) {
-            bad("at " + at + "/file: \"" + fileName + "\" is not a file beside the manifest");
+            bad(fmt::format("at {}/file: \"{}\" is not a file beside the manifest", at, fileName));
             continue;
         }
         std::shared_ptr<const Texture> texture;
@@ -356,7 +357,7 @@ std::shared_ptr<const SpriteSet> AssetStore::LoadSpriteSet(std::string_view path
         }
         if (texture == nullptr) {
             if (!IsFile(folder / fileName)) {
-                bad("at " + at + "/file: \"" + fileName + "\" not found");
+                bad(fmt::format("at {}/file: \"{}\" not found", at, fileName));
                 continue;
             }
             texture = TextureFromFile(folder / fileName, folderPath + fileName);

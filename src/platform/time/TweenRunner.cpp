@@ -51,6 +51,15 @@ TweenHandle& TweenHandle::OnComplete(Callback callback) {
     return *this;
 }
 
+TweenHandle& TweenHandle::OnUpdate(Callback callback) {
+    if (runner_ != nullptr) {
+        if (auto* t = runner_->FindTween(id_)) {
+            t->onUpdate = std::move(callback);
+        }
+    }
+    return *this;
+}
+
 bool TweenHandle::Kill(bool complete) { return runner_ != nullptr && runner_->Kill(id_, complete); }
 
 bool TweenHandle::IsActive() const { return runner_ != nullptr && runner_->IsActive(id_); }
@@ -70,6 +79,18 @@ TweenHandle TweenRunner::MoveLocal(Transform& target, Vector3 to, float duration
         3, [t] { return FromVector3(t->LocalPosition()); },
         [t](const Values& v) { t->SetLocalPosition(ToVector3(v)); }, FromVector3(to), duration, t,
         t->Token());
+}
+
+TweenHandle TweenRunner::MoveLocalX(Transform& target, float x, float duration) {
+    Transform* t = &target;
+    return Custom(
+        1, [t] { return Values{t->LocalPosition().x, 0.0F, 0.0F, 0.0F}; },
+        [t](const Values& v) {
+            Vector3 p = t->LocalPosition();
+            p.x = v[0];
+            t->SetLocalPosition(p);
+        },
+        {x, 0.0F, 0.0F, 0.0F}, duration, t, t->Token());
 }
 
 TweenHandle TweenRunner::Move(Transform& target, Vector3 worldTo, float duration) {
@@ -263,6 +284,9 @@ void TweenRunner::Apply(Tween& t, float local, bool forward) {
     if (t.setter) {
         t.setter(v);
     }
+    // Copy: the callback may kill tweens or make new ones.
+    Callback onUpdate = t.onUpdate;
+    onUpdate();
 }
 
 void TweenRunner::Finish(Tween& t, bool runCompletion) {

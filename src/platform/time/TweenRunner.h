@@ -54,6 +54,11 @@ public:
     TweenHandle& OnComplete(std::function<void()> callback) {
         return OnComplete(Callback::FromFunction(std::move(callback)));
     }
+    // Runs after every step that changed the value (the last one included).
+    TweenHandle& OnUpdate(Callback callback);
+    TweenHandle& OnUpdate(std::function<void()> callback) {
+        return OnUpdate(Callback::FromFunction(std::move(callback)));
+    }
     // Stops the tween; with `complete` it jumps to its final value and runs
     // its completion first.
     bool Kill(bool complete = false);
@@ -74,6 +79,8 @@ public:
     explicit TweenRunner(Clock& clock) : clock_(clock) {}
 
     TweenHandle MoveLocal(Transform& target, Vector3 to, float duration);
+    // Local x only (y and z stay free for others to change meanwhile).
+    TweenHandle MoveLocalX(Transform& target, float x, float duration);
     TweenHandle Move(Transform& target, Vector3 worldTo, float duration);
     TweenHandle MoveAnchored(RectTransform& target, Vector2 to, float duration);
     TweenHandle Scale(Transform& target, Vector3 to, float duration);
@@ -124,6 +131,7 @@ private:
         std::function<Values()> getter;
         std::function<void(const Values&)> setter;
         Callback onComplete;
+        Callback onUpdate;
     };
 
     Tween* FindTween(std::uint64_t id);

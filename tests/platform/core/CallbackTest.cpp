@@ -58,7 +58,7 @@ TEST(Callback, ArgumentsAndVirtualMembers) {
 TEST(Callback, FunctionCallbacksEqualOnlyTheirCopies) {
     int n = 0;
     Callback f = Callback::FromFunction([&n] { ++n; });
-    Callback copy = f;
+    Callback copy = f;  // NOLINT(performance-unnecessary-copy-initialization): copies are the point
     EXPECT_EQ(f, copy);
     EXPECT_FALSE(f == Callback::FromFunction([&n] { ++n; }));
     copy();

@@ -104,6 +104,23 @@ TEST_F(TweenTest, WorldMoveAnchoredMoveScaleAndFades) {
     EXPECT_NEAR(image->Alpha(), 0.0F, 1e-4);
 }
 
+TEST_F(TweenTest, LocalXMoveWithAStepCallback) {
+    Transform& t = obj->GetTransform();
+    std::vector<float> seen;
+    tweens()
+        .MoveLocalX(t, 48.0F, 0.5F)
+        .SetEase(Ease::Linear)
+        .OnUpdate([&] { seen.push_back(t.LocalPosition().x); });
+    Frame(0.25);
+    t.SetLocalPosition({t.LocalPosition().x, 7.0F, 0.0F});  // y is not the tween's
+    Frame(0.25);
+    Frame(0.25);
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_NEAR(seen[0], 24.0F, 1e-4);
+    EXPECT_FLOAT_EQ(seen[1], 48.0F);
+    EXPECT_FLOAT_EQ(t.LocalPosition().y, 7.0F);
+}
+
 TEST_F(TweenTest, YoyoGoesThereAndBack) {
     float value = -1.0F;
     int done = 0;
