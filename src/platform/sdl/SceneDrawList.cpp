@@ -4,43 +4,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/core/Canvas.h"
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
+#include "platform/input/DrawOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace qipan::platform {
 namespace {
-
-struct SortingRoot {
-    const Object* object;
-    int layer;
-    int order;
-    std::size_t sceneOrder;
-};
-
-const Canvas* SortingCanvas(const Object& object) {
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    if (canvas != nullptr && canvas->Enabled() && canvas->IsSortingRoot()) {
-        return canvas;
-    }
-    return nullptr;
-}
-
-// Sorting roots under `object` in depth-first order; an object under no
-// canvas is not an interface object and draws nothing.
-void CollectRoots(const Object& object, std::vector<SortingRoot>& roots) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
-        return;
-    }
-    if (const Canvas* canvas = SortingCanvas(object)) {
-        roots.push_back({&object, canvas->SortingLayer(), canvas->SortingOrder(), roots.size()});
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        CollectRoots(*object.Child(i), roots);
-    }
-}
 
 DrawColor ColorOf(const Graphic& graphic) {
     const Color c = graphic.GetColor();
@@ -126,44 +97,15 @@ void AddText(const Text& text, DrawList& list) {
     list.items.push_back(std::move(item));
 }
 
-void DrawSubtree(const Object& object, const Object& root, DrawList& list) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
-        return;
-    }
-    if (&object != &root && SortingCanvas(object) != nullptr) {
-        return;  // draws in its own place of the canvas order
-    }
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        const Component* component = object.ComponentAt(i);
-        if (component->IsRemoved() || !component->Enabled()) {
-            continue;
-        }
-        if (const auto* image = dynamic_cast<const Image*>(component)) {
-            AddImage(*image, list);
-        } else if (const auto* text = dynamic_cast<const Text*>(component)) {
-            AddText(*text, list);
-        }
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        DrawSubtree(*object.Child(i), root, list);
-    }
-}
-
 }  // namespace
 
 void BuildDrawList(const Scene& scene, DrawList& list) {
-    std::vector<SortingRoot> roots;
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        CollectRoots(*scene.Root(i), roots);
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](const SortingRoot& a, const SortingRoot& b) {
-        if (a.layer != b.layer) {
-            return a.layer < b.layer;
+    for (const Graphic* graphic : GraphicsInDrawOrder(scene)) {
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            AddImage(*image, list);
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            AddText(*text, list);
         }
-        return a.order < b.order;
-    });
-    for (const SortingRoot& root : roots) {
-        DrawSubtree(*root.object, *root.object, list);
     }
 }
 

@@ -1,8 +1,6 @@
-// Walks the scene's interface tree into a DrawList: root canvases (and nested
-// canvases that override sorting) by sorting layer, then sorting order, then
-// scene order; inside a canvas depth-first in sibling order, each object's
-// Image and Text components in component order. Only active objects and
-// enabled graphics draw; alpha includes the enclosing CanvasGroups.
+// Walks the scene's interface tree into a DrawList: its Image and Text
+// components in draw order (input/DrawOrder.h); alpha includes the enclosing
+// CanvasGroups.
 // Rectangles are world rectangles: with the scene's screen size at the design
 // size (720 x 1280) world units are canvas units.
 #pragma once
