@@ -19,6 +19,7 @@
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/input/PointerInput.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/log/Logger.h"
 #include "platform/sdl/DisplayCheck.h"
 #include "platform/sdl/DrawListRenderer.h"
@@ -123,6 +124,7 @@ int RunHeadless(const Options& options) {
     NullAudioOutput audio;
     const std::filesystem::path assets = AssetsFolder();
     BuildScene(scene, assets);
+    PointerRouter router(scene, pointers);
     HeadlessDriver driver(scene, clock, pointers);
     SceneScreenshot screenshots;
     if (DrawListRenderer* drawer = screenshots.Drawer()) {
@@ -168,6 +170,7 @@ int RunWindowed(const Options& options) {
     PointerInput pointers;
     const std::filesystem::path assets = AssetsFolder();
     BuildScene(scene, assets);
+    PointerRouter router(scene, pointers);
     SdlFrameLoop loop(*window, pointers);
     loop.Drawer().Fonts().SetAssetsRoot(assets);
     FrameHooks hooks;
