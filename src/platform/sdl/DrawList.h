@@ -35,6 +35,7 @@ struct DrawImage {
     int borderBottom = 0;
     int borderRight = 0;
     int borderTop = 0;
+    bool operator==(const DrawImage&) const = default;
 };
 
 enum class TextAlignH { Left, Center, Right };
@@ -52,6 +53,7 @@ struct DrawText {
     TextAlignH alignH = TextAlignH::Left;
     TextAlignV alignV = TextAlignV::Top;
     bool wrap = true;  // wrap at the rectangle's width
+    bool operator==(const DrawText&) const = default;
 };
 
 enum class DrawKind { Fill, Image, Text };
@@ -67,11 +69,13 @@ struct DrawItem {
     DrawColor color;
     DrawImage image;  // for Image
     DrawText text;    // for Text
+    bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {
     DrawColor background{0.0F, 0.0F, 0.0F, 1.0F};
     std::vector<DrawItem> items;
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace qipan::platform

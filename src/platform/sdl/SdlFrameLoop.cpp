@@ -16,6 +16,10 @@ public:
     explicit Impl(SDL_Renderer* renderer) : drawer(renderer) {}
     DrawListRenderer drawer;
     DrawList list;
+    DrawList shown;     // what the window shows now
+    bool stale = true;  // the window must be drawn again
+    int outputW = 0;
+    int outputH = 0;
 };
 
 SdlFrameLoop::SdlFrameLoop(SdlWindow& window, PointerInput& pointers)
@@ -43,6 +47,7 @@ std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint
                     const bool suspend = translated.signal == AppSignal::Suspend;
                     if (suspend != suspended_) {
                         suspended_ = suspend;
+                        impl_->stale = true;
                         if (hooks.suspend) {
                             hooks.suspend(suspend);
                         }
@@ -51,6 +56,7 @@ std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint
                 }
                 case AppSignal::Resized:
                     map = window_.PointerMap();
+                    impl_->stale = true;
                     break;
                 case AppSignal::None:
                     break;
@@ -73,8 +79,19 @@ std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint
             if (hooks.draw) {
                 hooks.draw(impl_->list);
             }
-            impl_->drawer.Render(impl_->list);
-            SDL_RenderPresent(window_.Renderer());
+            // An unchanged frame is not drawn again: the window keeps it.
+            int outputW = 0;
+            int outputH = 0;
+            SDL_GetRendererOutputSize(window_.Renderer(), &outputW, &outputH);
+            if (impl_->stale || outputW != impl_->outputW || outputH != impl_->outputH ||
+                !(impl_->list == impl_->shown)) {
+                impl_->drawer.Render(impl_->list);
+                SDL_RenderPresent(window_.Renderer());
+                impl_->shown = impl_->list;
+                impl_->outputW = outputW;
+                impl_->outputH = outputH;
+                impl_->stale = false;
+            }
         }
         ++frames;
         int rate = hooks.targetFrameRate ? hooks.targetFrameRate() : 60;

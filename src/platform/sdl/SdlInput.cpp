@@ -49,6 +49,7 @@ TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& m
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_EXPOSED:
                     out.signal = AppSignal::Resized;
                     break;
                 case SDL_WINDOWEVENT_CLOSE:

@@ -11,6 +11,7 @@ union SDL_Event;
 
 namespace qipan::platform {
 
+// Resized also stands for "exposed": the window must be drawn again.
 enum class AppSignal { None, Quit, Suspend, Resume, Resized };
 
 struct TranslatedEvent {
