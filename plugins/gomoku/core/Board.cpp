@@ -149,8 +149,16 @@ void Board::RebuildCell(int cell) {
 
 void Board::RefreshLine(int cell, int dir) {
   const uint32_t code = code_[cell][dir];
-  const uint8_t black = table_.Black(code, renju_);
-  const uint8_t white = table_.White(code);
+  uint8_t black;
+  uint8_t white;
+  if (renju_) {
+    black = table_.Black(code, true);
+    white = table_.White(code);
+  } else {
+    const uint16_t pair = table_.FreePair(code);
+    black = static_cast<uint8_t>(pair & 0xFFu);
+    white = static_cast<uint8_t>(pair >> 8);
+  }
   uint8_t& oldBlack = pat_[cell][dir][0];
   if (black != oldBlack) {
     packed_[cell][0] += kPatternPack[black] - kPatternPack[oldBlack];

@@ -111,7 +111,7 @@ const PatternTable& PatternTable::Get() {
 }
 
 PatternTable::PatternTable()
-    : blackFree_(kInnerCount), blackRenju_(kCodeCount), white_(kInnerCount) {
+    : blackFree_(kInnerCount), blackRenju_(kCodeCount), white_(kInnerCount), freePair_(kInnerCount) {
   Classifier freeStyle(false);
   Classifier exact(true);
   for (uint32_t code = 0; code < kCodeCount; ++code) {
@@ -125,6 +125,7 @@ PatternTable::PatternTable()
     blackFree_[inner] = freeStyle.Classify(black);
     Line white = Decode(code, kWhite);
     white_[inner] = freeStyle.Classify(white);
+    freePair_[inner] = static_cast<uint16_t>(blackFree_[inner] | (white_[inner] << 8));
   }
 }
 

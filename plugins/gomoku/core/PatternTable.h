@@ -22,6 +22,8 @@ class PatternTable {
   Pattern Black(uint32_t code, bool renju) const {
     return static_cast<Pattern>(renju ? blackRenju_[code] : blackFree_[Inner(code)]);
   }
+  // Both freestyle shapes in one load: Black in the low byte, White high.
+  uint16_t FreePair(uint32_t code) const { return freePair_[Inner(code)]; }
   // Shape for White: five or more always wins.
   Pattern White(uint32_t code) const { return static_cast<Pattern>(white_[Inner(code)]); }
 
@@ -39,6 +41,7 @@ class PatternTable {
   std::vector<uint8_t> blackFree_;
   std::vector<uint8_t> blackRenju_;
   std::vector<uint8_t> white_;
+  std::vector<uint16_t> freePair_;
 };
 
 }  // namespace qipan::gomoku

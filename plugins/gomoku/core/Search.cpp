@@ -123,28 +123,25 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
     }
   }
 
-  int16_t* moves = moves_[ply].data();
-  const int n = GenerateMoves(ply, ttMove, moves);
-  if (n == 0) return opponentFives ? -(kWinScore - ply - 1) : 0;
-
   const int originalAlpha = alpha;
   int best = -kInfinity;
   int bestMove = kNoMove;
-  for (int i = 0; i < n; ++i) {
-    const int move = moves[i];
-    const int newDepth = n == 1 ? depth : depth - 1;
+  int searched = 0;
+  // Searches one move; true on a beta cut-off.
+  const auto tryMove = [&](int move, int newDepth) {
     board_.Place(move, s);
     int score;
-    if (i == 0) {
+    if (searched == 0) {
       score = -Pvs(newDepth, -beta, -alpha, ply + 1, pvNode);
     } else {
-      const int reduction = (i >= 4 && depth >= 3) ? 1 : 0;
+      const int reduction = (searched >= 4 && depth >= 3) ? 1 : 0;
       score = -Pvs(newDepth - reduction, -alpha - 1, -alpha, ply + 1, false);
       if (score > alpha && reduction) score = -Pvs(newDepth, -alpha - 1, -alpha, ply + 1, false);
       if (score > alpha && score < beta) score = -Pvs(newDepth, -beta, -alpha, ply + 1, true);
     }
     board_.Undo();
-    if (stop_) return 0;
+    ++searched;
+    if (stop_) return true;
     if (score > best) {
       best = score;
       bestMove = move;
@@ -152,10 +149,28 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
         alpha = score;
         if (alpha >= beta) {
           history_[move] += depth * depth;
-          break;
+          return true;
         }
       }
     }
+    return false;
+  };
+
+  // The table's move first, before generating the others: it often cuts.
+  bool cut = false;
+  const bool ttPlayable = ttMove != kNoMove && opponentFives == 0 && Board::IsBoardCell(ttMove) &&
+                          board_.IsEmptyCell(ttMove) && board_.IsLegal(ttMove, s);
+  if (ttPlayable) cut = tryMove(ttMove, depth - 1);
+  if (stop_) return 0;
+  if (!cut) {
+    int16_t* moves = moves_[ply].data();
+    const int n = GenerateMoves(ply, kNoMove, moves);
+    if (n == 0 && !ttPlayable) return opponentFives ? -(kWinScore - ply - 1) : 0;
+    for (int i = 0; i < n; ++i) {
+      if (moves[i] == ttMove && ttPlayable) continue;
+      if (tryMove(moves[i], n == 1 ? depth : depth - 1)) break;
+    }
+    if (stop_) return 0;
   }
   const Bound bound = best >= beta ? Bound::kLower : (best > originalAlpha ? Bound::kExact : Bound::kUpper);
   table_.Store(key, depth, ScoreToTT(best, ply, kWinThreshold), bound, bestMove);
