@@ -41,8 +41,8 @@ bool Engine::Decode(int value, int& x, int& y) {
 
 SearchLimits Engine::LevelLimits(int level) {
   switch (std::clamp(level, kMinLevel, kMaxLevel)) {
-    case 1: return MakeLimits(1, 200, 0, 0, 0, 0, 0, 400, 30, 12);
-    case 2: return MakeLimits(2, 200, 3, 2000, 0, 0, 0, 150, 12, 12);
+    case 1: return MakeLimits(1, 200, 0, 0, 0, 0, 0, 500, 40, 12);
+    case 2: return MakeLimits(2, 200, 4, 2000, 0, 0, 0, 80, 6, 12);
     case 3: return MakeLimits(3, 250, 6, 5000, 0, 0, 0, 50, 0, 14);
     case 4: return MakeLimits(4, 250, 10, 20000, 0, 0, 4, 0, 0, 14);
     case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, 16);
