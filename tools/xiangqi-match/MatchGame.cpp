@@ -1,5 +1,7 @@
 #include "MatchGame.h"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <sstream>
 
@@ -110,8 +112,14 @@ GameRecord playGame(const EngineSpec& red, const EngineSpec& black, const std::v
       for (const auto& m : record.moves) position += " " + toEngine(m, spec.ranksFromOne);
     }
     engine.send(position);
+    const auto started = std::chrono::steady_clock::now();
     engine.send(spec.go);
     const std::string line = engine.waitFor("bestmove");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const int side = redToMove ? 0 : 1;
+    record.maxSeconds[side] = std::max(record.maxSeconds[side], seconds);
+    record.totalSeconds[side] += seconds;
+    ++record.searches[side];
     std::istringstream is(line);
     std::string word, text;
     is >> word >> text;

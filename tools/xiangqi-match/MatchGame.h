@@ -22,6 +22,10 @@ struct GameRecord {
   Outcome outcome = Outcome::Error;
   std::string reason;
   std::vector<std::string> moves;
+  // Thinking time per move as seen from outside, for red and black.
+  double maxSeconds[2] = {0.0, 0.0};
+  double totalSeconds[2] = {0.0, 0.0};
+  int searches[2] = {0, 0};
 };
 
 // Plays from the start position after the opening moves; red is played by

@@ -13,5 +13,5 @@ match=${MATCH:-$here/build/bin/xiangqi-match}
 for ((n = first; n <= last; n++)); do
   "$match" --a-cmd "$engine" --a-option "Level=$((n + 1))" --a-name "L$((n + 1))" \
            --b-cmd "$engine" --b-option "Level=$n" --b-name "L$n" \
-           --games "$games" --jobs "$jobs" --log "${LADDER_LOG:-/dev/null}" | tail -n 1
+           --games "$games" --jobs "$jobs" --log "${LADDER_LOG:-/dev/null}" | tail -n 3
 done

@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
   std::atomic<int> next{0};
   std::mutex mutex;
   int aWins = 0, draws = 0, bWins = 0, errors = 0;
+  double maxTime[2] = {0.0, 0.0};    // a, b
+  double totalTime[2] = {0.0, 0.0};
+  int moves[2] = {0, 0};
   std::ofstream log;
   if (!logPath.empty()) log.open(logPath);
   auto worker = [&]() {
@@ -118,6 +121,12 @@ int main(int argc, char** argv) {
       const bool aRed = g % 2 == 0;
       const auto record = xqmatch::playGame(aRed ? a : b, aRed ? b : a, opening, maxPlies);
       std::lock_guard<std::mutex> lock(mutex);
+      for (int side = 0; side < 2; ++side) {
+        const int who = (side == 0) == aRed ? 0 : 1;
+        maxTime[who] = std::max(maxTime[who], record.maxSeconds[side]);
+        totalTime[who] += record.totalSeconds[side];
+        moves[who] += record.searches[side];
+      }
       const char* result = "error";
       if (record.outcome == xqmatch::Outcome::Draw) {
         ++draws;
@@ -150,5 +159,10 @@ int main(int argc, char** argv) {
               draws, bWins, played, errors, 100.0 * score);
   if (score > 0.0 && score < 1.0) std::printf(", Elo %+.0f", -400.0 * std::log10(1.0 / score - 1.0));
   std::printf("\n");
+  for (int who = 0; who < 2; ++who) {
+    std::printf("%s: %d moves searched, %.3f s per move on average, %.3f s at most\n",
+                (who == 0 ? a : b).name.c_str(), moves[who], moves[who] ? totalTime[who] / moves[who] : 0.0,
+                maxTime[who]);
+  }
   return errors ? 1 : 0;
 }
