@@ -60,11 +60,16 @@ enum class DrawKind { Fill, Image, Text };
 
 struct DrawItem {
     DrawKind kind = DrawKind::Fill;
-    // Rectangle in canvas units: lower-left corner and size, y up.
+    // Rectangle in canvas units before rotation: lower-left corner and size,
+    // y up.
     float x = 0.0F;
     float y = 0.0F;
     float w = 0.0F;
     float h = 0.0F;
+    // Rotation about the rectangle's centre, degrees counter-clockwise, and
+    // a mirror image (a negative scale on one axis).
+    float angle = 0.0F;
+    bool mirrored = false;
     // Tint; alpha already multiplied by the enclosing alpha groups.
     DrawColor color;
     DrawImage image;  // for Image

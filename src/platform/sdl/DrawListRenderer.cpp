@@ -83,6 +83,29 @@ void DrawListRenderer::Render(const DrawList& list) {
 }
 
 void DrawListRenderer::DrawFill(const DrawItem& item) {
+    if (item.angle != 0.0F) {
+        // A turned rectangle: two triangles around its centre.
+        const SDL_Color color{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b),
+                              ToByte(item.color.a)};
+        const float radians = item.angle * 3.14159265F / 180.0F;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        const float cx = item.x + item.w * 0.5F;
+        const float cy = item.y + item.h * 0.5F;
+        const float hw = item.w * 0.5F;
+        const float hh = item.h * 0.5F;
+        const float corners[4][2] = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            const float rx = corners[i][0] * c - corners[i][1] * s;
+            const float ry = corners[i][0] * s + corners[i][1] * c;
+            const FloatPoint p = letterbox_.CanvasToPixel(cx + rx, cy + ry);
+            vertices[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{0.0F, 0.0F}};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+        return;
+    }
     const SDL_Rect rect = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(item.color.r), ToByte(item.color.g),
@@ -114,6 +137,12 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
     const platform::DrawImage& im = item.image;
     const bool sliced =
         im.borderLeft > 0 || im.borderRight > 0 || im.borderTop > 0 || im.borderBottom > 0;
+    if (item.angle != 0.0F || item.mirrored) {
+        // Turned or mirrored images are drawn whole, without slicing.
+        SDL_RenderCopyEx(renderer_, texture, &src, &dst, -static_cast<double>(item.angle), nullptr,
+                         item.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
     if (!sliced) {
         SDL_RenderCopy(renderer_, texture, &src, &dst);
         return;
@@ -238,6 +267,13 @@ void DrawListRenderer::DrawTextItem(const DrawItem& item) {
                            ToByte(item.color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
     const SDL_Rect dst{x, y, entry->width, entry->height};
+    if (item.angle != 0.0F || item.mirrored) {
+        // Turn about the centre of the text's rectangle, not of the glyphs.
+        const SDL_Point centre{box.x + box.w / 2 - x, box.y + box.h / 2 - y};
+        SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, -static_cast<double>(item.angle),
+                         &centre, item.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
 }
 

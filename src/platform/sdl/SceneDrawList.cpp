@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneDrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -24,11 +25,24 @@ void PlaceRect(const Object& object, DrawItem& item) {
         item.w = 0.0F;
         return;
     }
-    const Rect world = rect->WorldRect();
-    item.x = world.x;
-    item.y = world.y;
-    item.w = world.width;
-    item.h = world.height;
+    // Corners: bottom-left, top-left, top-right, bottom-right.
+    const auto corners = rect->WorldCorners();
+    const Vector2 origin{corners[0].x, corners[0].y};
+    const Vector2 right = Vector2{corners[3].x, corners[3].y} - origin;
+    const Vector2 up = Vector2{corners[1].x, corners[1].y} - origin;
+    const Vector2 centre = (origin + Vector2{corners[2].x, corners[2].y}) * 0.5F;
+    item.w = right.Length();
+    item.h = up.Length();
+    item.x = centre.x - item.w * 0.5F;
+    item.y = centre.y - item.h * 0.5F;
+    item.mirrored = right.x * up.y - right.y * up.x < 0.0F;
+    // The direction of the bottom edge (of the top edge when mirrored
+    // vertically shows as a horizontal mirror turned half a turn).
+    const Vector2 along = item.mirrored ? right * -1.0F : right;
+    if (item.w > 0.0F) {
+        const float degrees = std::atan2(along.y, along.x) * 180.0F / 3.14159265F;
+        item.angle = std::fabs(degrees) < 0.01F ? 0.0F : degrees;
+    }
 }
 
 void AddImage(const Image& image, DrawList& list) {

@@ -148,6 +148,56 @@ TEST_F(SceneDrawListTest, SpritesComeFromTheirTexturesPngBytes) {
     ExpectNear(Shot().At(36, 64), {0, 0, 255, 255});
 }
 
+TEST_F(SceneDrawListTest, TurnedObjectsDrawTurnedAboutTheirCentre) {
+    Panel(root_, "bg", 0, 0, 720, 1280, Color::FromBytes(0, 0, 0));
+    // A wide bar across the middle, turned a quarter: now it stands upright.
+    Object* bar = Panel(root_, "bar", 0, 590, 720, 100, Color::FromBytes(255, 0, 0));
+    bar->GetComponent<RectTransform>()->SetPivot({0.5F, 0.5F});
+    bar->GetComponent<RectTransform>()->SetAnchoredPosition({360, 640});
+    bar->GetTransform().SetLocalRotation(90.0F);
+    DrawList list;
+    BuildDrawList(scene_, list);
+    ASSERT_EQ(list.items.size(), 2U);
+    EXPECT_NEAR(list.items[1].angle, 90.0F, 0.01F);
+    EXPECT_NEAR(list.items[1].w, 720.0F, 0.01F);
+    EXPECT_NEAR(list.items[1].h, 100.0F, 0.01F);
+    const PngImage image = Shot();
+    // Upright: 72 x 10 pixels at this scale becomes 10 wide, 72 tall (28..100).
+    ExpectNear(image.At(36, 32), {255, 0, 0, 255});
+    ExpectNear(image.At(36, 96), {255, 0, 0, 255});
+    ExpectNear(image.At(36, 20), {0, 0, 0, 255});
+    ExpectNear(image.At(5, 64), {0, 0, 0, 255});  // left middle: no longer covered
+}
+
+TEST_F(SceneDrawListTest, ANegativeScaleMirrorsTheSprite) {
+    PngImage pixels;
+    pixels.width = 2;
+    pixels.height = 1;
+    pixels.pixels = {Rgba{255, 0, 0, 255}, Rgba{0, 0, 255, 255}};
+    auto texture = std::make_shared<Texture>();
+    texture->bytes = EncodePng(pixels);
+    texture->width = 2;
+    texture->height = 1;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, 2, 1};
+    Object* object = Panel(root_, "sprite", 0, 0, 720, 1280, Color::White());
+    object->GetComponent<Image>()->SetSprite(sprite);
+    ExpectNear(Shot().At(10, 64), {255, 0, 0, 255});
+    auto* rect = object->GetComponent<RectTransform>();
+    rect->SetPivot({0.5F, 0.5F});
+    rect->SetAnchoredPosition({360, 640});
+    object->GetTransform().SetLocalScale({-1.0F, 1.0F, 1.0F});
+    DrawList list;
+    BuildDrawList(scene_, list);
+    ASSERT_EQ(list.items.size(), 1U);
+    EXPECT_TRUE(list.items[0].mirrored);
+    EXPECT_FLOAT_EQ(list.items[0].angle, 0.0F);
+    const PngImage image = Shot();
+    ExpectNear(image.At(10, 64), {0, 0, 255, 255});
+    ExpectNear(image.At(60, 64), {255, 0, 0, 255});
+}
+
 TEST_F(SceneDrawListTest, TextsBecomeTextItemsWithTheirAlignmentAndWithoutTags) {
     Object* label = root_->CreateChild("Title");
     label->AddComponent<RectTransform>()->SetSizeDelta({400, 100});
