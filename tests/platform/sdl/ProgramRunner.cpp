@@ -17,6 +17,11 @@ namespace qipan::platform::testing {
 
 std::filesystem::path QipanProgram() {
     const char* build = std::getenv("QIPAN_BUILD_DIR");
+#ifdef QIPAN_TEST_BUILD_DIR
+    if (build == nullptr) {
+        build = QIPAN_TEST_BUILD_DIR;
+    }
+#endif
     return std::filesystem::path(build != nullptr ? build : "build") / "bin" / "qipan";
 }
 
