@@ -17,12 +17,12 @@ TEST(PerftTest, StartPosition) {
   EXPECT_EQ(pos.fen(), std::string(xq::Position::kStartFen)) << "perft must leave the position as it was";
 }
 
-#ifndef QIPAN_XQ_SANITIZED
+// 133 million leaves: a few seconds in a plain build, about ten under the
+// sanitizers (the leaves are counted without making the moves).
 TEST(PerftTest, StartPositionDepthFive) {
   xq::Position pos;
   EXPECT_EQ(pos.perft(5), 133312995u);
 }
-#endif
 
 struct PerftCase {
   const char* fen;
@@ -64,9 +64,7 @@ TEST_P(PerftPositions, MatchesReferenceCounts) {
   std::string error;
   ASSERT_TRUE(pos.setFen(GetParam().fen, &error)) << error;
   EXPECT_EQ(pos.perft(3), GetParam().depth3);
-#ifndef QIPAN_XQ_SANITIZED
   EXPECT_EQ(pos.perft(4), GetParam().depth4);
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, PerftPositions, ::testing::ValuesIn(kCases));
