@@ -16,7 +16,8 @@ void Clock::BeginFrame() {
     if (maxDelta_ > 0.0) {
         elapsed = std::min(elapsed, maxDelta_);
     }
-    time_ += elapsed;
+    rawTime_ += elapsed;
+    timeNs_ = static_cast<std::int64_t>(std::llround(rawTime_ * 1e9));
     delta_ = static_cast<float>(elapsed);
     fixedAccumulator_ += elapsed;
     const double steps = std::floor(fixedAccumulator_ / fixedDelta_ + 1e-9);

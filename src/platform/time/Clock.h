@@ -20,7 +20,7 @@ public:
     Clock& operator=(const Clock&) = delete;
 
     // Game seconds since start, as of the current frame.
-    double Time() const { return time_; }
+    double Time() const { return static_cast<double>(timeNs_) / 1e9; }
     // Game seconds the current frame advanced (0 while suspended).
     float DeltaTime() const { return delta_; }
     // Real seconds since the clock was made, read now.
@@ -59,7 +59,12 @@ protected:
     virtual double ReadRealSeconds() const = 0;
 
 private:
-    double time_ = 0.0;
+    // Game time is summed as a double and read rounded to whole nanoseconds,
+    // so the rounding errors of the sum never show: 30 frames of 1/60 s read
+    // as exactly 0.5 s (the bare sum is just under it) and a timer due then
+    // fires on that frame rather than the next.
+    double rawTime_ = 0.0;
+    std::int64_t timeNs_ = 0;
     float delta_ = 0.0F;
     double lastReal_ = 0.0;
     std::uint64_t frames_ = 0;

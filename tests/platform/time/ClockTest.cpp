@@ -17,6 +17,16 @@ TEST(Clock, DrivenStepsAdvanceGameAndRealTime) {
     EXPECT_EQ(clock.FrameCount(), 2U);
 }
 
+TEST(Clock, FramesOfOneNthAddUpToWholeSeconds) {
+    for (const int rate : {30, 60, 144}) {
+        DrivenClock clock;
+        for (int frame = 0; frame < rate; ++frame) {
+            clock.Step(1.0 / rate);
+        }
+        EXPECT_EQ(clock.Time(), 1.0) << rate << " frames per second";
+    }
+}
+
 TEST(Clock, SuspensionStopsGameTimeButNotRealTime) {
     DrivenClock clock;
     clock.Step(1.0);

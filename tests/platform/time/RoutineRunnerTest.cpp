@@ -35,6 +35,15 @@ TEST_F(RoutineTest, DelayRunsOnceWhenDue) {
     EXPECT_EQ(runner.Count(), 0U);
 }
 
+TEST_F(RoutineTest, FramesOfASixtiethReachAHalfSecondDelayOnTheThirtiethFrame) {
+    int firedOnFrame = 0;
+    runner.Delay(0.5, [&] { firedOnFrame = static_cast<int>(clock.FrameCount()); });
+    for (int frame = 0; frame < 31; ++frame) {
+        Frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(firedOnFrame, 30);
+}
+
 TEST_F(RoutineTest, ZeroDelayMeansNextFrame) {
     int runs = 0;
     clock.Step(0.1);
