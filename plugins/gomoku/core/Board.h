@@ -77,10 +77,11 @@ class Board {
     uint8_t box[4];
   };
 
-  void RefreshLine(int cell, int dir);
+  // Hot path of every stone placed or removed: always inlined.
+  [[gnu::always_inline]] inline void RefreshLine(int cell, int dir);
   void RebuildCell(int cell);
-  void Summarize(int cell, int slot);
-  void SetCellSummary(int cell, int slot, uint8_t flags, int value);
+  [[gnu::always_inline]] inline void Summarize(int cell, int slot);
+  [[gnu::always_inline]] inline void SetCellSummary(int cell, int slot, uint8_t flags, int value);
   void Recompute();
   bool IsRealThree(int cell, int dir);
 
