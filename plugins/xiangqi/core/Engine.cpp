@@ -91,6 +91,7 @@ Move Engine::bestMove() {
   limits.depth = s.depth;
   limits.nodes = s.nodes;
   limits.timeMs = s.timeMs;
+  limits.cpuTime = true;
   if (thinkTimeMs_ > 0) limits.timeMs = std::min(limits.timeMs, thinkTimeMs_);
   limits.noise = s.noise;
   limits.excludedRootMoves = game_.forbiddenRepetitions();

@@ -1,6 +1,7 @@
 #include "xiangqi/core/Search.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace xq {
 namespace {
@@ -22,7 +23,20 @@ int elapsedMs(std::chrono::steady_clock::time_point start) {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
+// Processor time of the calling thread in seconds: level budgets are set in
+// it, so a level plays the same on a busy machine as on an idle one.
+double threadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 }  // namespace
+
+int Searcher::elapsedForLimit() const {
+  if (limits_.cpuTime) return static_cast<int>((threadCpuSeconds() - cpuStart_) * 1000.0);
+  return elapsedMs(start_);
+}
 
 Searcher::Searcher(int hashMegabytes) : tt_(hashMegabytes) {}
 
@@ -37,7 +51,7 @@ bool Searcher::timeUp() {
   if ((nodes_ & 1023) != 0) return false;
   if (limits_.stop && limits_.stop->load(std::memory_order_relaxed)) stopped_ = true;
   if (limits_.nodes && nodes_ >= limits_.nodes) stopped_ = true;
-  if (limits_.timeMs && elapsedMs(start_) >= limits_.timeMs) stopped_ = true;
+  if (limits_.timeMs && elapsedForLimit() >= limits_.timeMs) stopped_ = true;
   return stopped_;
 }
 
@@ -345,6 +359,7 @@ SearchResult Searcher::search(const Position& root, const SearchLimits& limits, 
   pos_ = root;
   limits_ = limits;
   start_ = std::chrono::steady_clock::now();
+  cpuStart_ = threadCpuSeconds();
   nodes_ = 0;
   stopped_ = false;
   rootBest_ = kNoMove;
@@ -423,7 +438,7 @@ SearchResult Searcher::search(const Position& root, const SearchLimits& limits, 
     rootBest_ = kNoMove;
     if (std::abs(score) > kMateBound && depth > 8) break;  // mate found
     // Do not start an iteration that will not finish in time.
-    if (limits.timeMs && elapsedMs(start_) * 2 > limits.timeMs) break;
+    if (limits.timeMs && elapsedForLimit() * 2 > limits.timeMs) break;
   }
   if (limits.noise > 0) result.best = pickNoisyMove(std::max(1, result.depth), limits.noise);
   result.nodes = nodes_;

@@ -21,6 +21,7 @@ struct SearchLimits {
   int depth = 64;              // deepest iteration
   std::uint64_t nodes = 0;     // 0: no node limit
   int timeMs = 0;              // 0: no time limit; otherwise the hard limit
+  bool cpuTime = false;        // timeMs counts this thread's processor time, not the wall clock
   int noise = 0;               // > 0: the root move is picked with random noise of this size
   const std::atomic<bool>* stop = nullptr;  // set from outside to end the search
   std::vector<Move> excludedRootMoves;      // never played from the root
@@ -63,6 +64,7 @@ class Searcher {
   int quiesce(int alpha, int beta, int ply);
   int repetitionScore(int ply) const;
   bool timeUp();
+  int elapsedForLimit() const;
   bool excludedAtRoot(Move m) const;
   bool nullMoveAllowed() const;
   void scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove, int ply) const;
@@ -86,6 +88,7 @@ class Searcher {
 
   SearchLimits limits_;
   std::chrono::steady_clock::time_point start_;
+  double cpuStart_ = 0.0;
   std::uint64_t nodes_ = 0;
   bool stopped_ = false;
   Move rootBest_ = kNoMove;

@@ -217,6 +217,7 @@ void UciProtocol::go(const std::string& args) {
     limits.depth = level.depth;
     limits.nodes = level.nodes;
     limits.timeMs = level.timeMs;
+    limits.cpuTime = true;
     limits.noise = level.noise;
   }
   (void)infinite;
