@@ -52,6 +52,9 @@ bool Searcher::timeUp() {
   if (limits_.stop && limits_.stop->load(std::memory_order_relaxed)) stopped_ = true;
   if (limits_.nodes && nodes_ >= limits_.nodes) stopped_ = true;
   if (limits_.timeMs && elapsedForLimit() >= limits_.timeMs) stopped_ = true;
+  // On a crowded machine a processor-time budget still ends within twice
+  // its length on the wall clock.
+  if (limits_.timeMs && limits_.cpuTime && elapsedMs(start_) >= 2 * limits_.timeMs) stopped_ = true;
   return stopped_;
 }
 
