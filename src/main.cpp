@@ -18,6 +18,8 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/input/KeyInput.h"
+#include "platform/input/KeyRouter.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/log/Logger.h"
@@ -125,7 +127,10 @@ int RunHeadless(const Options& options) {
     const std::filesystem::path assets = AssetsFolder();
     BuildScene(scene, assets);
     PointerRouter router(scene, pointers);
+    KeyInput keys;
+    KeyRouter keyRouter(scene, keys);
     HeadlessDriver driver(scene, clock, pointers);
+    driver.SetKeyInput(&keys);
     SceneScreenshot screenshots;
     if (DrawListRenderer* drawer = screenshots.Drawer()) {
         drawer->Fonts().SetAssetsRoot(assets);
@@ -171,17 +176,21 @@ int RunWindowed(const Options& options) {
     const std::filesystem::path assets = AssetsFolder();
     BuildScene(scene, assets);
     PointerRouter router(scene, pointers);
+    KeyInput keys;
+    KeyRouter keyRouter(scene, keys);
     SdlFrameLoop loop(*window, pointers);
     loop.Drawer().Fonts().SetAssetsRoot(assets);
     FrameHooks hooks;
     hooks.step = [&](double) {
         clock.BeginFrame();
         pointers.Dispatch();
+        keys.Dispatch();
         scene.Update();
         if (mixer) {
             mixer->Update();
         }
     };
+    hooks.key = [&](const KeyEvent& event) { keys.Push(event); };
     hooks.draw = [&](DrawList& list) { BuildDrawList(scene, list); };
     hooks.suspend = [&](bool suspended) {
         clock.SetSuspended(suspended);

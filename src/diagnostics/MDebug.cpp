@@ -1,5 +1,7 @@
 #include "diagnostics/MDebug.h"
 
+#include "app/Loom.h"
+#include "app/SingletonRoot.h"
 #include "diagnostics/LogWriter.h"
 #include "diagnostics/ScreenDebug.h"
 #include "platform/log/Logger.h"
@@ -18,7 +20,6 @@ struct MDebug::State {
     std::once_flag hookOnce;
     std::mutex mutex;
     std::shared_ptr<LogWriter> _logWriter;
-    ScreenDebug* overlay = nullptr;
     platform::WallClock clock = platform::SystemWallClock();
 
     State() = default;
@@ -110,14 +111,7 @@ void MDebug::ProcessExceptionReport(const std::string& message, const std::strin
     auto& state = Shared();
     const LogLevel level = LevelOf(type);
     if (PassesMask(level, CurrentScreenLevels) && state._isOpenScreenDebug) {
-        ScreenDebug* overlay = nullptr;
-        {
-            std::lock_guard lock(state.mutex);
-            overlay = state.overlay;
-        }
-        if (overlay != nullptr) {
-            overlay->LogInfo(message + "\n" + stackTrace, stackTrace, type);
-        }
+        CopyToOverlay(message + "\n" + stackTrace, stackTrace, type);
     }
     if (PassesMask(level, CurrentWriteLevels) && state._isOpenWrite) {
         WriteLog(" [SYS_" + std::string(LogLevelName(level)) + "]: " + message + "\n" + stackTrace,
@@ -148,11 +142,26 @@ void MDebug::WriteLog(const std::string& text, LogLevel /*level*/) {
     writer->Write(platform::LocalDateTime::From(clock()).FormatLogTime() + text);
 }
 
-void MDebug::SetOverlay(ScreenDebug* overlay) {
-    EnsureHooked();
-    auto& state = Shared();
-    std::lock_guard lock(state.mutex);
-    state.overlay = overlay;
+// Only while the application runs: the overlay lives under the root "Main"
+// and is made there on the first copy. The scene is the main thread's, so a
+// message from another thread is copied by the main-thread dispatcher (and
+// dropped when there is none).
+void MDebug::CopyToOverlay(std::string text, std::string stackTrace, platform::LogType type) {
+    auto add = [](std::string t, std::string s, platform::LogType logType) {
+        if (SingletonRoot::Get() == nullptr) {
+            return;
+        }
+        if (ScreenDebug* overlay = ScreenDebug::Instance()) {
+            overlay->LogInfo(std::move(t), std::move(s), logType);
+        }
+    };
+    if (SingletonRoot::IsMainThread()) {
+        add(std::move(text), std::move(stackTrace), type);
+        return;
+    }
+    Loom::QueueOnMainThread([add, t = std::move(text), s = std::move(stackTrace), type]() mutable {
+        add(std::move(t), std::move(s), type);
+    });
 }
 
 void MDebug::SetClock(platform::WallClock clock) {

@@ -14,12 +14,13 @@
 namespace qipan {
 
 class LogWriter;
-class ScreenDebug;
 
 // Diagnostics over the platform log. The first use of any member hooks the
 // platform log: from then on every message of a level that passes
-// CurrentScreenLevels is copied to the overlay (when copying is on and an
-// overlay is attached), and every message of a level that passes
+// CurrentScreenLevels is copied to the overlay (when copying is on and the
+// application is running: the ScreenDebug singleton under the root "Main";
+// messages logged on other threads are copied on the main thread's next
+// frame), and every message of a level that passes
 // CurrentWriteLevels is written to the day's log file (when writing is on).
 // With the initial masks (4) only errors and exceptions pass.
 class MDebug {
@@ -54,10 +55,6 @@ public:
     // hands it to the log writer, made on first use in the data folder's "log/".
     static void WriteLog(const std::string& text, LogLevel level);
 
-    // The overlay that receives copies while the application runs; none
-    // (the initial state) means no copies are made.
-    static void SetOverlay(ScreenDebug* overlay);
-
     // The clock for line times and the log file's date (the system clock at
     // first). Tests set a fixed one.
     static void SetClock(platform::WallClock clock);
@@ -72,6 +69,7 @@ private:
     struct State;
     static State& Shared();
     static void EnsureHooked();
+    static void CopyToOverlay(std::string text, std::string stackTrace, platform::LogType type);
 };
 
 }  // namespace qipan

@@ -1,6 +1,8 @@
 #include "diagnostics/MDebug.h"
 
 #include "DiagnosticsFixture.h"
+#include "RunningApp.h"
+#include "app/SingletonRoot.h"
 #include "diagnostics/ScreenDebug.h"
 
 namespace qipan {
@@ -26,17 +28,34 @@ using platform::LogType;
 
 const LocalDateTime kWhen{2026, 12, 18, 0, 30, 25, 123};
 
+// The overlay's entries, empty while there is no overlay.
+class OverlayView {
+public:
+    explicit OverlayView(const RunningApp& app) : app_(app) {}
+    std::size_t Count() const { return app_.OverlayCount(); }
+    std::vector<ScreenDebug::Entry> Lines() const {
+        return app_.Overlay() != nullptr ? app_.Overlay()->Lines()
+                                         : std::vector<ScreenDebug::Entry>{};
+    }
+    void Clear() const {
+        if (app_.Overlay() != nullptr) {
+            app_.Overlay()->Clear();
+        }
+    }
+
+private:
+    const RunningApp& app_;
+};
+
 // MDebug keeps process-wide state; each test starts from the initial state
-// with a fixed clock and an attached overlay.
+// with a fixed clock, in a running application (the overlay is made there
+// by the first copy).
 class MDebugTest : public DiagnosticsTest {
 protected:
-    MDebugTest() {
-        MDebug::SetClock([] { return kWhen.ToTimePoint(); });
-        MDebug::SetOverlay(&overlay);
-    }
+    MDebugTest() { MDebug::SetClock([] { return kWhen.ToTimePoint(); }); }
     ~MDebugTest() override {
+        Loom::WaitForJobs();
         MDebug::Release();
-        MDebug::SetOverlay(nullptr);
         MDebug::SetClock(nullptr);
         MDebug::SetWriteLog(false);
         MDebug::SetScreenDebug(true);
@@ -51,23 +70,23 @@ protected:
         return ReadAll(LogFile());
     }
 
-    ScreenDebug overlay;
+    RunningApp app;
+    OverlayView overlay{app};
 };
 
 TEST(MDebugHook, IsInstalledByTheFirstUse) {
     if (MDebug::IsHookInstalled()) {
         GTEST_SKIP() << "another test in this process used MDebug first";
     }
-    ScreenDebug overlay;
+    RunningApp app;
     platform::Logger::Platform().SetDefaultSinkEnabled(false);
     platform::Log::Error("before the first use");
     EXPECT_FALSE(MDebug::IsHookInstalled());
-    MDebug::SetOverlay(&overlay);  // the first use
+    EXPECT_EQ(app.Overlay(), nullptr);  // nothing copied before the hook
+    MDebug::SetScreenDebug(true);       // the first use
     EXPECT_TRUE(MDebug::IsHookInstalled());
-    EXPECT_EQ(overlay.Count(), 0U);  // nothing copied from before the hook
     platform::Log::Error("after");
-    EXPECT_EQ(overlay.Count(), 1U);
-    MDebug::SetOverlay(nullptr);
+    EXPECT_EQ(app.OverlayCount(), 1U);
 }
 
 TEST_F(MDebugTest, ShorthandsWriteToThePlatformLog) {
@@ -84,15 +103,20 @@ TEST_F(MDebugTest, ShorthandsWriteToThePlatformLog) {
 }
 
 TEST_F(MDebugTest, WithTheInitialMasksAWarningGoesNowhereAndAnExceptionEverywhere) {
-    MDebug::SetWriteLog(true);
     platform::Log::Warning("careful");
-    EXPECT_EQ(overlay.Count(), 0U);
     platform::Log::Write(LogType::Exception, "thrown", "at Frame()\n");
-    ASSERT_EQ(overlay.Count(), 1U);
+    ASSERT_EQ(overlay.Count(), 1U);  // the exception only
     EXPECT_EQ(overlay.Lines()[0].text, "thrown\nat Frame()\n");
     EXPECT_EQ(overlay.Lines()[0].stackTrace, "at Frame()\n");
     EXPECT_EQ(overlay.Lines()[0].type, LogType::Exception);
-    EXPECT_EQ(FileText(), "2026-12-18 00:30:25,123 [SYS_Error]: thrown\nat Frame()\n\n");
+    MDebug::FlushLog();
+    EXPECT_FALSE(std::filesystem::exists(LogFile()));  // writing is still off
+
+    MDebug::SetWriteLog(true);
+    platform::Log::Warning("careful again");
+    platform::Log::Write(LogType::Exception, "thrown again", "at Frame()\n");
+    EXPECT_EQ(overlay.Count(), 2U);
+    EXPECT_EQ(FileText(), "2026-12-18 00:30:25,123 [SYS_Error]: thrown again\nat Frame()\n\n");
 }
 
 TEST_F(MDebugTest, NothingIsWrittenUntilWritingIsSwitchedOn) {
@@ -155,10 +179,38 @@ TEST_F(MDebugTest, OverlayCopyingCanBeSwitchedOff) {
     EXPECT_EQ(overlay.Count(), 1U);
 }
 
-TEST_F(MDebugTest, WithoutAnOverlayNothingIsCopied) {
-    MDebug::SetOverlay(nullptr);
-    EXPECT_NO_THROW(platform::Log::Error("no overlay"));
-    EXPECT_EQ(overlay.Count(), 0U);
+TEST_F(DiagnosticsTest, WithoutARunningApplicationNothingIsCopied) {
+    MDebug::SetScreenDebug(true);
+    ASSERT_EQ(SingletonRoot::Get(), nullptr);
+    EXPECT_NO_THROW(platform::Log::Error("no application"));
+    EXPECT_EQ(ScreenDebug::Peek(), nullptr);  // no overlay was made
+    RunningApp app;
+    ScreenDebug* overlay = ScreenDebug::Instance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->Count(), 0U);  // the earlier error was not kept anywhere
+    platform::Log::Error("running");
+    EXPECT_EQ(overlay->Count(), 1U);
+}
+
+TEST_F(DiagnosticsTest, AfterTheApplicationEndsNothingIsCopied) {
+    MDebug::SetScreenDebug(true);
+    {
+        RunningApp app;
+        platform::Log::Error("while running");
+        ASSERT_EQ(app.OverlayCount(), 1U);
+    }
+    ASSERT_EQ(SingletonRoot::Get(), nullptr);
+    EXPECT_NO_THROW(platform::Log::Error("after the end"));
+    EXPECT_EQ(ScreenDebug::Peek(), nullptr);
+}
+
+TEST_F(MDebugTest, ErrorsFromWorkerThreadsReachTheOverlayOnTheNextFrame) {
+    std::thread worker([] { platform::Log::Write(LogType::Error, "from a worker", "w\n"); });
+    worker.join();
+    EXPECT_EQ(overlay.Count(), 0U);  // not touched off the main thread
+    app.driver.StepFrame();
+    ASSERT_EQ(overlay.Count(), 1U);
+    EXPECT_EQ(overlay.Lines()[0].text, "from a worker\nw\n");
 }
 
 TEST_F(MDebugTest, TheTwentySecondErrorDropsTheFirstFromTheOverlay) {
@@ -192,6 +244,8 @@ TEST_F(MDebugTest, ErrorsFromWorkerThreadsReachTheFile) {
     }
     EXPECT_EQ(count, 40U);
     EXPECT_EQ(text.size(), 40U * line.size());  // whole lines, never interleaved
+    app.driver.StepFrame();
+    EXPECT_EQ(overlay.Count(), 21U);  // the overlay's copies, on the main thread
 }
 
 TEST_F(MDebugTest, AnUnwritableLogFolderIsReportedAndTheGameGoesOn) {
@@ -205,7 +259,10 @@ TEST_F(MDebugTest, AnUnwritableLogFolderIsReportedAndTheGameGoesOn) {
         reported = reported || message.rfind("Log file not opened:", 0) == 0;
     }
     EXPECT_TRUE(reported);
-    EXPECT_EQ(overlay.Count(), 2U);  // the two errors; the report is not copied to itself
+    app.driver.StepFrame();
+    // The two errors: the report, logged from inside the hook, does not
+    // come back to it.
+    EXPECT_EQ(overlay.Count(), 2U);
 }
 
 TEST_F(MDebugTest, GetStacksInfoLeavesOutTheTwoInnermostFrames) {

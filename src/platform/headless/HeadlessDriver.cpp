@@ -20,8 +20,22 @@ HeadlessDriver::HeadlessDriver(Scene& scene, DrivenClock& clock, PointerInput& p
 void HeadlessDriver::StepFrame() {
     clock_.Step(frameSeconds_);
     pointers_.Dispatch();
+    if (keys_ != nullptr) {
+        keys_->Dispatch();
+    }
     scene_.Update();
     ++frames_;
+}
+
+bool HeadlessDriver::PressKey(KeyCode key) {
+    if (keys_ == nullptr) {
+        Log::Error("Cannot press a key: the driver has no key input");
+        return false;
+    }
+    keys_->Push(KeyEvent{KeyPhase::Press, key});
+    keys_->Push(KeyEvent{KeyPhase::Release, key});
+    StepFrame();
+    return true;
 }
 
 void HeadlessDriver::StepFrames(std::uint64_t count) {

@@ -2,8 +2,9 @@
 // a driven clock, taps controls by path through the pointer events, reads
 // texts by path and takes screenshots through a ScreenshotRenderer.
 //
-// One frame: the clock steps by the frame time, queued pointer events go to
-// their listeners, then the scene updates (components, tweens, routines).
+// One frame: the clock steps by the frame time, queued pointer events (then
+// key events, with a key input set) go to their listeners, then the scene
+// updates (components, tweens, routines).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/headless/ScreenshotRenderer.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/PointerInput.h"
 #include "platform/time/DrivenClock.h"
 
@@ -48,6 +50,12 @@ public:
     // such object or it has no Text.
     std::optional<std::string> ReadText(std::string_view path) const;
 
+    // The key queue the frames deliver; none at first (must outlive the driver).
+    void SetKeyInput(KeyInput* keys) { keys_ = keys; }
+    // Press and release of the key, then one frame so that they are
+    // delivered. False, with an error logged, without a key input.
+    bool PressKey(KeyCode key);
+
     void SetScreenshotRenderer(ScreenshotRenderer* renderer) { screenshots_ = renderer; }
     // PNG bytes of the current frame; empty (logged) without a renderer.
     std::vector<std::uint8_t> Screenshot() const;
@@ -60,6 +68,7 @@ private:
     double frameSeconds_;
     std::uint64_t frames_ = 0;
     ScreenshotRenderer* screenshots_ = nullptr;
+    KeyInput* keys_ = nullptr;
 };
 
 }  // namespace qipan::platform

@@ -64,6 +64,9 @@ std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint
             if (translated.pointer && !suspended_) {
                 pointers_.Push(*translated.pointer);
             }
+            if (translated.key && !suspended_ && hooks.key) {
+                hooks.key(*translated.key);
+            }
         }
         if (!running) {
             break;

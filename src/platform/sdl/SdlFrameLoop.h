@@ -1,4 +1,4 @@
-// The windowed frame loop: pumps SDL events into pointer events and
+// The windowed frame loop: pumps SDL events into pointer and key events and
 // suspend / resume, runs one application frame, draws it and presents it,
 // then waits for the next frame at the target frame rate.
 #pragma once
@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/input/KeyEvent.h"
 #include "platform/input/PointerInput.h"
 #include "platform/sdl/DrawList.h"
 
@@ -26,6 +27,8 @@ struct FrameHooks {
     std::function<void(DrawList& list)> draw;
     // Suspend (true) and resume (false).
     std::function<void(bool suspended)> suspend;
+    // Each escape / back key event, in arrival order (not while suspended).
+    std::function<void(const KeyEvent& event)> key;
     // Frames per second to aim at; 60 when unset or not positive.
     std::function<int()> targetFrameRate;
 };

@@ -89,6 +89,21 @@ TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& m
                                       event.type != SDL_FINGERUP);
             break;
         }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0) {
+                std::optional<KeyCode> key;
+                if (event.key.keysym.sym == SDLK_ESCAPE) {
+                    key = KeyCode::Escape;
+                } else if (event.key.keysym.sym == SDLK_AC_BACK) {
+                    key = KeyCode::Back;
+                }
+                if (key) {
+                    out.key = KeyEvent{
+                        event.type == SDL_KEYDOWN ? KeyPhase::Press : KeyPhase::Release, *key};
+                }
+            }
+            break;
         default:
             break;
     }

@@ -1,9 +1,10 @@
 // Turns SDL events into what the frame needs: pointer events in canvas
-// coordinates, suspend / resume, quit.
+// coordinates, the escape and back keys, suspend / resume, quit.
 #pragma once
 
 #include <optional>
 
+#include "platform/input/KeyEvent.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/sdl/WindowPointerMap.h"
 
@@ -17,10 +18,13 @@ enum class AppSignal { None, Quit, Suspend, Resume, Resized };
 struct TranslatedEvent {
     AppSignal signal = AppSignal::None;
     std::optional<PointerEvent> pointer;
+    std::optional<KeyEvent> key;
 };
 
 // Mouse events that SDL synthesises from touches are skipped (the touch
 // events themselves are reported), as are buttons other than the left one.
+// Escape and the AC Back key become key events; key repeats and other keys
+// are skipped.
 TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& map);
 
 }  // namespace qipan::platform
