@@ -6,6 +6,7 @@
 
 #include "RunningApp.h"
 #include "platform/core/Canvas.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace qipan {
@@ -183,8 +184,8 @@ TEST_F(ScreenDebugView, DraggingScrollsTheListWithinItsLength) {
     app.driver.Drag(360.0F, 100.0F, 360.0F, 1200.0F);
     app.driver.Drag(360.0F, 100.0F, 360.0F, 1200.0F);
     EXPECT_NEAR(overlay.scrollPosition().y, list - 1280.0F, 0.5F);  // its end at the bottom
-    app.driver.Drag(360.0F, 1200.0F, 360.0F, 100.0F);
-    app.driver.Drag(360.0F, 1200.0F, 360.0F, 100.0F);
+    app.driver.Drag(360.0F, 1270.0F, 360.0F, 10.0F);
+    app.driver.Drag(360.0F, 1270.0F, 360.0F, 10.0F);
     EXPECT_FLOAT_EQ(overlay.scrollPosition().y, 0.0F);  // its top at the top
 }
 
