@@ -61,8 +61,33 @@ platform::Color ScreenDebug::ColorValue(OverlayColor colour) {
     return platform::Color::White();
 }
 
+// The renderer wraps a text at its rectangle's width, so a long line takes
+// several. Without the font's metrics here, widths are estimated: a Latin
+// character as 0.6 of the font size, any other (CJK) as a whole one,
+// rounding towards more lines, so that entries never overlap.
 float ScreenDebug::EntryHeight(const std::string& text) {
-    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+    constexpr float kListWidth = platform::CanvasScaler::kDefaultReference.x - 2.0F * kMargin;
+    constexpr float kNarrow = 0.6F * static_cast<float>(kFontSize);
+    constexpr float kWide = static_cast<float>(kFontSize);
+    int lines = 1;
+    float width = 0.0F;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            ++lines;
+            width = 0.0F;
+            continue;
+        }
+        if ((byte & 0xC0U) == 0x80U) {
+            continue;  // inside a multi-byte character
+        }
+        const float glyph = byte < 0x80U ? kNarrow : kWide;
+        if (width + glyph > kListWidth) {
+            ++lines;
+            width = 0.0F;
+        }
+        width += glyph;
+    }
     return static_cast<float>(lines) * kLineHeight;
 }
 

@@ -61,6 +61,22 @@ TEST(ScreenDebugSingleton, IsNoneWithoutTheRoot) {
     EXPECT_EQ(ScreenDebug::Instance(), nullptr);
 }
 
+TEST(ScreenDebug, EntryHeightCountsLinesAndLongLinesTheRendererWraps) {
+    const float line = ScreenDebug::EntryHeight("x");
+    EXPECT_GT(line, 0.0F);
+    EXPECT_FLOAT_EQ(ScreenDebug::EntryHeight("message\nat f()\nat g()"), 3.0F * line);
+    EXPECT_FLOAT_EQ(ScreenDebug::EntryHeight(""), line);
+    EXPECT_GE(ScreenDebug::EntryHeight(std::string(200, 'a')), 3.0F * line);
+    EXPECT_GT(ScreenDebug::EntryHeight(std::string(40, 'a') + std::string(40, 'b')),
+              ScreenDebug::EntryHeight(std::string(40, 'a')));
+    // Chinese characters are wider than Latin ones: 40 of them take more lines.
+    std::string chinese;
+    for (int i = 0; i < 40; ++i) {
+        chinese += "\xe6\xa3\x8b";  // one character, three bytes
+    }
+    EXPECT_GT(ScreenDebug::EntryHeight(chinese), ScreenDebug::EntryHeight(std::string(40, 'a')));
+}
+
 class ScreenDebugView : public ::testing::Test {
 protected:
     ScreenDebug& Overlay() {

@@ -102,6 +102,25 @@ TEST_F(SdlFrameLoopTest, MouseClicksReachThePointerListenersInCanvasCoordinates)
     EXPECT_NEAR(events_[0].y, 960.0F, 2.0F);
 }
 
+TEST_F(SdlFrameLoopTest, EscapeAndBackKeysReachTheKeyHookExceptWhileSuspended) {
+    std::vector<KeyEvent> keys;
+    hooks_.key = [&](const KeyEvent& event) { keys.push_back(event); };
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    e.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&e);
+    loop_->Run(hooks_, 1);
+    EXPECT_EQ(keys, (std::vector<KeyEvent>{{KeyPhase::Release, KeyCode::Escape},
+                                           {KeyPhase::Release, KeyCode::Back}}));
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    loop_->Run(hooks_, 1);
+    EXPECT_EQ(keys.size(), 2U);
+}
+
 TEST_F(SdlFrameLoopTest, QuitEndsTheLoop) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

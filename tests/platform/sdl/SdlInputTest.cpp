@@ -23,6 +23,37 @@ SDL_Event Window(Uint8 what) {
     return e;
 }
 
+SDL_Event Key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+}
+
+TEST(SdlInput, EscapeAndBackBecomeKeyEventsAndOtherKeysAndRepeatsDoNot) {
+    const WindowPointerMap map;
+    struct Case {
+        SDL_Event event;
+        std::optional<KeyEvent> expected;
+    };
+    const Case cases[] = {
+        {Key(SDL_KEYUP, SDLK_ESCAPE), KeyEvent{KeyPhase::Release, KeyCode::Escape}},
+        {Key(SDL_KEYDOWN, SDLK_ESCAPE), KeyEvent{KeyPhase::Press, KeyCode::Escape}},
+        {Key(SDL_KEYUP, SDLK_AC_BACK), KeyEvent{KeyPhase::Release, KeyCode::Back}},
+        {Key(SDL_KEYDOWN, SDLK_AC_BACK), KeyEvent{KeyPhase::Press, KeyCode::Back}},
+        {Key(SDL_KEYDOWN, SDLK_ESCAPE, 1), std::nullopt},
+        {Key(SDL_KEYUP, SDLK_a), std::nullopt},
+        {Key(SDL_KEYUP, SDLK_RETURN), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const TranslatedEvent out = TranslateEvent(c.event, map);
+        EXPECT_EQ(out.key, c.expected) << "key " << c.event.key.keysym.sym;
+        EXPECT_FALSE(out.pointer);
+        EXPECT_EQ(out.signal, AppSignal::None);
+    }
+}
+
 TEST(SdlInput, MouseButtonsBecomePressAndReleaseInCanvasCoordinates) {
     const WindowPointerMap map(360, 640, 360, 640);
     const TranslatedEvent down = TranslateEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 90, 160), map);
