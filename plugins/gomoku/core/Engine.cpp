@@ -77,6 +77,11 @@ bool Engine::SetLevel(int level) {
 }
 
 void Engine::SetForbidden(bool on) {
+  if (on != board_.Renju()) {
+    // Stored results were found under the other rule.
+    table_.Clear();
+    threats_.ClearCaches();
+  }
   board_.SetRenju(on);
   forbiddenMoves_ = solutionMoves_ = -1;
 }

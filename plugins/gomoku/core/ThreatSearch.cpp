@@ -30,6 +30,11 @@ void SortByKey(int16_t* cells, int* keys, int n) {
 ThreatSearch::ThreatSearch(Board& board)
     : board_(board), vcfCache_(kCacheSize), vctCache_(kCacheSize) {}
 
+void ThreatSearch::ClearCaches() {
+  std::fill(vcfCache_.begin(), vcfCache_.end(), CacheEntry{});
+  std::fill(vctCache_.begin(), vctCache_.end(), CacheEntry{});
+}
+
 bool ThreatSearch::CacheFails(uint64_t key, int depth, bool vct) const {
   const auto& cache = vct ? vctCache_ : vcfCache_;
   const CacheEntry& entry = cache[key & (kCacheSize - 1)];

@@ -47,6 +47,9 @@ class ThreatSearch {
   int64_t VcfNodes() const { return vcfNodes_; }
   int64_t VctNodes() const { return vctNodes_; }
   void ResetCounters() { vcfNodes_ = vctNodes_ = 0; }
+  // Forgets cached failures (needed when the rule changes: keys do not
+  // include it).
+  void ClearCaches();
   bool Aborted() const { return aborted_; }
 
  private:
