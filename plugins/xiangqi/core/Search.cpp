@@ -44,6 +44,7 @@ void Searcher::clear() {
   tt_.clear();
   for (auto& k : killers_) k.fill(kNoMove);
   for (auto& h : history_) h.fill(0);
+  for (auto& c : counters_) c.fill(kNoMove);
 }
 
 bool Searcher::timeUp() {
@@ -108,7 +109,20 @@ bool Searcher::nullMoveAllowed() const {
   return heavy >= 1 ? heavy + minor >= 2 : minor >= 2 && pos_.countKind(s, Soldier) >= 1;
 }
 
+Move* Searcher::counterSlot() {
+  const auto& h = pos_.history();
+  if (h.empty() || h.back().move == kNoMove) return nullptr;
+  const Square to = moveTo(h.back().move);
+  return &counters_[pos_.at(to) - 8][to];
+}
+
 void Searcher::scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove, int ply) const {
+  const auto& h = pos_.history();
+  Move counter = kNoMove;
+  if (!h.empty() && h.back().move != kNoMove) {
+    const Square to = moveTo(h.back().move);
+    counter = counters_[pos_.at(to) - 8][to];
+  }
   for (int i = 0; i < list.size; ++i) {
     const Move m = list[i];
     const int victim = pos_.at(moveTo(m));
@@ -121,6 +135,8 @@ void Searcher::scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scor
       scores[i] = (1 << 23);
     } else if (m == killers_[ply][1]) {
       scores[i] = (1 << 22);
+    } else if (m == counter) {
+      scores[i] = (1 << 21);
     } else {
       scores[i] = history_[attacker - 8][moveTo(m)];
     }
@@ -311,6 +327,7 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
               killers_[ply][1] = killers_[ply][0];
               killers_[ply][0] = m;
             }
+            if (Move* c = counterSlot()) *c = m;
             const int bonus = depth * depth;
             for (int q = 0; q < quietCount; ++q) {
               const Move qm = quiets[q];

@@ -68,6 +68,7 @@ class Searcher {
   bool excludedAtRoot(Move m) const;
   bool nullMoveAllowed() const;
   void scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove, int ply) const;
+  Move* counterSlot();
   Move pickNoisyMove(int depth, int noise);
   int evaluate();
 
@@ -82,6 +83,8 @@ class Searcher {
   std::vector<EvalEntry> evalCache_ = std::vector<EvalEntry>(kEvalCacheSize);
   std::array<std::array<Move, 2>, kMaxPly + 1> killers_{};
   std::array<std::array<int, 256>, 24> history_{};
+  // Quiet reply that last refuted a move, by the moved piece and its square.
+  std::array<std::array<Move, 256>, 24> counters_{};
   std::array<std::array<Move, kMaxPly + 1>, kMaxPly + 1> pv_{};
   std::array<int, kMaxPly + 1> pvLength_{};
   std::mt19937 rng_{0x5eed};
