@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/headless/ScreenshotFile.h"
 #include "platform/input/KeyInput.h"
 #include "platform/input/KeyRouter.h"
 #include "platform/input/PointerInput.h"
@@ -96,20 +96,6 @@ void BuildScene(Scene& scene, const std::filesystem::path& assets) {
              {1.0F, 0.53F});
 }
 
-bool WritePng(const std::string& file, const std::vector<std::uint8_t>& png) {
-    if (png.empty()) {
-        Log::Error("Cannot render the screenshot \"" + file + "\"");
-        return false;
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-        Log::Error("Cannot write the screenshot \"" + file + "\"");
-        return false;
-    }
-    return true;
-}
 
 int RunHeadless(const Options& options) {
     std::string error;
@@ -200,7 +186,7 @@ int RunWindowed(const Options& options) {
     };
     hooks.targetFrameRate = [&] { return clock.TargetFrameRate(); };
     loop.Run(hooks, options.frames);
-    if (!options.screenshot.empty() && !WritePng(options.screenshot, loop.CaptureLastFrame())) {
+    if (!options.screenshot.empty() && !WriteScreenshotFile(options.screenshot, loop.CaptureLastFrame())) {
         return 1;
     }
     return 0;

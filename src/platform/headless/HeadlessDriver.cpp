@@ -1,10 +1,10 @@
 #include "platform/headless/HeadlessDriver.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
+#include "platform/headless/ScreenshotFile.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/Text.h"
 
@@ -130,18 +130,8 @@ std::vector<std::uint8_t> HeadlessDriver::Screenshot() const {
 }
 
 bool HeadlessDriver::SaveScreenshot(const std::filesystem::path& file) const {
-    const std::vector<std::uint8_t> png = Screenshot();
-    if (png.empty()) {
-        return false;
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-        Log::Error("Cannot write the screenshot \"" + file.string() + "\"");
-        return false;
-    }
-    return true;
+    return WriteScreenshotFile(file, Screenshot());
 }
+
 
 }  // namespace qipan::platform

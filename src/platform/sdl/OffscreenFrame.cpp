@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <fstream>
-
+#include "platform/headless/ScreenshotFile.h"
 #include "platform/log/Logger.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SurfaceIo.h"
@@ -52,20 +51,8 @@ std::vector<std::uint8_t> OffscreenFrame::Png() const {
 }
 
 bool OffscreenFrame::SavePng(const std::filesystem::path& file) const {
-    const std::vector<std::uint8_t> bytes = Png();
-    if (bytes.empty()) {
-        Log::Error("Cannot encode the frame as PNG for \"" + file.string() + "\"");
-        return false;
-    }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        Log::Error("Cannot write the screenshot \"" + file.string() + "\"");
-        return false;
-    }
-    return true;
+    return WriteScreenshotFile(file, Png());
 }
+
 
 }  // namespace qipan::platform
