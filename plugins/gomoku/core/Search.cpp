@@ -39,6 +39,7 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
   int keys[2 * kBoardCells];
   int n = 0;
   const int cap = ply > 0 ? std::max(1, limits_.branching) : 2 * kBoardCells;
+  bool droppedFour = false;
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       const int cell = CellIndex(x, y);
@@ -54,7 +55,11 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
       int key = board_.Value(cell, s) * 4 + board_.Value(cell, o) * 3 + history_[cell] / 16;
       if (cell == ttMove) key = 1 << 30;
       // Keep the best `cap` candidates in order: bounded insertion.
-      if (n == cap && key <= keys[n - 1]) continue;
+      if (n == cap && key <= keys[n - 1]) {
+        droppedFour |= (mine & kFlagFour) != 0;
+        continue;
+      }
+      if (n == cap) droppedFour |= (board_.Flags(out[n - 1], s) & kFlagFour) != 0;
       int j = n < cap ? n++ : n - 1;
       while (j > 0 && keys[j - 1] < key) {
         out[j] = out[j - 1];
@@ -65,7 +70,7 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
       keys[j] = key;
     }
   }
-  if (n == cap && cap < 2 * kBoardCells) {
+  if (droppedFour) {
     // Fours are never cut: a defender's counter-fours must always be seen.
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
@@ -130,6 +135,7 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
   // Searches one move; true on a beta cut-off.
   const auto tryMove = [&](int move, int newDepth) {
     board_.Place(move, s);
+    table_.Prefetch(board_.Key());
     int score;
     if (searched == 0) {
       score = -Pvs(newDepth, -beta, -alpha, ply + 1, pvNode);

@@ -36,6 +36,8 @@ class TranspositionTable {
 
   // The entry for `key`, or nullptr.
   const TTEntry* Probe(uint64_t key) const;
+  // Starts loading the entry for `key` into the cache ahead of its probe.
+  void Prefetch(uint64_t key) const { __builtin_prefetch(&entries_[key & mask_]); }
   void Store(uint64_t key, int depth, int score, Bound bound, int move);
 
  private:
