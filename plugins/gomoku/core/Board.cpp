@@ -235,10 +235,14 @@ void Board::Undo() {
       if (refresh && cells_[j] == kEmpty) RefreshLine(j, d);
     }
   }
-  // The cell's own line shapes are not touched while it holds a stone, and
-  // every later stone is gone again: only its summary needs restoring.
-  Summarize(cell, 0);
-  Summarize(cell, 1);
+  // A rule switch rebuilds every cell's shapes with the stones of that time:
+  // the cell's own lines are looked up again.
+  for (int d = 0; d < 4; ++d) {
+    const uint32_t code = code_[cell][d];
+    pat_[cell][d][0] = table_.Black(code, renju_);
+    pat_[cell][d][1] = table_.White(code);
+  }
+  RebuildCell(cell);
   for (int dy = -2; dy <= 2; ++dy) {
     for (int dx = -2; dx <= 2; ++dx) --near_[cell + dy * kStride + dx];
   }

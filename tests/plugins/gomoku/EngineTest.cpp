@@ -136,6 +136,32 @@ TEST(Engine, UndoRestoresTheExactState) {
   }
 }
 
+// Moves placed before a rule switch are undone by recomputing their lines,
+// later ones from the undo log; both must give the state a fresh board with
+// the new rule reaches.
+TEST(Engine, UndoAcrossARuleSwitchRestoresTheExactState) {
+  for (const bool renjuFirst : {false, true}) {
+    std::mt19937 rng(renjuFirst ? 3 : 5);
+    Board board;
+    board.SetRenju(renjuFirst);
+    std::vector<int> played;
+    while (played.size() < 50) {
+      if (played.size() == 30) board.SetRenju(!renjuFirst);
+      const int cell = CellIndex(static_cast<int>(rng() % 15), static_cast<int>(rng() % 15));
+      if (board.Play(cell)) played.push_back(cell);
+    }
+    for (int keep : {40, 30, 20, 35, 10, 0}) {
+      while (board.MoveCount() > keep) board.Undo();
+      // Replay up to `keep` when the previous step went below it.
+      while (board.MoveCount() < keep) board.Play(played[static_cast<std::size_t>(board.MoveCount())]);
+      Board fresh;
+      fresh.SetRenju(!renjuFirst);
+      for (int i = 0; i < keep; ++i) fresh.Play(played[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(Take(board), Take(fresh)) << "renju first " << renjuFirst << " keep " << keep;
+    }
+  }
+}
+
 TEST(Engine, RuleSwitchKeepsPositionAndRecomputesShapes) {
   Board board;
   for (const auto& [x, y] : {std::pair{7, 7}, {8, 8}, {6, 7}, {9, 9}, {5, 7}, {10, 10}}) {
