@@ -43,13 +43,11 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       const int cell = CellIndex(x, y);
-      if (!board_.IsEmptyCell(cell)) continue;
+      // Region cells are board cells: only occupancy needs checking.
+      if (!defend && board_.Near(cell) == 0) continue;
+      if (board_.At(cell) != kEmpty) continue;
       const uint8_t mine = board_.Flags(cell, s);
-      if (defend) {
-        if (!(mine & kFlagFour) && !(board_.Flags(cell, o) & kFlagFour)) continue;
-      } else if (board_.Near(cell) == 0) {
-        continue;
-      }
+      if (defend && !(mine & kFlagFour) && !(board_.Flags(cell, o) & kFlagFour)) continue;
       if (mine & kFlagForbidden) continue;
       if ((mine & kFlagSuspect) && board_.IsForbidden(cell)) continue;
       int key = board_.Value(cell, s) * 4 + board_.Value(cell, o) * 3 + history_[cell] / 16;
