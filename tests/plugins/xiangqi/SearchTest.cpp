@@ -64,6 +64,26 @@ TEST(SearchTest, RespectsTheNodeLimit) {
   EXPECT_TRUE(game.play(r.best));
 }
 
+TEST(SearchTest, ClearForgetsWhatEarlierSearchesLearned) {
+  // Hash, killers, history, counter moves and follow-up history all start
+  // afresh: a cleared searcher repeats a fresh one node for node.
+  xq::Position pos;
+  ASSERT_TRUE(pos.setFen("2bakab2/9/2n1c1n2/p1p1p3p/6p2/2P6/P3P1P1P/2N1C1N2/9/2BAKAB2 w"));
+  xq::SearchLimits limits;
+  limits.depth = 6;
+  xq::Searcher fresh(4);
+  const auto expected = fresh.search(pos, limits);
+
+  xq::Searcher used(4);
+  xq::Position other;
+  used.search(other, limits);  // the start position leaves its own tables behind
+  used.clear();
+  const auto again = used.search(pos, limits);
+  EXPECT_EQ(again.best, expected.best);
+  EXPECT_EQ(again.nodes, expected.nodes);
+  EXPECT_EQ(again.score, expected.score);
+}
+
 TEST(SearchTest, SingleLegalMoveIsReturnedAtOnce) {
   // The red general has exactly one move.
   const auto r = searchFen("5k3/9/9/9/9/9/9/4r4/9/3K5 w", 10);
