@@ -22,7 +22,7 @@ constexpr LevelSettings levelSettings(int level) {
       {2, 0, 1000, 90, false},         // 2
       {3, 0, 1000, 40, false},         // 3
       {4, 0, 1500, 12, true},          // 4
-      {64, 15000, 1800, 0, true},      // 5
+      {64, 20000, 1800, 0, true},      // 5
       {64, 60000, 1800, 0, true},      // 6
       {64, 250000, 1800, 0, true},     // 7
       {64, 0, 1800, 0, true},          // 8: as strong as 1.8 s allow
