@@ -36,7 +36,9 @@ int FlagBit(CellFlag flag) { return std::countr_zero(static_cast<unsigned>(flag)
 
 }  // namespace
 
-Board::Board() : table_(PatternTable::Get()) { Reset(); }
+Board::Board() : table_(PatternTable::Get()), log_(static_cast<std::size_t>(kMaxMoves) * kMaxChangesPerMove) {
+  Reset();
+}
 
 void Board::Reset() {
   cells_.fill(kWall);
@@ -61,6 +63,9 @@ void Board::SetRenju(bool on) {
 }
 
 void Board::Recompute() {
+  // Logged changes no longer match the rebuilt shapes.
+  exactFrom_ = moveCount_;
+  logTop_ = 0;
   for (auto& codes : code_) codes.fill(0);
   for (auto& cell : flags_) cell.fill(0);
   for (auto& cell : value_) cell.fill(0);
@@ -147,6 +152,7 @@ void Board::RebuildCell(int cell) {
   }
 }
 
+template <bool Log>
 void Board::RefreshLine(int cell, int dir) {
   const uint32_t code = code_[cell][dir];
   uint8_t black;
@@ -161,6 +167,11 @@ void Board::RefreshLine(int cell, int dir) {
   }
   uint8_t& oldBlack = pat_[cell][dir][0];
   if (black != oldBlack) {
+    if constexpr (Log) {
+      log_[static_cast<std::size_t>(logTop_++)] =
+          Change{static_cast<int16_t>(cell), static_cast<uint8_t>(dir), 0, oldBlack, flags_[cell][0],
+                 value_[cell][0], packed_[cell][0], raw_[cell][0]};
+    }
     packed_[cell][0] += kPatternPack[black] - kPatternPack[oldBlack];
     raw_[cell][0] += kPatternValue[black] - kPatternValue[oldBlack];
     oldBlack = black;
@@ -168,6 +179,11 @@ void Board::RefreshLine(int cell, int dir) {
   }
   uint8_t& oldWhite = pat_[cell][dir][1];
   if (white != oldWhite) {
+    if constexpr (Log) {
+      log_[static_cast<std::size_t>(logTop_++)] =
+          Change{static_cast<int16_t>(cell), static_cast<uint8_t>(dir), 1, oldWhite, flags_[cell][1],
+                 value_[cell][1], packed_[cell][1], raw_[cell][1]};
+    }
     packed_[cell][1] += kPatternPack[white] - kPatternPack[oldWhite];
     raw_[cell][1] += kPatternValue[white] - kPatternValue[oldWhite];
     oldWhite = white;
@@ -184,6 +200,13 @@ bool Board::Place(int cell, Color c) {
   record.cell = static_cast<int16_t>(cell);
   record.color = c;
   std::copy(std::begin(box_), std::end(box_), std::begin(record.box));
+  record.logStart = logTop_;
+  for (int slot = 0; slot < 2; ++slot) {
+    record.ownFlags[slot] = flags_[cell][slot];
+    record.ownValue[slot] = value_[cell][slot];
+  }
+  record.valueSum = valueSum_;
+  record.flagCount = flagCount_;
   const int x = CellX(cell);
   const int y = CellY(cell);
   box_[0] = static_cast<uint8_t>(std::min<int>(box_[0], x));
@@ -202,10 +225,10 @@ bool Board::Place(int cell, Color c) {
       const bool refresh = k < 5 || renju_;
       int j = cell + k * step;
       code_[j][d] |= static_cast<uint32_t>(c) << (2 * PatternTable::Slot(-k));
-      if (refresh && cells_[j] == kEmpty) RefreshLine(j, d);
+      if (refresh && cells_[j] == kEmpty) RefreshLine<true>(j, d);
       j = cell - k * step;
       code_[j][d] |= static_cast<uint32_t>(c) << (2 * PatternTable::Slot(k));
-      if (refresh && cells_[j] == kEmpty) RefreshLine(j, d);
+      if (refresh && cells_[j] == kEmpty) RefreshLine<true>(j, d);
     }
   }
   for (int dy = -2; dy <= 2; ++dy) {
@@ -223,19 +246,50 @@ void Board::Undo() {
   std::copy(std::begin(record.box), std::end(record.box), std::begin(box_));
   cells_[cell] = kEmpty;
   key_ ^= ZobristKey(cell, c);
+  if (moveCount_ >= exactFrom_) {
+    // Logged move: put back what it changed, newest change first.
+    for (int d = 0; d < 4; ++d) {
+      const int step = kDirStep[d];
+      for (int k = 1; k <= 5; ++k) {
+        code_[cell + k * step][d] &= ~(3u << (2 * PatternTable::Slot(-k)));
+        code_[cell - k * step][d] &= ~(3u << (2 * PatternTable::Slot(k)));
+      }
+    }
+    for (int i = logTop_ - 1; i >= record.logStart; --i) {
+      const Change& change = log_[static_cast<std::size_t>(i)];
+      pat_[change.cell][change.dir][change.slot] = change.pattern;
+      packed_[change.cell][change.slot] = change.packed;
+      raw_[change.cell][change.slot] = change.raw;
+      flags_[change.cell][change.slot] = change.flags;
+      value_[change.cell][change.slot] = change.value;
+    }
+    logTop_ = record.logStart;
+    for (int slot = 0; slot < 2; ++slot) {
+      flags_[cell][slot] = record.ownFlags[slot];
+      value_[cell][slot] = record.ownValue[slot];
+    }
+    valueSum_ = record.valueSum;
+    flagCount_ = record.flagCount;
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) --near_[cell + dy * kStride + dx];
+    }
+    side_ = c;
+    return;
+  }
+  exactFrom_ = moveCount_;
   for (int d = 0; d < 4; ++d) {
     const int step = kDirStep[d];
     for (int k = 1; k <= 5; ++k) {
       const bool refresh = k < 5 || renju_;
       int j = cell + k * step;
       code_[j][d] &= ~(3u << (2 * PatternTable::Slot(-k)));
-      if (refresh && cells_[j] == kEmpty) RefreshLine(j, d);
+      if (refresh && cells_[j] == kEmpty) RefreshLine<false>(j, d);
       j = cell - k * step;
       code_[j][d] &= ~(3u << (2 * PatternTable::Slot(k)));
-      if (refresh && cells_[j] == kEmpty) RefreshLine(j, d);
+      if (refresh && cells_[j] == kEmpty) RefreshLine<false>(j, d);
     }
   }
-  // A rule switch rebuilds every cell's shapes with the stones of that time:
+  // A rule switch rebuilt every cell's shapes with the stones of that time:
   // the cell's own lines are looked up again.
   for (int d = 0; d < 4; ++d) {
     const uint32_t code = code_[cell][d];

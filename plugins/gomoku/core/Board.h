@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/PatternTable.h"
 #include "core/Types.h"
@@ -75,9 +76,31 @@ class Board {
     int16_t cell;
     Color color;
     uint8_t box[4];
+    // Undo-log entries of this move start here (see `exactFrom_`).
+    int32_t logStart;
+    // The cell's own summary and the board totals before the stone.
+    uint8_t ownFlags[2];
+    int16_t ownValue[2];
+    std::array<int, 2> valueSum;
+    std::array<std::array<int, kFlagKinds>, 2> flagCount;
   };
+  // One line shape changed by a stone, with what it replaced.
+  struct Change {
+    int16_t cell;
+    uint8_t dir;
+    uint8_t slot;
+    uint8_t pattern;
+    uint8_t flags;
+    int16_t value;
+    uint32_t packed;
+    int32_t raw;
+  };
+  // A stone changes at most two slots of 40 neighbours.
+  static constexpr int kMaxChangesPerMove = 80;
 
-  // Hot path of every stone placed or removed: always inlined.
+  // Hot path of every stone placed or removed: always inlined. With `Log`
+  // every changed shape is recorded for the undo.
+  template <bool Log>
   [[gnu::always_inline]] inline void RefreshLine(int cell, int dir);
   void RebuildCell(int cell);
   [[gnu::always_inline]] inline void Summarize(int cell, int slot);
@@ -106,6 +129,12 @@ class Board {
   std::array<int, 2> valueSum_{};
   std::array<std::array<int, kFlagKinds>, 2> flagCount_{};
   std::array<Record, kMaxMoves + 1> history_{};
+  // Undo log: moves from index exactFrom_ on have their changes logged and
+  // are undone by restoring them; earlier ones (placed before a rule change
+  // rebuilt the shapes) are undone by recomputing the lines.
+  std::vector<Change> log_;
+  int logTop_ = 0;
+  int exactFrom_ = 0;
 };
 
 }  // namespace qipan::gomoku
