@@ -135,8 +135,10 @@ int ThreatSearch::FourReply(Color s, int ply, bool& wins) {
   return defence;
 }
 
-int ThreatSearch::CollectFours(Color s, int ply) {
-  const Color o = Opponent(s);
+// The empty cells of the stones' region that `score` accepts, sorted by the
+// key it gives them (score returns false to leave a cell out).
+template <typename Score>
+int ThreatSearch::CollectSorted(int ply, Score score) {
   int x0, y0, x1, y1;
   board_.Region(4, x0, y0, x1, y1);
   int16_t* out = moves_[ply].data();
@@ -146,11 +148,10 @@ int ThreatSearch::CollectFours(Color s, int ply) {
     for (int x = x0; x <= x1; ++x) {
       const int cell = CellIndex(x, y);
       if (!board_.IsEmptyCell(cell)) continue;
-      const uint8_t flags = board_.Flags(cell, s);
-      if (!(flags & kFlagFour)) continue;
-      if ((flags & kFlagSuspect) && board_.IsForbidden(cell)) continue;
+      int key = 0;
+      if (!score(cell, key)) continue;
       out[n] = static_cast<int16_t>(cell);
-      keys[n] = ((flags & kFlagWin4) ? 1000000 : 0) + board_.Value(cell, s) + board_.Value(cell, o);
+      keys[n] = key;
       ++n;
     }
   }
@@ -158,51 +159,39 @@ int ThreatSearch::CollectFours(Color s, int ply) {
   return n;
 }
 
+int ThreatSearch::CollectFours(Color s, int ply) {
+  const Color o = Opponent(s);
+  return CollectSorted(ply, [&](int cell, int& key) {
+    const uint8_t flags = board_.Flags(cell, s);
+    if (!(flags & kFlagFour)) return false;
+    if ((flags & kFlagSuspect) && board_.IsForbidden(cell)) return false;
+    key = ((flags & kFlagWin4) ? 1000000 : 0) + board_.Value(cell, s) + board_.Value(cell, o);
+    return true;
+  });
+}
+
 int ThreatSearch::CollectThreats(Color s, int ply) {
   const Color o = Opponent(s);
-  int x0, y0, x1, y1;
-  board_.Region(4, x0, y0, x1, y1);
-  int16_t* out = moves_[ply].data();
-  int keys[2 * kBoardCells];
-  int n = 0;
-  for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      const int cell = CellIndex(x, y);
-      if (!board_.IsEmptyCell(cell)) continue;
-      const uint8_t flags = board_.Flags(cell, s);
-      if (!(flags & (kFlagFour | kFlagThree))) continue;
-      if ((flags & kFlagSuspect) && board_.IsForbidden(cell)) continue;
-      out[n] = static_cast<int16_t>(cell);
-      keys[n] = board_.Value(cell, s) * 2 + board_.Value(cell, o);
-      ++n;
-    }
-  }
-  SortByKey(out, keys, n);
+  const int n = CollectSorted(ply, [&](int cell, int& key) {
+    const uint8_t flags = board_.Flags(cell, s);
+    if (!(flags & (kFlagFour | kFlagThree))) return false;
+    if ((flags & kFlagSuspect) && board_.IsForbidden(cell)) return false;
+    key = board_.Value(cell, s) * 2 + board_.Value(cell, o);
+    return true;
+  });
   return std::min(n, 20);
 }
 
 int ThreatSearch::CollectDefences(Color s, int ply) {
   const Color o = Opponent(s);
-  int x0, y0, x1, y1;
-  board_.Region(4, x0, y0, x1, y1);
-  int16_t* out = moves_[ply].data();
-  int keys[2 * kBoardCells];
-  int n = 0;
-  for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      const int cell = CellIndex(x, y);
-      if (!board_.IsEmptyCell(cell)) continue;
-      const uint8_t attack = board_.Flags(cell, s);
-      const uint8_t own = board_.Flags(cell, o);
-      if (!(attack & (kFlagWin4 | kFlagFour)) && !(own & kFlagFour)) continue;
-      if (!board_.IsLegal(cell, o)) continue;
-      out[n] = static_cast<int16_t>(cell);
-      keys[n] = ((attack & kFlagWin4) ? 100000 : 0) + board_.Value(cell, s) + board_.Value(cell, o);
-      ++n;
-    }
-  }
-  SortByKey(out, keys, n);
-  return n;
+  return CollectSorted(ply, [&](int cell, int& key) {
+    const uint8_t attack = board_.Flags(cell, s);
+    const uint8_t own = board_.Flags(cell, o);
+    if (!(attack & (kFlagWin4 | kFlagFour)) && !(own & kFlagFour)) return false;
+    if (!board_.IsLegal(cell, o)) return false;
+    key = ((attack & kFlagWin4) ? 100000 : 0) + board_.Value(cell, s) + board_.Value(cell, o);
+    return true;
+  });
 }
 
 bool ThreatSearch::VcfNode(Color s, int depth, int ply) {

@@ -58,6 +58,8 @@ class ThreatSearch {
   // Forced reply after a four of `s` at ply: the defence, or the win. -1:
   // the four wins outright; otherwise the defence cell.
   int FourReply(Color s, int ply, bool& wins);
+  template <typename Score>
+  int CollectSorted(int ply, Score score);
   int CollectFours(Color s, int ply);
   int CollectThreats(Color s, int ply);
   int CollectDefences(Color s, int ply);
