@@ -2,12 +2,9 @@
 
 #include <cstdio>
 #include <memory>
-#include <random>
-#include <set>
 
 #include "BrainProcess.h"
 #include "core/Board.h"
-#include "core/Engine.h"
 
 namespace qipan::gomoku::match {
 namespace {
@@ -36,39 +33,6 @@ bool ParsePoint(const std::string& text, int& x, int& y) {
 }
 
 }  // namespace
-
-std::vector<std::vector<std::pair<int, int>>> MakeOpenings(int count, unsigned seed, bool renju,
-                                                           int balance) {
-  std::mt19937 rng(seed);
-  auto judge = std::make_unique<Engine>(8);
-  judge->SetDeterministic(true);
-  judge->SetForbidden(renju);
-  SearchLimits limits = Engine::LevelLimits(8);
-  limits.maxDepth = 6;
-  limits.timeMs = 0;
-  limits.vctDepth = 0;
-  judge->SetLimitsOverride(limits);
-  std::vector<std::vector<std::pair<int, int>>> openings;
-  std::set<std::vector<std::pair<int, int>>> seen;
-  while (static_cast<int>(openings.size()) < count) {
-    const int stones = 2 + static_cast<int>(rng() % 3);
-    std::vector<std::pair<int, int>> opening;
-    std::set<std::pair<int, int>> used;
-    while (static_cast<int>(opening.size()) < stones) {
-      const std::pair<int, int> p{4 + static_cast<int>(rng() % 7), 4 + static_cast<int>(rng() % 7)};
-      if (used.insert(p).second) opening.push_back(p);
-    }
-    if (seen.count(opening)) continue;
-    judge->Init();
-    for (const auto& [x, y] : opening) judge->Turn(x, y);
-    judge->GetBest(true);
-    const int score = judge->LastResult().score;
-    if (score > balance || score < -balance) continue;
-    seen.insert(opening);
-    openings.push_back(opening);
-  }
-  return openings;
-}
 
 GameRecord PlayGame(const GameSpec& spec) {
   GameRecord record;

@@ -1,5 +1,6 @@
 // Plays games between two brains through the Gomocup protocol and keeps
-// the score: openings of a few stones near the centre, colours alternating.
+// the score. One game: both brains start from the opening stones; the game
+// ends on a five, a failed or illegal answer, or a full board.
 #pragma once
 
 #include <string>
@@ -33,11 +34,5 @@ struct GameRecord {
 };
 
 GameRecord PlayGame(const GameSpec& spec);
-
-// `count` openings of 2..4 stones in the central 7 x 7, from `seed`, kept
-// only when a fixed-depth search of the engine finds them roughly balanced
-// (|score| <= `balance`) for the side to move; freestyle or renju.
-std::vector<std::vector<std::pair<int, int>>> MakeOpenings(int count, unsigned seed, bool renju,
-                                                           int balance);
 
 }  // namespace qipan::gomoku::match
