@@ -92,5 +92,19 @@ TEST(OpeningSet, DependsOnTheSeedNotOnTheThreads) {
   }
 }
 
+TEST(OpeningSet, StoredSetsLoadAndPlay) {
+  for (const bool renju : {false, true}) {
+    const std::string path = std::string(QIPAN_TEST_SOURCE_DIR) + "/tools/gomoku-match/openings-" +
+                             (renju ? "renju" : "freestyle") + ".txt";
+    std::vector<Opening> openings;
+    std::string error;
+    ASSERT_TRUE(LoadOpenings(path, openings, error)) << error;
+    EXPECT_GE(openings.size(), 10u) << path;
+    for (const Opening& opening : openings) {
+      EXPECT_TRUE(OpeningJudge::Playable(opening, renju)) << path << ": " << FormatOpening(opening);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qipan::gomoku::match
