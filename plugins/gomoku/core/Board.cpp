@@ -24,19 +24,46 @@ constexpr int16_t kPatternValue[kPatternCount] = {
     10000  // kF5
 };
 
-// Pattern counts packed in 4-bit fields: fives, fours, straight fours, open
-// threes, broken shapes (overline or two fours on one line).
-constexpr uint32_t kPatternPack[kPatternCount] = {
-    0, 1u << 16, 1u << 16, 0, 0, 0, 0, 0, 1u << 12, 1u << 4, (1u << 4) | (1u << 8), 1u};
+// Per pattern: its counts (PatternTable::PackedCounts) in the low bits and
+// its value from bit 16. A cell's four patterns sum without carries: the
+// counts stay within their fields, the values below 65536.
+constexpr std::array<uint32_t, kPatternCount> MakeWeights() {
+  std::array<uint32_t, kPatternCount> weights{};
+  for (int p = 0; p < kPatternCount; ++p) {
+    weights[p] = PatternTable::PackedCounts(static_cast<Pattern>(p)) |
+                 (static_cast<uint32_t>(kPatternValue[p]) << 16);
+  }
+  return weights;
+}
+constexpr std::array<uint32_t, kPatternCount> kPatternWeight = MakeWeights();
+constexpr uint32_t kCountMask = (1u << PatternTable::kCountBits) - 1;
 
 constexpr int kComboFourThree = 1500;  // four plus open three, or two fours
 constexpr int kComboDoubleThree = 600;
+// Indexed by PatternTable::Bonus: what is added to the value sum, and the
+// mask it is kept with (a forbidden point is worth nothing).
+constexpr int kBonusAdd[4] = {0, kComboDoubleThree, kComboFourThree, 0};
+constexpr int kBonusKeep[4] = {-1, -1, -1, 0};
 
-int FlagBit(CellFlag flag) { return std::countr_zero(static_cast<unsigned>(flag)); }
+// Flag bits spread to one byte each: a cell's contribution to the counts.
+constexpr std::array<uint64_t, 64> MakeSpread() {
+  std::array<uint64_t, 64> spread{};
+  for (unsigned flags = 0; flags < 64; ++flags) {
+    for (int bit = 0; bit < kFlagKinds; ++bit) {
+      if (flags & (1u << bit)) spread[flags] |= uint64_t{1} << (8 * bit);
+    }
+  }
+  return spread;
+}
+constexpr std::array<uint64_t, 64> kFlagSpread = MakeSpread();
+constexpr uint8_t kFlagMask = 63;
 
 }  // namespace
 
-Board::Board() : table_(PatternTable::Get()), log_(static_cast<std::size_t>(kMaxMoves) * kMaxChangesPerMove) {
+Board::Board()
+    : table_(PatternTable::Get()),
+      logCell_(static_cast<std::size_t>(kMaxMoves) * kMaxChangesPerMove),
+      logShape_(static_cast<std::size_t>(kMaxMoves) * kMaxChangesPerMove) {
   Reset();
 }
 
@@ -66,11 +93,12 @@ void Board::Recompute() {
   // Logged changes no longer match the rebuilt shapes.
   exactFrom_ = moveCount_;
   logTop_ = 0;
+  summary_[0] = table_.Summaries(renju_);
+  summary_[1] = table_.Summaries(false);
   for (auto& codes : code_) codes.fill(0);
-  for (auto& cell : flags_) cell.fill(0);
-  for (auto& cell : value_) cell.fill(0);
+  shape_.fill(Shape{});
   valueSum_.fill(0);
-  for (auto& counts : flagCount_) counts.fill(0);
+  flagCount_.fill(0);
   for (int y = 0; y < kBoardSize; ++y) {
     for (int x = 0; x < kBoardSize; ++x) {
       const int cell = CellIndex(x, y);
@@ -82,113 +110,136 @@ void Board::Recompute() {
           code |= static_cast<uint32_t>(cells_[j]) << (2 * PatternTable::Slot(k));
         }
         code_[cell][d] = code;
-        pat_[cell][d][0] = table_.Black(code, renju_);
-        pat_[cell][d][1] = table_.White(code);
+        shape_[cell].pat[d][0] = table_.Black(code, renju_);
+        shape_[cell].pat[d][1] = table_.White(code);
       }
       if (cells_[cell] == kEmpty) RebuildCell(cell);
     }
   }
 }
 
-int Board::FlagCount(CellFlag flag, Color c) const {
-  return flagCount_[ColorSlot(c)][FlagBit(flag)];
-}
-
-void Board::SetCellSummary(int cell, int slot, uint8_t flags, int value) {
-  const uint8_t old = flags_[cell][slot];
-  if (old != flags) {
-    for (unsigned changed = old ^ flags; changed != 0; changed &= changed - 1) {
-      const int bit = std::countr_zero(changed);
-      flagCount_[slot][bit] += (flags >> bit) & 1u ? 1 : -1;
-    }
-    flags_[cell][slot] = flags;
-  }
-  valueSum_[slot] += value - value_[cell][slot];
-  value_[cell][slot] = static_cast<int16_t>(value);
-}
-
-void Board::Summarize(int cell, int slot) {
-  const uint32_t packed = packed_[cell][slot];
-  if (packed == 0) {  // no three or better on any line: the common case
-    SetCellSummary(cell, slot, 0, raw_[cell][slot]);
-    return;
-  }
-  const int fives = static_cast<int>(packed & 15u);
-  const int fours = static_cast<int>((packed >> 4) & 15u);
-  const int openFours = static_cast<int>((packed >> 8) & 15u);
-  const int threes = static_cast<int>((packed >> 12) & 15u);
-  const int broken = static_cast<int>((packed >> 16) & 15u);
-  const bool renjuBlack = slot == 0 && renju_;
-  if (renjuBlack && !fives && (broken || fours >= 2)) {
-    SetCellSummary(cell, slot, kFlagForbidden, 0);
-    return;
-  }
-  uint8_t flags = fives ? kFlagFive : 0;
-  if (fours) flags |= kFlagFour;
-  if (openFours || fours >= 2) flags |= kFlagWin4;
-  if (threes) flags |= kFlagThree;
-  if (renjuBlack && !fives && threes >= 2) flags |= kFlagSuspect;
-  int value = raw_[cell][slot];
-  if (fours >= 2 || (fours && threes)) {
-    value += kComboFourThree;
-  } else if (threes >= 2) {
-    value += kComboDoubleThree;
-  }
-  SetCellSummary(cell, slot, flags, value);
+void Board::Summarize(Shape& shape, int slot, Totals& totals) const {
+  const uint32_t weight = shape.weight[slot];
+  const uint8_t entry = summary_[slot][weight & kCountMask];
+  const int bonus = entry >> PatternTable::kBonusShift;
+  const uint8_t flags = entry & kFlagMask;
+  const int value = (static_cast<int>(weight >> 16) & kBonusKeep[bonus]) + kBonusAdd[bonus];
+  totals.counts[slot] += kFlagSpread[flags] - kFlagSpread[shape.flags[slot]];
+  shape.flags[slot] = flags;
+  totals.sums[slot] += value - shape.value[slot];
+  shape.value[slot] = static_cast<int16_t>(value);
 }
 
 void Board::RebuildCell(int cell) {
+  Shape& shape = shape_[cell];
+  Totals totals;
   for (int slot = 0; slot < 2; ++slot) {
-    uint32_t packed = 0;
-    int raw = 0;
-    for (int d = 0; d < 4; ++d) {
-      const uint8_t p = pat_[cell][d][slot];
-      packed += kPatternPack[p];
-      raw += kPatternValue[p];
-    }
-    packed_[cell][slot] = packed;
-    raw_[cell][slot] = raw;
-    Summarize(cell, slot);
+    uint32_t weight = 0;
+    for (int d = 0; d < 4; ++d) weight += kPatternWeight[shape.pat[d][slot]];
+    shape.weight[slot] = weight;
+    Summarize(shape, slot, totals);
+    flagCount_[slot] += totals.counts[slot];
+    valueSum_[slot] += totals.sums[slot];
   }
 }
 
-template <bool Log>
-void Board::RefreshLine(int cell, int dir) {
-  const uint32_t code = code_[cell][dir];
-  uint8_t black;
-  uint8_t white;
-  if (renju_) {
-    black = table_.Black(code, true);
-    white = table_.White(code);
-  } else {
-    const uint16_t pair = table_.FreePair(code);
-    black = static_cast<uint8_t>(pair & 0xFFu);
-    white = static_cast<uint8_t>(pair >> 8);
-  }
-  uint8_t& oldBlack = pat_[cell][dir][0];
-  if (black != oldBlack) {
-    if constexpr (Log) {
-      log_[static_cast<std::size_t>(logTop_++)] =
-          Change{static_cast<int16_t>(cell), static_cast<uint8_t>(dir), 0, oldBlack, flags_[cell][0],
-                 value_[cell][0], packed_[cell][0], raw_[cell][0]};
+namespace {
+
+// One colour's summary of a cell after its weight changed; the flag and
+// value differences go to `count` and `sum`.
+[[gnu::always_inline]] inline void SummarizeSlot(uint32_t weight, const uint8_t* summary, uint8_t& flags,
+                                                  int16_t& value, uint64_t& count, int& sum) {
+  const uint8_t entry = summary[weight & kCountMask];
+  const int bonus = entry >> PatternTable::kBonusShift;
+  const uint8_t newFlags = entry & kFlagMask;
+  const int newValue = (static_cast<int>(weight >> 16) & kBonusKeep[bonus]) + kBonusAdd[bonus];
+  count += kFlagSpread[newFlags] - kFlagSpread[flags];
+  flags = newFlags;
+  sum += newValue - value;
+  value = static_cast<int16_t>(newValue);
+}
+
+}  // namespace
+
+template <bool kRenju, bool kSave>
+void Board::UpdateLines(int cell, uint32_t stone) {
+  // Everything the loop reads is held in locals: stores through the byte
+  // fields of the shapes would otherwise force members to be reloaded.
+  const uint8_t* const blackRenju = table_.BlackRenjuTable();
+  const uint16_t* const freePairs = table_.FreePairTable();
+  const uint8_t* const whites = table_.WhiteTable();
+  const uint8_t* const blackSummary = summary_[0];
+  const uint8_t* const whiteSummary = summary_[1];
+  const uint8_t* const cells = cells_.data();
+  Shape* const shapes = shape_.data();
+  std::array<uint32_t, 4>* const codes = code_.data();
+  int16_t* const logCell = logCell_.data() + logTop_;
+  Shape* const logShape = logShape_.data() + logTop_;
+  int saved = 0;
+  uint64_t blackCount = 0;
+  uint64_t whiteCount = 0;
+  int blackSum = 0;
+  int whiteSum = 0;
+
+  const auto update = [&](int j, int d, int shift) __attribute__((always_inline)) {
+    uint32_t& code = codes[j][d];
+    code = (code & ~(3u << shift)) | (stone << shift);
+    if (cells[j] != kEmpty) return;
+    Shape& shape = shapes[j];
+    if constexpr (kSave) {
+      logCell[saved] = static_cast<int16_t>(j);
+      logShape[saved] = shape;
+      ++saved;
     }
-    packed_[cell][0] += kPatternPack[black] - kPatternPack[oldBlack];
-    raw_[cell][0] += kPatternValue[black] - kPatternValue[oldBlack];
-    oldBlack = black;
-    Summarize(cell, 0);
-  }
-  uint8_t& oldWhite = pat_[cell][dir][1];
-  if (white != oldWhite) {
-    if constexpr (Log) {
-      log_[static_cast<std::size_t>(logTop_++)] =
-          Change{static_cast<int16_t>(cell), static_cast<uint8_t>(dir), 1, oldWhite, flags_[cell][1],
-                 value_[cell][1], packed_[cell][1], raw_[cell][1]};
+    uint8_t black;
+    uint8_t white;
+    if constexpr (kRenju) {
+      black = blackRenju[code];
+      white = whites[PatternTable::Inner(code)];
+    } else {
+      const uint16_t pair = freePairs[PatternTable::Inner(code)];
+      black = static_cast<uint8_t>(pair & 0xFFu);
+      white = static_cast<uint8_t>(pair >> 8);
     }
-    packed_[cell][1] += kPatternPack[white] - kPatternPack[oldWhite];
-    raw_[cell][1] += kPatternValue[white] - kPatternValue[oldWhite];
-    oldWhite = white;
-    Summarize(cell, 1);
-  }
+    const uint8_t oldBlack = shape.pat[d][0];
+    if (black != oldBlack) {
+      shape.pat[d][0] = black;
+      shape.weight[0] += kPatternWeight[black] - kPatternWeight[oldBlack];
+      SummarizeSlot(shape.weight[0], blackSummary, shape.flags[0], shape.value[0], blackCount, blackSum);
+    }
+    const uint8_t oldWhite = shape.pat[d][1];
+    if (white != oldWhite) {
+      shape.pat[d][1] = white;
+      shape.weight[1] += kPatternWeight[white] - kPatternWeight[oldWhite];
+      SummarizeSlot(shape.weight[1], whiteSummary, shape.flags[1], shape.value[1], whiteCount, whiteSum);
+    }
+  };
+  const auto direction = [&](int d) __attribute__((always_inline)) {
+    const int step = kDirStep[d];
+    for (int k = 1; k <= 4; ++k) {
+      update(cell + k * step, d, 2 * PatternTable::Slot(-k));
+      update(cell - k * step, d, 2 * PatternTable::Slot(k));
+    }
+    // The fifth cell out only matters to Black's exact-five shapes.
+    if constexpr (kRenju) {
+      update(cell + 5 * step, d, 2 * PatternTable::Slot(-5));
+      update(cell - 5 * step, d, 2 * PatternTable::Slot(5));
+    } else {
+      uint32_t& after = codes[cell + 5 * step][d];
+      after = (after & ~(3u << (2 * PatternTable::Slot(-5)))) | (stone << (2 * PatternTable::Slot(-5)));
+      uint32_t& before = codes[cell - 5 * step][d];
+      before = (before & ~(3u << (2 * PatternTable::Slot(5)))) | (stone << (2 * PatternTable::Slot(5)));
+    }
+  };
+  direction(0);
+  direction(1);
+  direction(2);
+  direction(3);
+  logTop_ += saved;
+  flagCount_[0] += blackCount;
+  flagCount_[1] += whiteCount;
+  valueSum_[0] += blackSum;
+  valueSum_[1] += whiteSum;
 }
 
 bool Board::Place(int cell, Color c) {
@@ -201,10 +252,6 @@ bool Board::Place(int cell, Color c) {
   record.color = c;
   std::copy(std::begin(box_), std::end(box_), std::begin(record.box));
   record.logStart = logTop_;
-  for (int slot = 0; slot < 2; ++slot) {
-    record.ownFlags[slot] = flags_[cell][slot];
-    record.ownValue[slot] = value_[cell][slot];
-  }
   record.valueSum = valueSum_;
   record.flagCount = flagCount_;
   const int x = CellX(cell);
@@ -216,20 +263,21 @@ bool Board::Place(int cell, Color c) {
 
   cells_[cell] = c;
   key_ ^= ZobristKey(cell, c);
-  SetCellSummary(cell, 0, 0, 0);
-  SetCellSummary(cell, 1, 0, 0);
-  for (int d = 0; d < 4; ++d) {
-    const int step = kDirStep[d];
-    for (int k = 1; k <= 5; ++k) {
-      // The fifth cell out only matters to Black's exact-five shapes.
-      const bool refresh = k < 5 || renju_;
-      int j = cell + k * step;
-      code_[j][d] |= static_cast<uint32_t>(c) << (2 * PatternTable::Slot(-k));
-      if (refresh && cells_[j] == kEmpty) RefreshLine<true>(j, d);
-      j = cell - k * step;
-      code_[j][d] |= static_cast<uint32_t>(c) << (2 * PatternTable::Slot(k));
-      if (refresh && cells_[j] == kEmpty) RefreshLine<true>(j, d);
-    }
+  // The stone's own cell stops counting: no flags, no value.
+  Shape& own = shape_[cell];
+  logCell_[static_cast<std::size_t>(logTop_)] = static_cast<int16_t>(cell);
+  logShape_[static_cast<std::size_t>(logTop_)] = own;
+  ++logTop_;
+  for (int slot = 0; slot < 2; ++slot) {
+    flagCount_[slot] -= kFlagSpread[own.flags[slot]];
+    own.flags[slot] = 0;
+    valueSum_[slot] -= own.value[slot];
+    own.value[slot] = 0;
+  }
+  if (renju_) {
+    UpdateLines<true, true>(cell, c);
+  } else {
+    UpdateLines<false, true>(cell, c);
   }
   for (int dy = -2; dy <= 2; ++dy) {
     for (int dx = -2; dx <= 2; ++dx) ++near_[cell + dy * kStride + dx];
@@ -246,61 +294,43 @@ void Board::Undo() {
   std::copy(std::begin(record.box), std::end(record.box), std::begin(box_));
   cells_[cell] = kEmpty;
   key_ ^= ZobristKey(cell, c);
-  if (moveCount_ >= exactFrom_) {
-    // Logged move: put back what it changed, newest change first.
-    for (int d = 0; d < 4; ++d) {
-      const int step = kDirStep[d];
-      for (int k = 1; k <= 5; ++k) {
-        code_[cell + k * step][d] &= ~(3u << (2 * PatternTable::Slot(-k)));
-        code_[cell - k * step][d] &= ~(3u << (2 * PatternTable::Slot(k)));
-      }
-    }
-    for (int i = logTop_ - 1; i >= record.logStart; --i) {
-      const Change& change = log_[static_cast<std::size_t>(i)];
-      pat_[change.cell][change.dir][change.slot] = change.pattern;
-      packed_[change.cell][change.slot] = change.packed;
-      raw_[change.cell][change.slot] = change.raw;
-      flags_[change.cell][change.slot] = change.flags;
-      value_[change.cell][change.slot] = change.value;
-    }
-    logTop_ = record.logStart;
-    for (int slot = 0; slot < 2; ++slot) {
-      flags_[cell][slot] = record.ownFlags[slot];
-      value_[cell][slot] = record.ownValue[slot];
-    }
-    valueSum_ = record.valueSum;
-    flagCount_ = record.flagCount;
-    for (int dy = -2; dy <= 2; ++dy) {
-      for (int dx = -2; dx <= 2; ++dx) --near_[cell + dy * kStride + dx];
-    }
-    side_ = c;
-    return;
-  }
-  exactFrom_ = moveCount_;
-  for (int d = 0; d < 4; ++d) {
-    const int step = kDirStep[d];
-    for (int k = 1; k <= 5; ++k) {
-      const bool refresh = k < 5 || renju_;
-      int j = cell + k * step;
-      code_[j][d] &= ~(3u << (2 * PatternTable::Slot(-k)));
-      if (refresh && cells_[j] == kEmpty) RefreshLine<false>(j, d);
-      j = cell - k * step;
-      code_[j][d] &= ~(3u << (2 * PatternTable::Slot(k)));
-      if (refresh && cells_[j] == kEmpty) RefreshLine<false>(j, d);
-    }
-  }
-  // A rule switch rebuilt every cell's shapes with the stones of that time:
-  // the cell's own lines are looked up again.
-  for (int d = 0; d < 4; ++d) {
-    const uint32_t code = code_[cell][d];
-    pat_[cell][d][0] = table_.Black(code, renju_);
-    pat_[cell][d][1] = table_.White(code);
-  }
-  RebuildCell(cell);
   for (int dy = -2; dy <= 2; ++dy) {
     for (int dx = -2; dx <= 2; ++dx) --near_[cell + dy * kStride + dx];
   }
   side_ = c;
+  if (moveCount_ >= exactFrom_) {
+    // Logged move: clear the stone from the codes, put the saved shapes back.
+    std::array<uint32_t, 4>* const codes = code_.data();
+    for (int d = 0; d < 4; ++d) {
+      const int step = kDirStep[d];
+      for (int k = 1; k <= 5; ++k) {
+        codes[cell + k * step][d] &= ~(3u << (2 * PatternTable::Slot(-k)));
+        codes[cell - k * step][d] &= ~(3u << (2 * PatternTable::Slot(k)));
+      }
+    }
+    const int16_t* const logCell = logCell_.data();
+    const Shape* const logShape = logShape_.data();
+    Shape* const shapes = shape_.data();
+    for (int i = logTop_ - 1; i >= record.logStart; --i) shapes[logCell[i]] = logShape[i];
+    logTop_ = record.logStart;
+    valueSum_ = record.valueSum;
+    flagCount_ = record.flagCount;
+    return;
+  }
+  // A rule switch rebuilt every cell's shapes with the stones of that time:
+  // the lines through the cell are looked up again, its own ones included.
+  exactFrom_ = moveCount_;
+  if (renju_) {
+    UpdateLines<true, false>(cell, kEmpty);
+  } else {
+    UpdateLines<false, false>(cell, kEmpty);
+  }
+  for (int d = 0; d < 4; ++d) {
+    const uint32_t code = code_[cell][d];
+    shape_[cell].pat[d][0] = table_.Black(code, renju_);
+    shape_[cell].pat[d][1] = table_.White(code);
+  }
+  RebuildCell(cell);
 }
 
 void Board::Region(int margin, int& x0, int& y0, int& x1, int& y1) const {
@@ -322,7 +352,7 @@ int Board::FindFive(Color c) const {
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       const int cell = CellIndex(x, y);
-      if (cells_[cell] == kEmpty && (flags_[cell][slot] & kFlagFive)) return cell;
+      if (cells_[cell] == kEmpty && (shape_[cell].flags[slot] & kFlagFive)) return cell;
     }
   }
   return kNoMove;
@@ -330,7 +360,7 @@ int Board::FindFive(Color c) const {
 
 bool Board::IsForbidden(int cell) {
   if (!renju_ || !IsBoardCell(cell) || cells_[cell] != kEmpty) return false;
-  const uint8_t flags = flags_[cell][0];
+  const uint8_t flags = shape_[cell].flags[0];
   if (flags & kFlagFive) return false;
   if (flags & kFlagForbidden) return true;
   if (!(flags & kFlagSuspect)) return false;
@@ -338,7 +368,7 @@ bool Board::IsForbidden(int cell) {
   // Two or more open threes by shape: count only those that can still become
   // a straight four on a point that is not itself forbidden.
   uint8_t before[4];
-  for (int d = 0; d < 4; ++d) before[d] = pat_[cell][d][0];
+  for (int d = 0; d < 4; ++d) before[d] = shape_[cell].pat[d][0];
   const Color side = side_;
   Place(cell, kBlack);
   int real = 0;
@@ -357,7 +387,7 @@ bool Board::IsRealThree(int cell, int dir) {
       const int j = cell + sign * k * step;
       const uint8_t v = cells_[j];
       if (v == kBlack) continue;
-      if (v == kEmpty && pat_[j][dir][0] == kF4 && !IsForbidden(j)) return true;
+      if (v == kEmpty && shape_[j].pat[dir][0] == kF4 && !IsForbidden(j)) return true;
       // Anything but an own stone ends the run that the four must extend.
       break;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -44,13 +45,15 @@ class Board {
   uint64_t Key() const { return side_ == kWhite ? key_ ^ kZobristWhiteToMove : key_; }
 
   Pattern Pat(int cell, int dir, Color c) const {
-    return static_cast<Pattern>(pat_[cell][dir][ColorSlot(c)]);
+    return static_cast<Pattern>(shape_[cell].pat[dir][ColorSlot(c)]);
   }
-  uint8_t Flags(int cell, Color c) const { return flags_[cell][ColorSlot(c)]; }
-  int Value(int cell, Color c) const { return value_[cell][ColorSlot(c)]; }
+  uint8_t Flags(int cell, Color c) const { return shape_[cell].flags[ColorSlot(c)]; }
+  int Value(int cell, Color c) const { return shape_[cell].value[ColorSlot(c)]; }
   int ValueSum(Color c) const { return valueSum_[ColorSlot(c)]; }
   // Number of empty cells carrying the given flag for colour c.
-  int FlagCount(CellFlag flag, Color c) const;
+  int FlagCount(CellFlag flag, Color c) const {
+    return static_cast<int>((flagCount_[ColorSlot(c)] >> (8 * std::countr_zero(static_cast<unsigned>(flag)))) & 0xFFu);
+  }
   int Near(int cell) const { return near_[cell]; }
 
   // Renju rule: playing Black on this empty cell is forbidden (overline,
@@ -72,39 +75,48 @@ class Board {
   }
 
  private:
+  // Everything kept per cell about its line shapes, both colours (slot 0
+  // Black, 1 White); one 32-byte block, so a move saves and restores a
+  // neighbour's state with two vector copies.
+  struct alignas(32) Shape {
+    // The pattern of each direction, Black and White side by side.
+    uint8_t pat[4][2];
+    // Per colour: the four patterns' counts packed in 3-bit fields (fives,
+    // fours, straight fours, open threes, broken shapes) in the low 15 bits,
+    // the sum of their values above (see kPatternWeight).
+    uint32_t weight[2];
+    // Summary of `weight` (PatternTable::Summary): flags and value.
+    int16_t value[2];
+    uint8_t flags[2];
+    uint8_t pad[10];
+  };
+  static_assert(sizeof(Shape) == 32);
+
   struct Record {
     int16_t cell;
     Color color;
     uint8_t box[4];
     // Undo-log entries of this move start here (see `exactFrom_`).
     int32_t logStart;
-    // The cell's own summary and the board totals before the stone.
-    uint8_t ownFlags[2];
-    int16_t ownValue[2];
+    // The board totals before the stone.
     std::array<int, 2> valueSum;
-    std::array<std::array<int, kFlagKinds>, 2> flagCount;
+    std::array<uint64_t, 2> flagCount;
   };
-  // One line shape changed by a stone, with what it replaced.
-  struct Change {
-    int16_t cell;
-    uint8_t dir;
-    uint8_t slot;
-    uint8_t pattern;
-    uint8_t flags;
-    int16_t value;
-    uint32_t packed;
-    int32_t raw;
-  };
-  // A stone changes at most two slots of 40 neighbours.
-  static constexpr int kMaxChangesPerMove = 80;
+  // A stone saves its own cell and at most 40 neighbours.
+  static constexpr int kMaxChangesPerMove = 41;
 
-  // Hot path of every stone placed or removed: always inlined. With `Log`
-  // every changed shape is recorded for the undo.
-  template <bool Log>
-  [[gnu::always_inline]] inline void RefreshLine(int cell, int dir);
+  // The per-colour summary of one cell changed: flags and value totals.
+  struct Totals {
+    uint64_t counts[2] = {0, 0};
+    int sums[2] = {0, 0};
+  };
+  // Sets the stone bits `stone` (kEmpty to clear) at the cell in the codes
+  // of its neighbours and refreshes the empty ones' shapes, saving each
+  // first when `kSave`. The cell's own state is not touched.
+  template <bool kRenju, bool kSave>
+  void UpdateLines(int cell, uint32_t stone);
+  void Summarize(Shape& shape, int slot, Totals& totals) const;
   void RebuildCell(int cell);
-  [[gnu::always_inline]] inline void Summarize(int cell, int slot);
-  [[gnu::always_inline]] inline void SetCellSummary(int cell, int slot, uint8_t flags, int value);
   void Recompute();
   bool IsRealThree(int cell, int dir);
 
@@ -114,25 +126,23 @@ class Board {
   int moveCount_ = 0;
   uint64_t key_ = 0;
   uint8_t box_[4] = {kBoardSize, kBoardSize, 0, 0};  // min x, min y, max x, max y
+  // Summary tables per colour: Black's follows the rule, White's is the free one.
+  const uint8_t* summary_[2] = {nullptr, nullptr};
 
   std::array<uint8_t, kCellCount> cells_{};
   std::array<uint8_t, kCellCount> near_{};
   std::array<std::array<uint32_t, 4>, kCellCount> code_{};
-  std::array<std::array<std::array<uint8_t, 2>, 4>, kCellCount> pat_{};
-  // Per empty cell and colour: the four patterns' counts packed in 4-bit
-  // fields (fives, fours, straight fours, open threes, broken shapes) and
-  // the sum of their values, kept in step with pat_.
-  std::array<std::array<uint32_t, 2>, kCellCount> packed_{};
-  std::array<std::array<int32_t, 2>, kCellCount> raw_{};
-  std::array<std::array<uint8_t, 2>, kCellCount> flags_{};
-  std::array<std::array<int16_t, 2>, kCellCount> value_{};
+  std::array<Shape, kCellCount> shape_{};
   std::array<int, 2> valueSum_{};
-  std::array<std::array<int, kFlagKinds>, 2> flagCount_{};
+  // Per colour: the number of empty cells carrying each flag, one byte per
+  // flag bit (a count never exceeds the 225 board cells).
+  std::array<uint64_t, 2> flagCount_{};
   std::array<Record, kMaxMoves + 1> history_{};
-  // Undo log: moves from index exactFrom_ on have their changes logged and
-  // are undone by restoring them; earlier ones (placed before a rule change
-  // rebuilt the shapes) are undone by recomputing the lines.
-  std::vector<Change> log_;
+  // Undo log: the cells a move changed and their state before it. Moves
+  // from index exactFrom_ on are undone by restoring it; earlier ones
+  // (placed before a rule change rebuilt the shapes) by recomputing lines.
+  std::vector<int16_t> logCell_;
+  std::vector<Shape> logShape_;
   int logTop_ = 0;
   int exactFrom_ = 0;
 };

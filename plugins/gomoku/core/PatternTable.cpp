@@ -103,6 +103,31 @@ Line Decode(uint32_t code, int own) {
   return line;
 }
 
+// Flags and value rule of one cell and colour from its pattern counts.
+uint8_t Summarize(uint32_t packed, bool renjuBlack) {
+  const auto field = [packed](int shift) { return static_cast<int>((packed >> shift) & 7u); };
+  const int fives = field(PatternTable::kFiveShift);
+  const int fours = field(PatternTable::kFourShift);
+  const int openFours = field(PatternTable::kOpenFourShift);
+  const int threes = field(PatternTable::kThreeShift);
+  const int broken = field(PatternTable::kBrokenShift);
+  if (renjuBlack && !fives && (broken || fours >= 2)) {
+    return static_cast<uint8_t>(kFlagForbidden | (PatternTable::kBonusZero << PatternTable::kBonusShift));
+  }
+  uint8_t flags = fives ? kFlagFive : 0;
+  if (fours) flags |= kFlagFour;
+  if (openFours || fours >= 2) flags |= kFlagWin4;
+  if (threes) flags |= kFlagThree;
+  if (renjuBlack && !fives && threes >= 2) flags |= kFlagSuspect;
+  int bonus = PatternTable::kBonusNone;
+  if (fours >= 2 || (fours && threes)) {
+    bonus = PatternTable::kBonusFourThree;
+  } else if (threes >= 2) {
+    bonus = PatternTable::kBonusDoubleThree;
+  }
+  return static_cast<uint8_t>(flags | (bonus << PatternTable::kBonusShift));
+}
+
 }  // namespace
 
 const PatternTable& PatternTable::Get() {
@@ -111,7 +136,16 @@ const PatternTable& PatternTable::Get() {
 }
 
 PatternTable::PatternTable()
-    : blackFree_(kInnerCount), blackRenju_(kCodeCount), white_(kInnerCount), freePair_(kInnerCount) {
+    : blackFree_(kInnerCount),
+      blackRenju_(kCodeCount),
+      white_(kInnerCount),
+      freePair_(kInnerCount),
+      summaryFree_(1u << kCountBits),
+      summaryRenju_(1u << kCountBits) {
+  for (uint32_t packed = 0; packed < (1u << kCountBits); ++packed) {
+    summaryFree_[packed] = Summarize(packed, false);
+    summaryRenju_[packed] = Summarize(packed, true);
+  }
   Classifier freeStyle(false);
   Classifier exact(true);
   for (uint32_t code = 0; code < kCodeCount; ++code) {

@@ -27,6 +27,12 @@ class PatternTable {
   // Shape for White: five or more always wins.
   Pattern White(uint32_t code) const { return static_cast<Pattern>(white_[Inner(code)]); }
 
+  // The tables themselves, for loops that look many codes up: Black under
+  // renju by the full code, both freestyle shapes and White by Inner(code).
+  const uint8_t* BlackRenjuTable() const { return blackRenju_.data(); }
+  const uint16_t* FreePairTable() const { return freePair_.data(); }
+  const uint8_t* WhiteTable() const { return white_.data(); }
+
   // Where five or more wins, only the four cells each side matter: those
   // tables are indexed by the inner 16 bits (small enough to stay cached).
   static constexpr uint32_t Inner(uint32_t code) { return (code >> 2) & 0xFFFFu; }
@@ -35,6 +41,39 @@ class PatternTable {
   // Bit position of the neighbour at signed offset k (k in -5..-1, 1..5).
   static constexpr int Slot(int k) { return k < 0 ? k + 5 : k + 4; }
 
+  // A cell's four patterns of one colour, counted in 3-bit fields (four
+  // directions never overflow one): fives, fours (straight ones included),
+  // straight fours, open threes, broken shapes (overline, two fours on one
+  // line). The field sum of one pattern is PackedCounts(p).
+  static constexpr int kFiveShift = 0;
+  static constexpr int kFourShift = 3;
+  static constexpr int kOpenFourShift = 6;
+  static constexpr int kThreeShift = 9;
+  static constexpr int kBrokenShift = 12;
+  static constexpr int kCountBits = 15;
+  static constexpr uint32_t PackedCounts(Pattern p) {
+    switch (p) {
+      case kOverline:
+      case kDoubleFourLine: return 1u << kBrokenShift;
+      case kF3: return 1u << kThreeShift;
+      case kB4: return 1u << kFourShift;
+      case kF4: return (1u << kFourShift) | (1u << kOpenFourShift);
+      case kF5: return 1u << kFiveShift;
+      default: return 0;
+    }
+  }
+  // Summary of packed counts: the cell flags in the low six bits, and in the
+  // top two bits how the value follows from the patterns' value sum
+  // (kBonus: add 0, add the double-three or the four-three combination
+  // bonus, or 0 for a forbidden point).
+  enum Bonus : uint8_t { kBonusNone = 0, kBonusDoubleThree = 1, kBonusFourThree = 2, kBonusZero = 3 };
+  static constexpr int kBonusShift = 6;
+  // The summary table for Black under renju (`renjuBlack`) or for any other
+  // colour and rule, indexed by the packed counts.
+  const uint8_t* Summaries(bool renjuBlack) const {
+    return renjuBlack ? summaryRenju_.data() : summaryFree_.data();
+  }
+
  private:
   PatternTable();
 
@@ -42,6 +81,8 @@ class PatternTable {
   std::vector<uint8_t> blackRenju_;
   std::vector<uint8_t> white_;
   std::vector<uint16_t> freePair_;
+  std::vector<uint8_t> summaryFree_;
+  std::vector<uint8_t> summaryRenju_;
 };
 
 }  // namespace qipan::gomoku
