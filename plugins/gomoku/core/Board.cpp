@@ -57,6 +57,7 @@ constexpr std::array<uint64_t, 64> MakeSpread() {
 }
 constexpr std::array<uint64_t, 64> kFlagSpread = MakeSpread();
 constexpr uint8_t kFlagMask = 63;
+constexpr uint32_t kRowMask = (1u << kBoardSize) - 1;
 
 }  // namespace
 
@@ -72,7 +73,8 @@ void Board::Reset() {
   for (int y = 0; y < kBoardSize; ++y) {
     for (int x = 0; x < kBoardSize; ++x) cells_[CellIndex(x, y)] = kEmpty;
   }
-  near_.fill(0);
+  stoneRows_.fill(0);
+  nearRows_.fill(0);
   moveCount_ = 0;
   key_ = 0;
   side_ = kBlack;
@@ -127,7 +129,7 @@ void Board::Summarize(Shape& shape, int slot, Totals& totals) const {
   totals.counts[slot] += kFlagSpread[flags] - kFlagSpread[shape.flags[slot]];
   shape.flags[slot] = flags;
   totals.sums[slot] += value - shape.value[slot];
-  shape.value[slot] = static_cast<int16_t>(value);
+  shape.value[slot] = value;
 }
 
 void Board::RebuildCell(int cell) {
@@ -143,12 +145,10 @@ void Board::RebuildCell(int cell) {
   }
 }
 
-namespace {
-
 // One colour's summary of a cell after its weight changed; the flag and
 // value differences go to `count` and `sum`.
 [[gnu::always_inline]] inline void SummarizeSlot(uint32_t weight, const uint8_t* summary, uint8_t& flags,
-                                                  int16_t& value, uint64_t& count, int& sum) {
+                                                  int32_t& value, uint64_t& count, int& sum) {
   const uint8_t entry = summary[weight & kCountMask];
   const int bonus = entry >> PatternTable::kBonusShift;
   const uint8_t newFlags = entry & kFlagMask;
@@ -156,10 +156,24 @@ namespace {
   count += kFlagSpread[newFlags] - kFlagSpread[flags];
   flags = newFlags;
   sum += newValue - value;
-  value = static_cast<int16_t>(newValue);
+  value = newValue;
 }
 
-}  // namespace
+template <bool kMayForbid>
+void Board::Reweigh(Shape& shape, int slot, uint32_t newWeight, uint32_t oldWeight, const uint8_t* summary,
+                    uint64_t& count, int& sum) {
+  const uint32_t weight = shape.weight[slot] + newWeight - oldWeight;
+  shape.weight[slot] = weight;
+  // Same counts, so the same flags and bonus: only the value sum moves
+  // (a forbidden point stays worth nothing).
+  if (((newWeight ^ oldWeight) & kCountMask) == 0 && !(kMayForbid && (shape.flags[slot] & kFlagForbidden))) {
+    const int delta = static_cast<int>(newWeight >> 16) - static_cast<int>(oldWeight >> 16);
+    shape.value[slot] += delta;
+    sum += delta;
+    return;
+  }
+  SummarizeSlot(weight, summary, shape.flags[slot], shape.value[slot], count, sum);
+}
 
 template <bool kRenju, bool kSave>
 void Board::UpdateLines(int cell, uint32_t stone) {
@@ -204,18 +218,17 @@ void Board::UpdateLines(int cell, uint32_t stone) {
     const uint8_t oldBlack = shape.pat[d][0];
     if (black != oldBlack) {
       shape.pat[d][0] = black;
-      shape.weight[0] += kPatternWeight[black] - kPatternWeight[oldBlack];
-      SummarizeSlot(shape.weight[0], blackSummary, shape.flags[0], shape.value[0], blackCount, blackSum);
+      Reweigh<kRenju>(shape, 0, kPatternWeight[black], kPatternWeight[oldBlack], blackSummary, blackCount, blackSum);
     }
     const uint8_t oldWhite = shape.pat[d][1];
     if (white != oldWhite) {
       shape.pat[d][1] = white;
-      shape.weight[1] += kPatternWeight[white] - kPatternWeight[oldWhite];
-      SummarizeSlot(shape.weight[1], whiteSummary, shape.flags[1], shape.value[1], whiteCount, whiteSum);
+      Reweigh<false>(shape, 1, kPatternWeight[white], kPatternWeight[oldWhite], whiteSummary, whiteCount, whiteSum);
     }
   };
   const auto direction = [&](int d) __attribute__((always_inline)) {
     const int step = kDirStep[d];
+#pragma GCC unroll 4
     for (int k = 1; k <= 4; ++k) {
       update(cell + k * step, d, 2 * PatternTable::Slot(-k));
       update(cell - k * step, d, 2 * PatternTable::Slot(k));
@@ -279,8 +292,12 @@ bool Board::Place(int cell, Color c) {
   } else {
     UpdateLines<false, true>(cell, c);
   }
-  for (int dy = -2; dy <= 2; ++dy) {
-    for (int dx = -2; dx <= 2; ++dx) ++near_[cell + dy * kStride + dx];
+  record.nearRows = nearRows_;
+  stoneRows_[y] = static_cast<uint16_t>(stoneRows_[y] | (1u << x));
+  // Bits x-2..x+2, clipped to the board.
+  const uint16_t span = static_cast<uint16_t>(((0x1Fu << x) >> 2) & kRowMask);
+  for (int row = std::max(0, y - 2); row <= std::min(kBoardSize - 1, y + 2); ++row) {
+    nearRows_[row] = static_cast<uint16_t>(nearRows_[row] | span);
   }
   side_ = Opponent(c);
   return true;
@@ -294,9 +311,8 @@ void Board::Undo() {
   std::copy(std::begin(record.box), std::end(record.box), std::begin(box_));
   cells_[cell] = kEmpty;
   key_ ^= ZobristKey(cell, c);
-  for (int dy = -2; dy <= 2; ++dy) {
-    for (int dx = -2; dx <= 2; ++dx) --near_[cell + dy * kStride + dx];
-  }
+  stoneRows_[CellY(cell)] = static_cast<uint16_t>(stoneRows_[CellY(cell)] & ~(1u << CellX(cell)));
+  nearRows_ = record.nearRows;
   side_ = c;
   if (moveCount_ >= exactFrom_) {
     // Logged move: clear the stone from the codes, put the saved shapes back.
@@ -333,6 +349,17 @@ void Board::Undo() {
   RebuildCell(cell);
 }
 
+int Board::Near(int cell) const {
+  if (!IsBoardCell(cell)) return 0;
+  const int x = CellX(cell);
+  const int y = CellY(cell);
+  int count = 0;
+  for (int row = std::max(0, y - 2); row <= std::min(kBoardSize - 1, y + 2); ++row) {
+    count += std::popcount((static_cast<uint32_t>(stoneRows_[row]) << 2 >> x) & 0x1Fu);
+  }
+  return count;
+}
+
 void Board::Region(int margin, int& x0, int& y0, int& x1, int& y1) const {
   if (moveCount_ == 0) {
     x0 = x1 = y0 = y1 = kBoardSize / 2;
@@ -346,13 +373,13 @@ void Board::Region(int margin, int& x0, int& y0, int& x1, int& y1) const {
 
 int Board::FindFive(Color c) const {
   if (FlagCount(kFlagFive, c) == 0) return kNoMove;
-  int x0, y0, x1, y1;
-  Region(4, x0, y0, x1, y1);
+  // A five needs four own stones within four cells on a line, so the cell
+  // has one within two: only near cells are looked at, in cell order.
   const int slot = ColorSlot(c);
-  for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      const int cell = CellIndex(x, y);
-      if (cells_[cell] == kEmpty && (shape_[cell].flags[slot] & kFlagFive)) return cell;
+  for (int y = 0; y < kBoardSize; ++y) {
+    for (unsigned bits = NearRow(y); bits != 0; bits &= bits - 1) {
+      const int cell = CellIndex(std::countr_zero(bits), y);
+      if (shape_[cell].flags[slot] & kFlagFive) return cell;
     }
   }
   return kNoMove;

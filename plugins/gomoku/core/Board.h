@@ -54,7 +54,11 @@ class Board {
   int FlagCount(CellFlag flag, Color c) const {
     return static_cast<int>((flagCount_[ColorSlot(c)] >> (8 * std::countr_zero(static_cast<unsigned>(flag)))) & 0xFFu);
   }
-  int Near(int cell) const { return near_[cell]; }
+  // Number of stones in the 5 x 5 square around a board cell.
+  int Near(int cell) const;
+  // Bit x set: the empty cell (x, y) has a stone within two cells in every
+  // direction (the cells that can take part in a shape). y in 0..14.
+  uint16_t NearRow(int y) const { return static_cast<uint16_t>(nearRows_[y] & ~stoneRows_[y]); }
 
   // Renju rule: playing Black on this empty cell is forbidden (overline,
   // double four, or double three counting only real threes). False when the
@@ -85,10 +89,10 @@ class Board {
     // fours, straight fours, open threes, broken shapes) in the low 15 bits,
     // the sum of their values above (see kPatternWeight).
     uint32_t weight[2];
-    // Summary of `weight` (PatternTable::Summary): flags and value.
-    int16_t value[2];
+    // Summary of `weight` (PatternTable::Summaries): value and flags.
+    int32_t value[2];
     uint8_t flags[2];
-    uint8_t pad[10];
+    uint8_t pad[6];
   };
   static_assert(sizeof(Shape) == 32);
 
@@ -101,6 +105,7 @@ class Board {
     // The board totals before the stone.
     std::array<int, 2> valueSum;
     std::array<uint64_t, 2> flagCount;
+    std::array<uint16_t, kBoardSize> nearRows;
   };
   // A stone saves its own cell and at most 40 neighbours.
   static constexpr int kMaxChangesPerMove = 41;
@@ -116,6 +121,11 @@ class Board {
   template <bool kRenju, bool kSave>
   void UpdateLines(int cell, uint32_t stone);
   void Summarize(Shape& shape, int slot, Totals& totals) const;
+  // A pattern of the cell changed from `oldWeight` to `newWeight` for the
+  // colour in `slot`: its weight and summary follow, differences to totals.
+  template <bool kMayForbid>
+  [[gnu::always_inline]] static inline void Reweigh(Shape& shape, int slot, uint32_t newWeight, uint32_t oldWeight,
+                                                    const uint8_t* summary, uint64_t& count, int& sum);
   void RebuildCell(int cell);
   void Recompute();
   bool IsRealThree(int cell, int dir);
@@ -130,7 +140,10 @@ class Board {
   const uint8_t* summary_[2] = {nullptr, nullptr};
 
   std::array<uint8_t, kCellCount> cells_{};
-  std::array<uint8_t, kCellCount> near_{};
+  // Per board row: bit x set where a stone stands, and where one stands
+  // within two cells (stones included).
+  std::array<uint16_t, kBoardSize> stoneRows_{};
+  std::array<uint16_t, kBoardSize> nearRows_{};
   std::array<std::array<uint32_t, 4>, kCellCount> code_{};
   std::array<Shape, kCellCount> shape_{};
   std::array<int, 2> valueSum_{};

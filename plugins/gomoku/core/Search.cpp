@@ -1,6 +1,7 @@
 #include "core/Search.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace qipan::gomoku {
 namespace {
@@ -34,52 +35,44 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
     return 1;
   }
   const bool defend = board_.FlagCount(kFlagWin4, o) > 0;
-  int x0, y0, x1, y1;
-  board_.Region(defend ? 4 : 2, x0, y0, x1, y1);
-  int keys[2 * kBoardCells];
+  // Candidates are the empty cells with a stone within two (every shape
+  // cell is one), in cell order; against a straight four only the cells
+  // where either side makes a four. Each gets an ordering key; the order is
+  // by key, then by cell, and only the best `cap` are kept.
+  int64_t ranked[2 * kBoardCells];
+  int16_t fours[2 * kBoardCells];
   int n = 0;
+  int fourCount = 0;
   const int cap = ply > 0 ? std::max(1, limits_.branching) : 2 * kBoardCells;
-  bool droppedFour = false;
-  for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      const int cell = CellIndex(x, y);
-      // Region cells are board cells: only occupancy needs checking.
-      if (!defend && board_.Near(cell) == 0) continue;
-      if (board_.At(cell) != kEmpty) continue;
+  for (int y = 0; y < kBoardSize; ++y) {
+    for (unsigned bits = board_.NearRow(y); bits != 0; bits &= bits - 1) {
+      const int cell = CellIndex(std::countr_zero(bits), y);
       const uint8_t mine = board_.Flags(cell, s);
       if (defend && !(mine & kFlagFour) && !(board_.Flags(cell, o) & kFlagFour)) continue;
       if (mine & kFlagForbidden) continue;
       if ((mine & kFlagSuspect) && board_.IsForbidden(cell)) continue;
       int key = board_.Value(cell, s) * 4 + board_.Value(cell, o) * 3 + history_[cell] / 16;
       if (cell == ttMove) key = 1 << 30;
-      // Keep the best `cap` candidates in order: bounded insertion.
-      if (n == cap && key <= keys[n - 1]) {
-        droppedFour |= (mine & kFlagFour) != 0;
-        continue;
-      }
-      if (n == cap) droppedFour |= (board_.Flags(out[n - 1], s) & kFlagFour) != 0;
-      int j = n < cap ? n++ : n - 1;
-      while (j > 0 && keys[j - 1] < key) {
-        out[j] = out[j - 1];
-        keys[j] = keys[j - 1];
-        --j;
-      }
-      out[j] = static_cast<int16_t>(cell);
-      keys[j] = key;
+      ranked[n++] = static_cast<int64_t>(key) * 65536 + (0xFFFF - cell);
+      if (mine & kFlagFour) fours[fourCount++] = static_cast<int16_t>(cell);
     }
   }
-  if (droppedFour) {
+  const auto better = [](int64_t a, int64_t b) { return a > b; };
+  if (n > cap) {
+    std::nth_element(ranked, ranked + cap, ranked + n, better);
+    n = cap;
+  }
+  std::sort(ranked, ranked + n, better);
+  int keptFours = 0;
+  for (int i = 0; i < n; ++i) {
+    out[i] = static_cast<int16_t>(0xFFFF - (ranked[i] & 0xFFFF));
+    keptFours += (board_.Flags(out[i], s) & kFlagFour) != 0;
+  }
+  if (keptFours < fourCount) {
     // Fours are never cut: a defender's counter-fours must always be seen.
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        const int cell = CellIndex(x, y);
-        if (!board_.IsEmptyCell(cell)) continue;
-        const uint8_t mine = board_.Flags(cell, s);
-        if (!(mine & kFlagFour) || (mine & kFlagForbidden)) continue;
-        if (std::find(out, out + n, static_cast<int16_t>(cell)) != out + n) continue;
-        if ((mine & kFlagSuspect) && board_.IsForbidden(cell)) continue;
-        out[n++] = static_cast<int16_t>(cell);
-      }
+    const int kept = n;
+    for (int i = 0; i < fourCount; ++i) {
+      if (std::find(out, out + kept, fours[i]) == out + kept) out[n++] = fours[i];
     }
   }
   return n;
