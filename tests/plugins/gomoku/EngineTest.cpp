@@ -162,6 +162,72 @@ TEST(Engine, UndoAcrossARuleSwitchRestoresTheExactState) {
   }
 }
 
+// Random play with undos in a crowded centre (fours, fives and forbidden
+// shapes come up often): after every step the incremental state must equal
+// what a full recomputation of the same stones gives, the near-cell rows
+// must match the stones, and FindFive must name the first five cell.
+struct IncrementalCase {
+  bool renju;
+  int switchAt;  // step at which the rule flips; -1 never
+  unsigned seed;
+};
+
+void PrintTo(const IncrementalCase& c, std::ostream* os) {
+  *os << (c.renju ? "renju" : "freestyle") << ", rule switch at " << c.switchAt << ", seed " << c.seed;
+}
+
+class IncrementalState : public ::testing::TestWithParam<IncrementalCase> {};
+
+TEST_P(IncrementalState, MatchesARecomputationThroughPlayAndUndo) {
+  const IncrementalCase& param = GetParam();
+  std::mt19937 rng(param.seed);
+  Board board;
+  board.SetRenju(param.renju);
+  bool renju = param.renju;
+  for (int step = 0; step < 400; ++step) {
+    if (step == param.switchAt) {
+      renju = !renju;
+      board.SetRenju(renju);
+    }
+    if (board.MoveCount() > 0 && rng() % 10 < 3) {
+      board.Undo();
+    } else {
+      const int cell = CellIndex(3 + static_cast<int>(rng() % 9), 3 + static_cast<int>(rng() % 9));
+      if (!board.Play(cell)) continue;
+    }
+    for (int y = 0; y < kBoardSize; ++y) {
+      unsigned expected = 0;
+      for (int x = 0; x < kBoardSize; ++x) {
+        if (board.At(CellIndex(x, y)) != kEmpty) continue;
+        bool near = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+          for (int dx = -2; dx <= 2; ++dx) {
+            near |= OnBoard(x + dx, y + dy) && board.At(CellIndex(x + dx, y + dy)) != kEmpty;
+          }
+        }
+        if (near) expected |= 1u << x;
+      }
+      ASSERT_EQ(board.NearRow(y), expected) << "step " << step << " row " << y;
+    }
+    for (const Color c : {kBlack, kWhite}) {
+      int first = kNoMove;
+      for (int cell = 0; cell < kCellCount && first == kNoMove; ++cell) {
+        if (board.IsEmptyCell(cell) && (board.Flags(cell, c) & kFlagFive)) first = cell;
+      }
+      ASSERT_EQ(board.FindFive(c), first) << "step " << step << " colour " << int(c);
+    }
+    Board rebuilt = board;
+    rebuilt.SetRenju(!renju);
+    rebuilt.SetRenju(renju);
+    ASSERT_EQ(Take(board), Take(rebuilt)) << "step " << step;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, IncrementalState,
+                         ::testing::Values(IncrementalCase{false, -1, 1}, IncrementalCase{true, -1, 2},
+                                           IncrementalCase{false, 150, 3}, IncrementalCase{true, 150, 4},
+                                           IncrementalCase{true, -1, 5}));
+
 TEST(Engine, RuleSwitchKeepsPositionAndRecomputesShapes) {
   Board board;
   for (const auto& [x, y] : {std::pair{7, 7}, {8, 8}, {6, 7}, {9, 9}, {5, 7}, {10, 10}}) {
