@@ -24,18 +24,26 @@ constexpr int16_t kPatternValue[kPatternCount] = {
     10000  // kF5
 };
 
-// Per pattern: its counts (PatternTable::PackedCounts) in the low bits and
-// its value from bit 16. A cell's four patterns sum without carries: the
-// counts stay within their fields, the values below 65536.
-constexpr std::array<uint32_t, kPatternCount> MakeWeights() {
-  std::array<uint32_t, kPatternCount> weights{};
-  for (int p = 0; p < kPatternCount; ++p) {
-    weights[p] = PatternTable::PackedCounts(static_cast<Pattern>(p)) |
-                 (static_cast<uint32_t>(kPatternValue[p]) << 16);
+// Per pattern pair (PatternTable::PairOf): both colours' counts, and both
+// colours' values, as the halves the cell state keeps.
+struct PairTables {
+  std::array<uint32_t, 256> counts{};
+  std::array<uint64_t, 256> values{};
+};
+constexpr PairTables MakePairTables() {
+  PairTables tables;
+  for (int black = 0; black < kPatternCount; ++black) {
+    for (int white = 0; white < kPatternCount; ++white) {
+      const uint8_t pair = PatternTable::PairOf(static_cast<Pattern>(black), static_cast<Pattern>(white));
+      tables.counts[pair] = PatternTable::PackedCounts(static_cast<Pattern>(black)) |
+                            (PatternTable::PackedCounts(static_cast<Pattern>(white)) << 16);
+      tables.values[pair] = static_cast<uint64_t>(kPatternValue[black]) |
+                            (static_cast<uint64_t>(kPatternValue[white]) << 32);
+    }
   }
-  return weights;
+  return tables;
 }
-constexpr std::array<uint32_t, kPatternCount> kPatternWeight = MakeWeights();
+constexpr PairTables kPair = MakePairTables();
 constexpr uint32_t kCountMask = (1u << PatternTable::kCountBits) - 1;
 
 constexpr int kComboFourThree = 1500;  // four plus open three, or two fours
@@ -99,7 +107,7 @@ void Board::Recompute() {
   summary_[1] = table_.Summaries(false);
   for (auto& codes : code_) codes.fill(0);
   shape_.fill(Shape{});
-  valueSum_.fill(0);
+  valueSum_ = 0;
   flagCount_.fill(0);
   for (int y = 0; y < kBoardSize; ++y) {
     for (int x = 0; x < kBoardSize; ++x) {
@@ -112,67 +120,52 @@ void Board::Recompute() {
           code |= static_cast<uint32_t>(cells_[j]) << (2 * PatternTable::Slot(k));
         }
         code_[cell][d] = code;
-        shape_[cell].pat[d][0] = table_.Black(code, renju_);
-        shape_[cell].pat[d][1] = table_.White(code);
+        shape_[cell].pair[d] = PatternTable::PairOf(table_.Black(code, renju_), table_.White(code));
       }
       if (cells_[cell] == kEmpty) RebuildCell(cell);
     }
   }
 }
 
-void Board::Summarize(Shape& shape, int slot, Totals& totals) const {
-  const uint32_t weight = shape.weight[slot];
-  const uint8_t entry = summary_[slot][weight & kCountMask];
-  const int bonus = entry >> PatternTable::kBonusShift;
-  const uint8_t flags = entry & kFlagMask;
-  const int value = (static_cast<int>(weight >> 16) & kBonusKeep[bonus]) + kBonusAdd[bonus];
-  totals.counts[slot] += kFlagSpread[flags] - kFlagSpread[shape.flags[slot]];
-  shape.flags[slot] = flags;
-  totals.sums[slot] += value - shape.value[slot];
-  shape.value[slot] = value;
-}
+namespace {
 
-void Board::RebuildCell(int cell) {
-  Shape& shape = shape_[cell];
-  Totals totals;
+// Both colours' summaries of a cell from its counts and pattern values; the
+// differences of the flag counts and of the values go to `counts` and `sum`.
+[[gnu::always_inline]] inline void SummarizeCell(uint32_t cellCounts, uint64_t raw, const uint8_t* blackSummary,
+                                                  const uint8_t* whiteSummary, uint8_t (&flags)[2],
+                                                  uint64_t& value, uint64_t (&counts)[2], uint64_t& sum) {
+  const uint8_t entries[2] = {blackSummary[cellCounts & kCountMask], whiteSummary[(cellCounts >> 16) & kCountMask]};
+  uint64_t newValue = 0;
   for (int slot = 0; slot < 2; ++slot) {
-    uint32_t weight = 0;
-    for (int d = 0; d < 4; ++d) weight += kPatternWeight[shape.pat[d][slot]];
-    shape.weight[slot] = weight;
-    Summarize(shape, slot, totals);
-    flagCount_[slot] += totals.counts[slot];
-    valueSum_[slot] += totals.sums[slot];
+    const uint8_t entry = entries[slot];
+    const int bonus = entry >> PatternTable::kBonusShift;
+    const uint8_t newFlags = entry & kFlagMask;
+    const uint32_t half = static_cast<uint32_t>(raw >> (32 * slot));
+    const uint32_t slotValue = (half & static_cast<uint32_t>(kBonusKeep[bonus])) + static_cast<uint32_t>(kBonusAdd[bonus]);
+    newValue |= static_cast<uint64_t>(slotValue) << (32 * slot);
+    counts[slot] += kFlagSpread[newFlags] - kFlagSpread[flags[slot]];
+    flags[slot] = newFlags;
   }
-}
-
-// One colour's summary of a cell after its weight changed; the flag and
-// value differences go to `count` and `sum`.
-[[gnu::always_inline]] inline void SummarizeSlot(uint32_t weight, const uint8_t* summary, uint8_t& flags,
-                                                  int32_t& value, uint64_t& count, int& sum) {
-  const uint8_t entry = summary[weight & kCountMask];
-  const int bonus = entry >> PatternTable::kBonusShift;
-  const uint8_t newFlags = entry & kFlagMask;
-  const int newValue = (static_cast<int>(weight >> 16) & kBonusKeep[bonus]) + kBonusAdd[bonus];
-  count += kFlagSpread[newFlags] - kFlagSpread[flags];
-  flags = newFlags;
   sum += newValue - value;
   value = newValue;
 }
 
-template <bool kMayForbid>
-void Board::Reweigh(Shape& shape, int slot, uint32_t newWeight, uint32_t oldWeight, const uint8_t* summary,
-                    uint64_t& count, int& sum) {
-  const uint32_t weight = shape.weight[slot] + newWeight - oldWeight;
-  shape.weight[slot] = weight;
-  // Same counts, so the same flags and bonus: only the value sum moves
-  // (a forbidden point stays worth nothing).
-  if (((newWeight ^ oldWeight) & kCountMask) == 0 && !(kMayForbid && (shape.flags[slot] & kFlagForbidden))) {
-    const int delta = static_cast<int>(newWeight >> 16) - static_cast<int>(oldWeight >> 16);
-    shape.value[slot] += delta;
-    sum += delta;
-    return;
+}  // namespace
+
+void Board::RebuildCell(int cell) {
+  Shape& shape = shape_[cell];
+  uint32_t counts = 0;
+  uint64_t raw = 0;
+  for (int d = 0; d < 4; ++d) {
+    counts += kPair.counts[shape.pair[d]];
+    raw += kPair.values[shape.pair[d]];
   }
-  SummarizeSlot(weight, summary, shape.flags[slot], shape.value[slot], count, sum);
+  shape.counts = counts;
+  shape.raw = raw;
+  uint64_t flagCounts[2] = {0, 0};
+  SummarizeCell(counts, raw, summary_[0], summary_[1], shape.flags, shape.value, flagCounts, valueSum_);
+  flagCount_[0] += flagCounts[0];
+  flagCount_[1] += flagCounts[1];
 }
 
 template <bool kRenju, bool kSave>
@@ -180,7 +173,7 @@ void Board::UpdateLines(int cell, uint32_t stone) {
   // Everything the loop reads is held in locals: stores through the byte
   // fields of the shapes would otherwise force members to be reloaded.
   const uint8_t* const blackRenju = table_.BlackRenjuTable();
-  const uint16_t* const freePairs = table_.FreePairTable();
+  const uint8_t* const freePairs = table_.FreePairTable();
   const uint8_t* const whites = table_.WhiteTable();
   const uint8_t* const blackSummary = summary_[0];
   const uint8_t* const whiteSummary = summary_[1];
@@ -190,10 +183,8 @@ void Board::UpdateLines(int cell, uint32_t stone) {
   int16_t* const logCell = logCell_.data() + logTop_;
   Shape* const logShape = logShape_.data() + logTop_;
   int saved = 0;
-  uint64_t blackCount = 0;
-  uint64_t whiteCount = 0;
-  int blackSum = 0;
-  int whiteSum = 0;
+  uint64_t flagCounts[2] = {0, 0};
+  uint64_t sum = 0;
 
   const auto update = [&](int j, int d, int shift) __attribute__((always_inline)) {
     uint32_t& code = codes[j][d];
@@ -205,26 +196,29 @@ void Board::UpdateLines(int cell, uint32_t stone) {
       logShape[saved] = shape;
       ++saved;
     }
-    uint8_t black;
-    uint8_t white;
+    uint8_t pair;
     if constexpr (kRenju) {
-      black = blackRenju[code];
-      white = whites[PatternTable::Inner(code)];
+      pair = PatternTable::PairOf(static_cast<Pattern>(blackRenju[code]),
+                                  static_cast<Pattern>(whites[PatternTable::Inner(code)]));
     } else {
-      const uint16_t pair = freePairs[PatternTable::Inner(code)];
-      black = static_cast<uint8_t>(pair & 0xFFu);
-      white = static_cast<uint8_t>(pair >> 8);
+      pair = freePairs[PatternTable::Inner(code)];
     }
-    const uint8_t oldBlack = shape.pat[d][0];
-    if (black != oldBlack) {
-      shape.pat[d][0] = black;
-      Reweigh<kRenju>(shape, 0, kPatternWeight[black], kPatternWeight[oldBlack], blackSummary, blackCount, blackSum);
+    const uint8_t old = shape.pair[d];
+    if (pair == old) return;
+    shape.pair[d] = pair;
+    const uint64_t valueDelta = kPair.values[pair] - kPair.values[old];
+    shape.raw += valueDelta;
+    const uint32_t newCounts = kPair.counts[pair];
+    const uint32_t oldCounts = kPair.counts[old];
+    // Same counts, so the same flags and bonuses: the values move with the
+    // pattern values (a forbidden point stays worth nothing).
+    if (newCounts == oldCounts && !(kRenju && (shape.flags[0] & kFlagForbidden))) {
+      shape.value += valueDelta;
+      sum += valueDelta;
+      return;
     }
-    const uint8_t oldWhite = shape.pat[d][1];
-    if (white != oldWhite) {
-      shape.pat[d][1] = white;
-      Reweigh<false>(shape, 1, kPatternWeight[white], kPatternWeight[oldWhite], whiteSummary, whiteCount, whiteSum);
-    }
+    shape.counts += newCounts - oldCounts;
+    SummarizeCell(shape.counts, shape.raw, blackSummary, whiteSummary, shape.flags, shape.value, flagCounts, sum);
   };
   const auto direction = [&](int d) __attribute__((always_inline)) {
     const int step = kDirStep[d];
@@ -249,10 +243,9 @@ void Board::UpdateLines(int cell, uint32_t stone) {
   direction(2);
   direction(3);
   logTop_ += saved;
-  flagCount_[0] += blackCount;
-  flagCount_[1] += whiteCount;
-  valueSum_[0] += blackSum;
-  valueSum_[1] += whiteSum;
+  flagCount_[0] += flagCounts[0];
+  flagCount_[1] += flagCounts[1];
+  valueSum_ += sum;
 }
 
 bool Board::Place(int cell, Color c) {
@@ -284,9 +277,9 @@ bool Board::Place(int cell, Color c) {
   for (int slot = 0; slot < 2; ++slot) {
     flagCount_[slot] -= kFlagSpread[own.flags[slot]];
     own.flags[slot] = 0;
-    valueSum_[slot] -= own.value[slot];
-    own.value[slot] = 0;
   }
+  valueSum_ -= own.value;
+  own.value = 0;
   if (renju_) {
     UpdateLines<true, true>(cell, c);
   } else {
@@ -343,8 +336,7 @@ void Board::Undo() {
   }
   for (int d = 0; d < 4; ++d) {
     const uint32_t code = code_[cell][d];
-    shape_[cell].pat[d][0] = table_.Black(code, renju_);
-    shape_[cell].pat[d][1] = table_.White(code);
+    shape_[cell].pair[d] = PatternTable::PairOf(table_.Black(code, renju_), table_.White(code));
   }
   RebuildCell(cell);
 }
@@ -395,7 +387,7 @@ bool Board::IsForbidden(int cell) {
   // Two or more open threes by shape: count only those that can still become
   // a straight four on a point that is not itself forbidden.
   uint8_t before[4];
-  for (int d = 0; d < 4; ++d) before[d] = shape_[cell].pat[d][0];
+  for (int d = 0; d < 4; ++d) before[d] = Pat(cell, d, kBlack);
   const Color side = side_;
   Place(cell, kBlack);
   int real = 0;
@@ -414,7 +406,7 @@ bool Board::IsRealThree(int cell, int dir) {
       const int j = cell + sign * k * step;
       const uint8_t v = cells_[j];
       if (v == kBlack) continue;
-      if (v == kEmpty && shape_[j].pat[dir][0] == kF4 && !IsForbidden(j)) return true;
+      if (v == kEmpty && Pat(j, dir, kBlack) == kF4 && !IsForbidden(j)) return true;
       // Anything but an own stone ends the run that the four must extend.
       break;
     }

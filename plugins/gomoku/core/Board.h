@@ -45,11 +45,11 @@ class Board {
   uint64_t Key() const { return side_ == kWhite ? key_ ^ kZobristWhiteToMove : key_; }
 
   Pattern Pat(int cell, int dir, Color c) const {
-    return static_cast<Pattern>(shape_[cell].pat[dir][ColorSlot(c)]);
+    return static_cast<Pattern>((shape_[cell].pair[dir] >> (4 * ColorSlot(c))) & 15u);
   }
   uint8_t Flags(int cell, Color c) const { return shape_[cell].flags[ColorSlot(c)]; }
-  int Value(int cell, Color c) const { return shape_[cell].value[ColorSlot(c)]; }
-  int ValueSum(Color c) const { return valueSum_[ColorSlot(c)]; }
+  int Value(int cell, Color c) const { return Half(shape_[cell].value, ColorSlot(c)); }
+  int ValueSum(Color c) const { return Half(valueSum_, ColorSlot(c)); }
   // Number of empty cells carrying the given flag for colour c.
   int FlagCount(CellFlag flag, Color c) const {
     return static_cast<int>((flagCount_[ColorSlot(c)] >> (8 * std::countr_zero(static_cast<unsigned>(flag)))) & 0xFFu);
@@ -79,18 +79,24 @@ class Board {
   }
 
  private:
-  // Everything kept per cell about its line shapes, both colours (slot 0
-  // Black, 1 White); one 32-byte block, so a move saves and restores a
-  // neighbour's state with two vector copies.
+  // Two non-negative 32-bit quantities, Black's low and White's high, that
+  // change together: one 64-bit addition of the two differences updates
+  // both (the halves end in range, so borrows between them cancel out).
+  static int Half(uint64_t both, int slot) { return static_cast<int>(static_cast<uint32_t>(both >> (32 * slot))); }
+
+  // Everything kept per cell about its line shapes, both colours; one
+  // 32-byte block, so a move saves and restores a neighbour's state with
+  // two vector copies.
   struct alignas(32) Shape {
-    // The pattern of each direction, Black and White side by side.
-    uint8_t pat[4][2];
-    // Per colour: the four patterns' counts packed in 3-bit fields (fives,
-    // fours, straight fours, open threes, broken shapes) in the low 15 bits,
-    // the sum of their values above (see kPatternWeight).
-    uint32_t weight[2];
-    // Summary of `weight` (PatternTable::Summaries): value and flags.
-    int32_t value[2];
+    // Per direction, Black's and White's pattern (PatternTable::PairOf).
+    uint8_t pair[4];
+    // The four patterns' counts per colour (PatternTable::PackedCounts),
+    // Black in the low 16 bits, White in the high.
+    uint32_t counts;
+    // The sum of the four patterns' values, and the cell's value (that sum
+    // with the combination bonus; 0 for a forbidden point), as halves.
+    uint64_t raw;
+    uint64_t value;
     uint8_t flags[2];
     uint8_t pad[6];
   };
@@ -103,29 +109,18 @@ class Board {
     // Undo-log entries of this move start here (see `exactFrom_`).
     int32_t logStart;
     // The board totals before the stone.
-    std::array<int, 2> valueSum;
+    uint64_t valueSum;
     std::array<uint64_t, 2> flagCount;
     std::array<uint16_t, kBoardSize> nearRows;
   };
   // A stone saves its own cell and at most 40 neighbours.
   static constexpr int kMaxChangesPerMove = 41;
 
-  // The per-colour summary of one cell changed: flags and value totals.
-  struct Totals {
-    uint64_t counts[2] = {0, 0};
-    int sums[2] = {0, 0};
-  };
   // Sets the stone bits `stone` (kEmpty to clear) at the cell in the codes
   // of its neighbours and refreshes the empty ones' shapes, saving each
   // first when `kSave`. The cell's own state is not touched.
   template <bool kRenju, bool kSave>
   void UpdateLines(int cell, uint32_t stone);
-  void Summarize(Shape& shape, int slot, Totals& totals) const;
-  // A pattern of the cell changed from `oldWeight` to `newWeight` for the
-  // colour in `slot`: its weight and summary follow, differences to totals.
-  template <bool kMayForbid>
-  [[gnu::always_inline]] static inline void Reweigh(Shape& shape, int slot, uint32_t newWeight, uint32_t oldWeight,
-                                                    const uint8_t* summary, uint64_t& count, int& sum);
   void RebuildCell(int cell);
   void Recompute();
   bool IsRealThree(int cell, int dir);
@@ -146,7 +141,7 @@ class Board {
   std::array<uint16_t, kBoardSize> nearRows_{};
   std::array<std::array<uint32_t, 4>, kCellCount> code_{};
   std::array<Shape, kCellCount> shape_{};
-  std::array<int, 2> valueSum_{};
+  uint64_t valueSum_ = 0;  // value sums of all cells, halves as in Shape
   // Per colour: the number of empty cells carrying each flag, one byte per
   // flag bit (a count never exceeds the 225 board cells).
   std::array<uint64_t, 2> flagCount_{};

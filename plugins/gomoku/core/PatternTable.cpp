@@ -159,7 +159,7 @@ PatternTable::PatternTable()
     blackFree_[inner] = freeStyle.Classify(black);
     Line white = Decode(code, kWhite);
     white_[inner] = freeStyle.Classify(white);
-    freePair_[inner] = static_cast<uint16_t>(blackFree_[inner] | (white_[inner] << 8));
+    freePair_[inner] = PairOf(static_cast<Pattern>(blackFree_[inner]), static_cast<Pattern>(white_[inner]));
   }
 }
 

@@ -22,15 +22,19 @@ class PatternTable {
   Pattern Black(uint32_t code, bool renju) const {
     return static_cast<Pattern>(renju ? blackRenju_[code] : blackFree_[Inner(code)]);
   }
-  // Both freestyle shapes in one load: Black in the low byte, White high.
-  uint16_t FreePair(uint32_t code) const { return freePair_[Inner(code)]; }
+  // Both freestyle shapes in one load: Black in the low four bits, White in
+  // the high four (see PairOf).
+  uint8_t FreePair(uint32_t code) const { return freePair_[Inner(code)]; }
+  static constexpr uint8_t PairOf(Pattern black, Pattern white) {
+    return static_cast<uint8_t>(black | (white << 4));
+  }
   // Shape for White: five or more always wins.
   Pattern White(uint32_t code) const { return static_cast<Pattern>(white_[Inner(code)]); }
 
   // The tables themselves, for loops that look many codes up: Black under
   // renju by the full code, both freestyle shapes and White by Inner(code).
   const uint8_t* BlackRenjuTable() const { return blackRenju_.data(); }
-  const uint16_t* FreePairTable() const { return freePair_.data(); }
+  const uint8_t* FreePairTable() const { return freePair_.data(); }
   const uint8_t* WhiteTable() const { return white_.data(); }
 
   // Where five or more wins, only the four cells each side matter: those
@@ -80,7 +84,7 @@ class PatternTable {
   std::vector<uint8_t> blackFree_;
   std::vector<uint8_t> blackRenju_;
   std::vector<uint8_t> white_;
-  std::vector<uint16_t> freePair_;
+  std::vector<uint8_t> freePair_;
   std::vector<uint8_t> summaryFree_;
   std::vector<uint8_t> summaryRenju_;
 };
