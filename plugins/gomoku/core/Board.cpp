@@ -46,6 +46,40 @@ constexpr PairTables MakePairTables() {
 constexpr PairTables kPair = MakePairTables();
 constexpr uint32_t kCountMask = (1u << PatternTable::kCountBits) - 1;
 
+// Where a board cell sits in its line of each direction.
+struct LineSpot {
+  uint8_t line = 0;
+  uint8_t pos = 0;
+};
+constexpr int kLineStart = 10;  // position of a line's first cell
+constexpr std::array<std::array<LineSpot, 4>, kCellCount> MakeSpots() {
+  std::array<std::array<LineSpot, 4>, kCellCount> spots{};
+  for (int y = 0; y < kBoardSize; ++y) {
+    for (int x = 0; x < kBoardSize; ++x) {
+      auto& spot = spots[CellIndex(x, y)];
+      // Positions grow along kDirStep: x, y, down-right, down-left.
+      spot[0] = {static_cast<uint8_t>(y), static_cast<uint8_t>(kLineStart + x)};
+      spot[1] = {static_cast<uint8_t>(kBoardSize + x), static_cast<uint8_t>(kLineStart + y)};
+      spot[2] = {static_cast<uint8_t>(2 * kBoardSize + x - y + kBoardSize - 1),
+                 static_cast<uint8_t>(kLineStart + std::min(x, y))};
+      spot[3] = {static_cast<uint8_t>(2 * kBoardSize + 2 * kBoardSize - 1 + x + y),
+                 static_cast<uint8_t>(kLineStart + y - std::max(0, x + y - (kBoardSize - 1)))};
+    }
+  }
+  return spots;
+}
+constexpr std::array<std::array<LineSpot, 4>, kCellCount> kSpots = MakeSpots();
+
+// The neighbour code of the cell at the centre (2-bit position 5) of an
+// 11-cell window of a line.
+constexpr uint32_t WindowCode(uint64_t window) {
+  return static_cast<uint32_t>((window & 0x3FFu) | ((window >> 2) & 0xFFC00u));
+}
+// Its inner 16 bits (PatternTable::Inner), straight from the window.
+constexpr uint32_t WindowInner(uint64_t window) {
+  return static_cast<uint32_t>(((window >> 2) & 0xFFu) | ((window >> 4) & 0xFF00u));
+}
+
 constexpr int kComboFourThree = 1500;  // four plus open three, or two fours
 constexpr int kComboDoubleThree = 600;
 // Indexed by PatternTable::Bonus: what is added to the value sum, and the
@@ -105,26 +139,37 @@ void Board::Recompute() {
   logTop_ = 0;
   summary_[0] = table_.Summaries(renju_);
   summary_[1] = table_.Summaries(false);
-  for (auto& codes : code_) codes.fill(0);
   shape_.fill(Shape{});
   valueSum_ = 0;
   flagCount_.fill(0);
+  lines_.fill(0);
   for (int y = 0; y < kBoardSize; ++y) {
     for (int x = 0; x < kBoardSize; ++x) {
       const int cell = CellIndex(x, y);
       for (int d = 0; d < 4; ++d) {
-        uint32_t code = 0;
-        for (int k = -5; k <= 5; ++k) {
-          if (k == 0) continue;
-          const int j = cell + k * kDirStep[d];
-          code |= static_cast<uint32_t>(cells_[j]) << (2 * PatternTable::Slot(k));
-        }
-        code_[cell][d] = code;
+        const LineSpot spot = kSpots[cell][d];
+        lines_[spot.line] |= static_cast<uint64_t>(cells_[cell]) << (2 * spot.pos);
+        // Five walls before the first cell and after the last one.
+        if (cells_[cell - kDirStep[d]] == kWall) lines_[spot.line] |= uint64_t{0x3FF} << (2 * (spot.pos - 5));
+        if (cells_[cell + kDirStep[d]] == kWall) lines_[spot.line] |= uint64_t{0x3FF} << (2 * (spot.pos + 1));
+      }
+    }
+  }
+  for (int y = 0; y < kBoardSize; ++y) {
+    for (int x = 0; x < kBoardSize; ++x) {
+      const int cell = CellIndex(x, y);
+      for (int d = 0; d < 4; ++d) {
+        const uint32_t code = CodeAt(cell, d);
         shape_[cell].pair[d] = PatternTable::PairOf(table_.Black(code, renju_), table_.White(code));
       }
       if (cells_[cell] == kEmpty) RebuildCell(cell);
     }
   }
+}
+
+uint32_t Board::CodeAt(int cell, int d) const {
+  const LineSpot spot = kSpots[cell][d];
+  return WindowCode(lines_[spot.line] >> (2 * (spot.pos - 5)));
 }
 
 namespace {
@@ -179,16 +224,15 @@ void Board::UpdateLines(int cell, uint32_t stone) {
   const uint8_t* const whiteSummary = summary_[1];
   const uint8_t* const cells = cells_.data();
   Shape* const shapes = shape_.data();
-  std::array<uint32_t, 4>* const codes = code_.data();
+  uint64_t* const lines = lines_.data();
   int16_t* const logCell = logCell_.data() + logTop_;
   Shape* const logShape = logShape_.data() + logTop_;
   int saved = 0;
   uint64_t flagCounts[2] = {0, 0};
   uint64_t sum = 0;
 
-  const auto update = [&](int j, int d, int shift) __attribute__((always_inline)) {
-    uint32_t& code = codes[j][d];
-    code = (code & ~(3u << shift)) | (stone << shift);
+  // Refreshes neighbour j in direction d, `window` its 11 cells.
+  const auto update = [&](int j, int d, uint64_t window) __attribute__((always_inline)) {
     if (cells[j] != kEmpty) return;
     Shape& shape = shapes[j];
     if constexpr (kSave) {
@@ -198,10 +242,10 @@ void Board::UpdateLines(int cell, uint32_t stone) {
     }
     uint8_t pair;
     if constexpr (kRenju) {
-      pair = PatternTable::PairOf(static_cast<Pattern>(blackRenju[code]),
-                                  static_cast<Pattern>(whites[PatternTable::Inner(code)]));
+      pair = PatternTable::PairOf(static_cast<Pattern>(blackRenju[WindowCode(window)]),
+                                  static_cast<Pattern>(whites[WindowInner(window)]));
     } else {
-      pair = freePairs[PatternTable::Inner(code)];
+      pair = freePairs[WindowInner(window)];
     }
     const uint8_t old = shape.pair[d];
     if (pair == old) return;
@@ -222,20 +266,20 @@ void Board::UpdateLines(int cell, uint32_t stone) {
   };
   const auto direction = [&](int d) __attribute__((always_inline)) {
     const int step = kDirStep[d];
+    const LineSpot spot = kSpots[cell][d];
+    uint64_t& line = lines[spot.line];
+    line = (line & ~(uint64_t{3} << (2 * spot.pos))) | (static_cast<uint64_t>(stone) << (2 * spot.pos));
+    // Neighbour k's window starts 2 * (k + 5) bits up from here.
+    const uint64_t base = line >> (2 * (spot.pos - kLineStart));
 #pragma GCC unroll 4
     for (int k = 1; k <= 4; ++k) {
-      update(cell + k * step, d, 2 * PatternTable::Slot(-k));
-      update(cell - k * step, d, 2 * PatternTable::Slot(k));
+      update(cell + k * step, d, base >> (2 * (k + 5)));
+      update(cell - k * step, d, base >> (2 * (5 - k)));
     }
     // The fifth cell out only matters to Black's exact-five shapes.
     if constexpr (kRenju) {
-      update(cell + 5 * step, d, 2 * PatternTable::Slot(-5));
-      update(cell - 5 * step, d, 2 * PatternTable::Slot(5));
-    } else {
-      uint32_t& after = codes[cell + 5 * step][d];
-      after = (after & ~(3u << (2 * PatternTable::Slot(-5)))) | (stone << (2 * PatternTable::Slot(-5)));
-      uint32_t& before = codes[cell - 5 * step][d];
-      before = (before & ~(3u << (2 * PatternTable::Slot(5)))) | (stone << (2 * PatternTable::Slot(5)));
+      update(cell + 5 * step, d, base >> 20);
+      update(cell - 5 * step, d, base);
     }
   };
   direction(0);
@@ -308,20 +352,20 @@ void Board::Undo() {
   nearRows_ = record.nearRows;
   side_ = c;
   if (moveCount_ >= exactFrom_) {
-    // Logged move: clear the stone from the codes, put the saved shapes back.
-    std::array<uint32_t, 4>* const codes = code_.data();
+    // Logged move: clear the stone from the lines, put the saved shapes back.
     for (int d = 0; d < 4; ++d) {
-      const int step = kDirStep[d];
-      for (int k = 1; k <= 5; ++k) {
-        codes[cell + k * step][d] &= ~(3u << (2 * PatternTable::Slot(-k)));
-        codes[cell - k * step][d] &= ~(3u << (2 * PatternTable::Slot(k)));
-      }
+      const LineSpot spot = kSpots[cell][d];
+      lines_[spot.line] &= ~(uint64_t{3} << (2 * spot.pos));
     }
     const int16_t* const logCell = logCell_.data();
     const Shape* const logShape = logShape_.data();
     Shape* const shapes = shape_.data();
-    for (int i = logTop_ - 1; i >= record.logStart; --i) shapes[logCell[i]] = logShape[i];
-    logTop_ = record.logStart;
+    // Each cell is saved once per move, so the order does not matter; the
+    // bounds are locals, the shape stores could alias the record.
+    const int start = record.logStart;
+    const int top = logTop_;
+    for (int i = start; i < top; ++i) shapes[logCell[i]] = logShape[i];
+    logTop_ = start;
     valueSum_ = record.valueSum;
     flagCount_ = record.flagCount;
     return;
@@ -335,7 +379,7 @@ void Board::Undo() {
     UpdateLines<false, false>(cell, kEmpty);
   }
   for (int d = 0; d < 4; ++d) {
-    const uint32_t code = code_[cell][d];
+    const uint32_t code = CodeAt(cell, d);
     shape_[cell].pair[d] = PatternTable::PairOf(table_.Black(code, renju_), table_.White(code));
   }
   RebuildCell(cell);

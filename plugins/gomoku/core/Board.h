@@ -1,6 +1,6 @@
 // The position: stones on the 15 x 15 board, the side to move, the move
 // history, and line shapes kept up to date on every stone placed or removed
-// (neighbour codes, per-direction patterns, per-cell flags and values).
+// (lines of stones, per-direction patterns, per-cell flags and values).
 #pragma once
 
 #include <array>
@@ -116,8 +116,8 @@ class Board {
   // A stone saves its own cell and at most 40 neighbours.
   static constexpr int kMaxChangesPerMove = 41;
 
-  // Sets the stone bits `stone` (kEmpty to clear) at the cell in the codes
-  // of its neighbours and refreshes the empty ones' shapes, saving each
+  // Sets the stone bits `stone` (kEmpty to clear) at the cell in its four
+  // lines and refreshes the shapes of the empty neighbours, saving each
   // first when `kSave`. The cell's own state is not touched.
   template <bool kRenju, bool kSave>
   void UpdateLines(int cell, uint32_t stone);
@@ -139,7 +139,12 @@ class Board {
   // within two cells (stones included).
   std::array<uint16_t, kBoardSize> stoneRows_{};
   std::array<uint16_t, kBoardSize> nearRows_{};
-  std::array<std::array<uint32_t, 4>, kCellCount> code_{};
+  // The code (PatternTable) of a board cell's neighbours along direction d.
+  uint32_t CodeAt(int cell, int d) const;
+  // Every row, column and diagonal of the board as two bits per cell
+  // (Color), the cells from position 10 on, five wall cells either side.
+  static constexpr int kLineCount = 2 * kBoardSize + 2 * (2 * kBoardSize - 1);
+  std::array<uint64_t, kLineCount> lines_{};
   std::array<Shape, kCellCount> shape_{};
   uint64_t valueSum_ = 0;  // value sums of all cells, halves as in Shape
   // Per colour: the number of empty cells carrying each flag, one byte per
