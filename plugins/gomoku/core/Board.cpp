@@ -230,62 +230,56 @@ void Board::UpdateLines(int cell, uint32_t stone) {
   int saved = 0;
   uint64_t flagCounts[2] = {0, 0};
   uint64_t sum = 0;
-
-  // Refreshes neighbour j in direction d, `window` its 11 cells.
-  const auto update = [&](int j, int d, uint64_t window) __attribute__((always_inline)) {
-    if (cells[j] != kEmpty) return;
-    Shape& shape = shapes[j];
-    if constexpr (kSave) {
-      logCell[saved] = static_cast<int16_t>(j);
-      logShape[saved] = shape;
-      ++saved;
-    }
-    uint8_t pair;
-    if constexpr (kRenju) {
-      pair = PatternTable::PairOf(static_cast<Pattern>(blackRenju[WindowCode(window)]),
-                                  static_cast<Pattern>(whites[WindowInner(window)]));
-    } else {
-      pair = freePairs[WindowInner(window)];
-    }
-    const uint8_t old = shape.pair[d];
-    if (pair == old) return;
-    shape.pair[d] = pair;
-    const uint64_t valueDelta = kPair.values[pair] - kPair.values[old];
-    shape.raw += valueDelta;
-    const uint32_t newCounts = kPair.counts[pair];
-    const uint32_t oldCounts = kPair.counts[old];
-    // Same counts, so the same flags and bonuses: the values move with the
-    // pattern values (a forbidden point stays worth nothing).
-    if (newCounts == oldCounts && !(kRenju && (shape.flags[0] & kFlagForbidden))) {
-      shape.value += valueDelta;
-      sum += valueDelta;
-      return;
-    }
-    shape.counts += newCounts - oldCounts;
-    SummarizeCell(shape.counts, shape.raw, blackSummary, whiteSummary, shape.flags, shape.value, flagCounts, sum);
-  };
-  const auto direction = [&](int d) __attribute__((always_inline)) {
+  // Plain loops rather than helper lambdas: a closure holding the locals'
+  // addresses would keep them in memory, reloaded after every byte store.
+  constexpr int kReach = kRenju ? 5 : 4;  // the fifth cell out only matters to Black's exact fives
+  for (int d = 0; d < 4; ++d) {
     const int step = kDirStep[d];
     const LineSpot spot = kSpots[cell][d];
     uint64_t& line = lines[spot.line];
     line = (line & ~(uint64_t{3} << (2 * spot.pos))) | (static_cast<uint64_t>(stone) << (2 * spot.pos));
-    // Neighbour k's window starts 2 * (k + 5) bits up from here.
+    // Neighbour k's 11-cell window starts 2 * (k + 5) bits up from here.
     const uint64_t base = line >> (2 * (spot.pos - kLineStart));
-#pragma GCC unroll 4
-    for (int k = 1; k <= 4; ++k) {
-      update(cell + k * step, d, base >> (2 * (k + 5)));
-      update(cell - k * step, d, base >> (2 * (5 - k)));
+#pragma GCC unroll 5
+    for (int k = 1; k <= kReach; ++k) {
+#pragma GCC unroll 2
+      for (int side = 0; side < 2; ++side) {
+        const int j = side == 0 ? cell + k * step : cell - k * step;
+        const uint64_t window = base >> (side == 0 ? 2 * (k + 5) : 2 * (5 - k));
+        if (cells[j] != kEmpty) continue;
+        Shape& shape = shapes[j];
+        if constexpr (kSave) {
+          logCell[saved] = static_cast<int16_t>(j);
+          logShape[saved] = shape;
+          ++saved;
+        }
+        uint8_t pair;
+        if constexpr (kRenju) {
+          pair = PatternTable::PairOf(static_cast<Pattern>(blackRenju[WindowCode(window)]),
+                                      static_cast<Pattern>(whites[WindowInner(window)]));
+        } else {
+          pair = freePairs[WindowInner(window)];
+        }
+        const uint8_t old = shape.pair[d];
+        if (pair == old) continue;
+        shape.pair[d] = pair;
+        const uint64_t valueDelta = kPair.values[pair] - kPair.values[old];
+        shape.raw += valueDelta;
+        const uint32_t newCounts = kPair.counts[pair];
+        const uint32_t oldCounts = kPair.counts[old];
+        // Same counts, so the same flags and bonuses: the values move with
+        // the pattern values (a forbidden point stays worth nothing).
+        if (newCounts == oldCounts && !(kRenju && (shape.flags[0] & kFlagForbidden))) {
+          shape.value += valueDelta;
+          sum += valueDelta;
+          continue;
+        }
+        shape.counts += newCounts - oldCounts;
+        SummarizeCell(shape.counts, shape.raw, blackSummary, whiteSummary, shape.flags, shape.value, flagCounts,
+                      sum);
+      }
     }
-    // The fifth cell out only matters to Black's exact-five shapes.
-    if constexpr (kRenju) {
-      update(cell + 5 * step, d, base >> 20);
-      update(cell - 5 * step, d, base);
-    }
-  };
-  direction(0);
-  direction(1);
-  direction(2);
-  direction(3);
+  }
   logTop_ += saved;
   flagCount_[0] += flagCounts[0];
   flagCount_[1] += flagCounts[1];
