@@ -105,7 +105,6 @@ constexpr uint32_t kRowMask = (1u << kBoardSize) - 1;
 
 Board::Board()
     : table_(PatternTable::Get()),
-      logCell_(static_cast<std::size_t>(kMaxMoves) * kMaxChangesPerMove),
       logShape_(static_cast<std::size_t>(kMaxMoves) * kMaxChangesPerMove) {
   Reset();
 }
@@ -140,6 +139,7 @@ void Board::Recompute() {
   summary_[0] = table_.Summaries(renju_);
   summary_[1] = table_.Summaries(false);
   shape_.fill(Shape{});
+  for (int cell = 0; cell < kCellCount; ++cell) shape_[cell].cell = static_cast<int16_t>(cell);
   valueSum_ = 0;
   flagCount_.fill(0);
   lines_.fill(0);
@@ -215,17 +215,15 @@ void Board::RebuildCell(int cell) {
 
 template <bool kRenju, bool kSave>
 void Board::UpdateLines(int cell, uint32_t stone) {
-  // Everything the loop reads is held in locals: stores through the byte
-  // fields of the shapes would otherwise force members to be reloaded.
+  // Table pointers, the log position and the totals are held in locals:
+  // stores through the byte fields of the shapes would otherwise force such
+  // members to be reloaded (member arrays are fixed offsets, they need not).
   const uint8_t* const blackRenju = table_.BlackRenjuTable();
   const uint8_t* const freePairs = table_.FreePairTable();
   const uint8_t* const whites = table_.WhiteTable();
   const uint8_t* const blackSummary = summary_[0];
   const uint8_t* const whiteSummary = summary_[1];
-  const uint8_t* const cells = cells_.data();
-  Shape* const shapes = shape_.data();
   uint64_t* const lines = lines_.data();
-  int16_t* const logCell = logCell_.data() + logTop_;
   Shape* const logShape = logShape_.data() + logTop_;
   int saved = 0;
   uint64_t flagCounts[2] = {0, 0};
@@ -246,10 +244,9 @@ void Board::UpdateLines(int cell, uint32_t stone) {
       for (int side = 0; side < 2; ++side) {
         const int j = side == 0 ? cell + k * step : cell - k * step;
         const uint64_t window = base >> (side == 0 ? 2 * (k + 5) : 2 * (5 - k));
-        if (cells[j] != kEmpty) continue;
-        Shape& shape = shapes[j];
+        if (cells_[j] != kEmpty) continue;
+        Shape& shape = shape_[j];
         if constexpr (kSave) {
-          logCell[saved] = static_cast<int16_t>(j);
           logShape[saved] = shape;
           ++saved;
         }
@@ -309,7 +306,6 @@ bool Board::Place(int cell, Color c) {
   key_ ^= ZobristKey(cell, c);
   // The stone's own cell stops counting: no flags, no value.
   Shape& own = shape_[cell];
-  logCell_[static_cast<std::size_t>(logTop_)] = static_cast<int16_t>(cell);
   logShape_[static_cast<std::size_t>(logTop_)] = own;
   ++logTop_;
   for (int slot = 0; slot < 2; ++slot) {
@@ -351,14 +347,13 @@ void Board::Undo() {
       const LineSpot spot = kSpots[cell][d];
       lines_[spot.line] &= ~(uint64_t{3} << (2 * spot.pos));
     }
-    const int16_t* const logCell = logCell_.data();
     const Shape* const logShape = logShape_.data();
     Shape* const shapes = shape_.data();
     // Each cell is saved once per move, so the order does not matter; the
     // bounds are locals, the shape stores could alias the record.
     const int start = record.logStart;
     const int top = logTop_;
-    for (int i = start; i < top; ++i) shapes[logCell[i]] = logShape[i];
+    for (int i = start; i < top; ++i) shapes[logShape[i].cell] = logShape[i];
     logTop_ = start;
     valueSum_ = record.valueSum;
     flagCount_ = record.flagCount;

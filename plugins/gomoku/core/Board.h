@@ -98,7 +98,9 @@ class Board {
     uint64_t raw;
     uint64_t value;
     uint8_t flags[2];
-    uint8_t pad[6];
+    // The cell this block belongs to, so that a saved copy names its place.
+    int16_t cell;
+    uint8_t pad[4];
   };
   static_assert(sizeof(Shape) == 32);
 
@@ -151,10 +153,9 @@ class Board {
   // flag bit (a count never exceeds the 225 board cells).
   std::array<uint64_t, 2> flagCount_{};
   std::array<Record, kMaxMoves + 1> history_{};
-  // Undo log: the cells a move changed and their state before it. Moves
+  // Undo log: the state of the cells a move changed, from before it. Moves
   // from index exactFrom_ on are undone by restoring it; earlier ones
   // (placed before a rule change rebuilt the shapes) by recomputing lines.
-  std::vector<int16_t> logCell_;
   std::vector<Shape> logShape_;
   int logTop_ = 0;
   int exactFrom_ = 0;
