@@ -8,6 +8,49 @@ namespace {
 
 constexpr int kEvalLimit = 15000;
 
+// Coarse rank of a positive ordering key: its bit length and the two bits
+// below the leading one (a bucket covers a quarter of an octave).
+inline int Bucket(int64_t key) {
+  const auto value = static_cast<uint64_t>(key);
+  const int width = std::bit_width(value);
+  return (width << 2) | static_cast<int>((value >> (width - 3)) & 3u);
+}
+
+// Moves the `cap` largest of the n distinct positive keys (all when fewer)
+// to the front in decreasing order; returns how many. The keys are first
+// narrowed to the buckets that must hold the best `cap`, so that few are
+// left to sort, with few unpredictable branches.
+int KeepBest(int64_t* keys, int n, int cap) {
+  if (n > cap) {
+    uint8_t buckets[2 * kBoardCells];
+    uint8_t count[256] = {};
+    int top = 0;
+    for (int i = 0; i < n; ++i) {
+      const int bucket = Bucket(keys[i]);
+      buckets[i] = static_cast<uint8_t>(bucket);
+      ++count[bucket];
+      top = std::max(top, bucket);
+    }
+    // The buckets above `low` hold fewer than cap keys, with it at least cap.
+    int low = top;
+    int above = 0;
+    while (above + count[low] < cap) above += count[low--];
+    int kept = 0;
+    for (int i = 0; i < n; ++i) {
+      keys[kept] = keys[i];
+      kept += buckets[i] >= low;
+    }
+    n = kept;
+  }
+  for (int i = 1; i < n; ++i) {
+    const int64_t key = keys[i];
+    int j = i;
+    for (; j > 0 && keys[j - 1] < key; --j) keys[j] = keys[j - 1];
+    keys[j] = key;
+  }
+  return std::min(n, cap);
+}
+
 }  // namespace
 
 Searcher::Searcher(Board& board, TranspositionTable& table, ThreatSearch& threats)
@@ -57,12 +100,7 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
       if (mine & kFlagFour) fours[fourCount++] = static_cast<int16_t>(cell);
     }
   }
-  const auto better = [](int64_t a, int64_t b) { return a > b; };
-  if (n > cap) {
-    std::nth_element(ranked, ranked + cap, ranked + n, better);
-    n = cap;
-  }
-  std::sort(ranked, ranked + n, better);
+  n = KeepBest(ranked, n, cap);
   int keptFours = 0;
   for (int i = 0; i < n; ++i) {
     out[i] = static_cast<int16_t>(0xFFFF - (ranked[i] & 0xFFFF));
