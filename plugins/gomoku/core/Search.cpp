@@ -8,16 +8,16 @@ namespace {
 
 constexpr int kEvalLimit = 15000;
 
-// Coarse rank of a positive ordering key: its bit length and the two bits
-// below the leading one (a bucket covers a quarter of an octave).
+// Coarse rank of an ordering key of at least 4 (below 2^63): its bit length
+// and the two bits below the leading one, a quarter of an octave each.
 inline int Bucket(int64_t key) {
   const auto value = static_cast<uint64_t>(key);
   const int width = std::bit_width(value);
   return (width << 2) | static_cast<int>((value >> (width - 3)) & 3u);
 }
 
-// Moves the `cap` largest of the n distinct positive keys (all when fewer)
-// to the front in decreasing order; returns how many. The keys are first
+// Moves the `cap` largest of the n distinct keys (all when fewer) to the
+// front in decreasing order; returns how many. Keys of at least 4 are first
 // narrowed to the buckets that must hold the best `cap`, so that few are
 // left to sort, with few unpredictable branches.
 int KeepBest(int64_t* keys, int n, int cap) {
@@ -25,11 +25,20 @@ int KeepBest(int64_t* keys, int n, int cap) {
     uint8_t buckets[2 * kBoardCells];
     uint8_t count[256] = {};
     int top = 0;
+    int64_t least = keys[0];
     for (int i = 0; i < n; ++i) {
-      const int bucket = Bucket(keys[i]);
+      least = std::min(least, keys[i]);
+      const int bucket = Bucket(std::max<int64_t>(keys[i], 4));
       buckets[i] = static_cast<uint8_t>(bucket);
       ++count[bucket];
       top = std::max(top, bucket);
+    }
+    if (least < 4) {
+      // Small or negative keys have no bucket: select among all of them.
+      const auto better = [](int64_t a, int64_t b) { return a > b; };
+      std::nth_element(keys, keys + cap, keys + n, better);
+      std::sort(keys, keys + cap, better);
+      return cap;
     }
     // The buckets above `low` hold fewer than cap keys, with it at least cap.
     int low = top;
