@@ -11,9 +11,11 @@
 //                [--a "brain args" --b "brain args"]   (two configurations)
 //                [--openings FILE]      (one opening a line: "7,7 8,8 6,8")
 //                [--print-openings]     (print the opening set and stop)
-//                [--verbose]            (every judged candidate and its verdict)
+//                [--verbose]            (every judged candidate and its verdict; with
+//                                        --openings, the judge's verdict on each)
 //                [--balance N]          (judge keeps |score| <= N, default 120)
 //                [--judge-depth N]      (judge search depth, default 10)
+//                [--judge-nodes N]      (judge search node cap, default 3000000)
 #include <unistd.h>
 
 #include <atomic>
@@ -58,7 +60,7 @@ int Usage() {
                "usage: gomoku-match [--brain PATH] [--from N] [--to N] [--games N] [--jobs N] [--renju]\n"
                "                    [--seed N] [--opponent PATH --level N] [--moves] [--a ARGS --b ARGS]\n"
                "                    [--openings FILE] [--print-openings] [--verbose] [--balance N]\n"
-               "                    [--judge-depth N]\n");
+               "                    [--judge-depth N] [--judge-nodes N]\n");
   return 2;
 }
 
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
     else if (arg == "--moves") verbose = true;
     else if (arg == "--balance" && hasValue) judgeSettings.balance = std::atoi(argv[++i]);
     else if (arg == "--judge-depth" && hasValue) judgeSettings.searchDepth = std::atoi(argv[++i]);
+    else if (arg == "--judge-nodes" && hasValue) judgeSettings.searchNodes = std::atoll(argv[++i]);
     else if (arg == "--openings" && hasValue) openingsFile = argv[++i];
     else if (arg == "--print-openings") printOpenings = true;
     else if (arg == "--verbose") judgeVerbose = true;
@@ -99,7 +102,8 @@ int main(int argc, char** argv) {
     else return Usage();
   }
   if (from < 1 || to > 8 || from >= to || games < 2 || jobs < 1 || level < 1 || level > 8 ||
-      judgeSettings.balance < 0 || judgeSettings.searchDepth < 1 || judgeSettings.searchDepth > 30) {
+      judgeSettings.balance < 0 || judgeSettings.searchDepth < 1 || judgeSettings.searchDepth > 30 ||
+      judgeSettings.searchNodes < 1) {
     return Usage();
   }
   if (access(brain.c_str(), X_OK) != 0) {
@@ -155,6 +159,16 @@ int main(int argc, char** argv) {
     }
     openings.resize(static_cast<std::size_t>(openingCount));
     std::printf("openings: %d from %s\n", openingCount, openingsFile.c_str());
+    if (judgeVerbose) {
+      // The judge's view of the given set; it is played as given.
+      OpeningJudge judge(renju, judgeSettings);
+      for (const Opening& opening : openings) {
+        const Judgement judgement = judge.Judge(opening);
+        std::printf("judge: %-40s %s (score %d)\n", FormatOpening(opening).c_str(), VerdictName(judgement.verdict),
+                    judgement.score);
+        std::fflush(stdout);
+      }
+    }
   } else {
     JudgeCounts counts;
     const auto judged = MakeOpenings(openingCount, seed, renju, OpeningShape{}, judgeSettings, jobs, counts);
