@@ -70,7 +70,7 @@ class Board {
   // The region that can hold shapes: the stones' bounding box grown by
   // `margin`, clipped to the board. Empty board: the centre only.
   void Region(int margin, int& x0, int& y0, int& x1, int& y1) const;
-  // First empty cell in the region where colour c makes five; kNoMove if none.
+  // First empty cell (in cell order) where colour c makes five; kNoMove if none.
   int FindFive(Color c) const;
 
   static bool IsBoardCell(int cell) {
@@ -123,6 +123,8 @@ class Board {
   // first when `kSave`. The cell's own state is not touched.
   template <bool kRenju, bool kSave>
   void UpdateLines(int cell, uint32_t stone);
+  // The code (PatternTable) of a board cell's neighbours along direction d.
+  uint32_t CodeAt(int cell, int d) const;
   void RebuildCell(int cell);
   void Recompute();
   bool IsRealThree(int cell, int dir);
@@ -141,8 +143,6 @@ class Board {
   // within two cells (stones included).
   std::array<uint16_t, kBoardSize> stoneRows_{};
   std::array<uint16_t, kBoardSize> nearRows_{};
-  // The code (PatternTable) of a board cell's neighbours along direction d.
-  uint32_t CodeAt(int cell, int d) const;
   // Every row, column and diagonal of the board as two bits per cell
   // (Color), the cells from position 10 on, five wall cells either side.
   static constexpr int kLineCount = 2 * kBoardSize + 2 * (2 * kBoardSize - 1);
