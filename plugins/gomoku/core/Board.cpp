@@ -218,9 +218,8 @@ void Board::UpdateLines(int cell, uint32_t stone) {
   // Table pointers, the log position and the totals are held in locals:
   // stores through the byte fields of the shapes would otherwise force such
   // members to be reloaded (member arrays are fixed offsets, they need not).
-  const uint8_t* const blackRenju = table_.BlackRenjuTable();
+  const uint8_t* const renjuPairs = table_.RenjuPairTable();
   const uint8_t* const freePairs = table_.FreePairTable();
-  const uint8_t* const whites = table_.WhiteTable();
   const uint8_t* const blackSummary = summary_[0];
   const uint8_t* const whiteSummary = summary_[1];
   uint64_t* const lines = lines_.data();
@@ -252,8 +251,7 @@ void Board::UpdateLines(int cell, uint32_t stone) {
         }
         uint8_t pair;
         if constexpr (kRenju) {
-          pair = PatternTable::PairOf(static_cast<Pattern>(blackRenju[WindowCode(window)]),
-                                      static_cast<Pattern>(whites[WindowInner(window)]));
+          pair = renjuPairs[WindowCode(window)];
         } else {
           pair = freePairs[WindowInner(window)];
         }

@@ -137,7 +137,7 @@ const PatternTable& PatternTable::Get() {
 
 PatternTable::PatternTable()
     : blackFree_(kInnerCount),
-      blackRenju_(kCodeCount),
+      renjuPair_(kCodeCount),
       white_(kInnerCount),
       freePair_(kInnerCount),
       summaryFree_(1u << kCountBits),
@@ -148,10 +148,6 @@ PatternTable::PatternTable()
   }
   Classifier freeStyle(false);
   Classifier exact(true);
-  for (uint32_t code = 0; code < kCodeCount; ++code) {
-    Line black = Decode(code, kBlack);
-    blackRenju_[code] = exact.Classify(black);
-  }
   for (uint32_t inner = 0; inner < kInnerCount; ++inner) {
     // The outermost cells read as empty; they cannot change these shapes.
     const uint32_t code = inner << 2;
@@ -160,6 +156,10 @@ PatternTable::PatternTable()
     Line white = Decode(code, kWhite);
     white_[inner] = freeStyle.Classify(white);
     freePair_[inner] = PairOf(static_cast<Pattern>(blackFree_[inner]), static_cast<Pattern>(white_[inner]));
+  }
+  for (uint32_t code = 0; code < kCodeCount; ++code) {
+    Line black = Decode(code, kBlack);
+    renjuPair_[code] = PairOf(static_cast<Pattern>(exact.Classify(black)), White(code));
   }
 }
 

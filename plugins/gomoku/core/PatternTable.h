@@ -20,22 +20,22 @@ class PatternTable {
 
   // Shape for Black; `renju` selects exact five (overline is no five).
   Pattern Black(uint32_t code, bool renju) const {
-    return static_cast<Pattern>(renju ? blackRenju_[code] : blackFree_[Inner(code)]);
+    return static_cast<Pattern>(renju ? renjuPair_[code] & 15u : blackFree_[Inner(code)]);
   }
-  // Both freestyle shapes in one load: Black in the low four bits, White in
-  // the high four (see PairOf).
+  // Both shapes in one load, freestyle or renju: Black in the low four bits,
+  // White in the high four (see PairOf).
   uint8_t FreePair(uint32_t code) const { return freePair_[Inner(code)]; }
+  uint8_t RenjuPair(uint32_t code) const { return renjuPair_[code]; }
   static constexpr uint8_t PairOf(Pattern black, Pattern white) {
     return static_cast<uint8_t>(black | (white << 4));
   }
   // Shape for White: five or more always wins.
   Pattern White(uint32_t code) const { return static_cast<Pattern>(white_[Inner(code)]); }
 
-  // The tables themselves, for loops that look many codes up: Black under
-  // renju by the full code, both freestyle shapes and White by Inner(code).
-  const uint8_t* BlackRenjuTable() const { return blackRenju_.data(); }
+  // The pair tables themselves, for loops that look many codes up: the
+  // renju one by the full code, the freestyle one by Inner(code).
+  const uint8_t* RenjuPairTable() const { return renjuPair_.data(); }
   const uint8_t* FreePairTable() const { return freePair_.data(); }
-  const uint8_t* WhiteTable() const { return white_.data(); }
 
   // Where five or more wins, only the four cells each side matter: those
   // tables are indexed by the inner 16 bits (small enough to stay cached).
@@ -82,7 +82,7 @@ class PatternTable {
   PatternTable();
 
   std::vector<uint8_t> blackFree_;
-  std::vector<uint8_t> blackRenju_;
+  std::vector<uint8_t> renjuPair_;  // exact-five Black with White
   std::vector<uint8_t> white_;
   std::vector<uint8_t> freePair_;
   std::vector<uint8_t> summaryFree_;
