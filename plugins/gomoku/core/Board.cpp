@@ -178,7 +178,7 @@ namespace {
 // differences of the flag counts and of the values go to `counts` and `sum`.
 [[gnu::always_inline]] inline void SummarizeCell(uint32_t cellCounts, uint64_t raw, const uint8_t* blackSummary,
                                                   const uint8_t* whiteSummary, uint8_t (&flags)[2],
-                                                  uint64_t& value, uint64_t (&counts)[2], uint64_t& sum) {
+                                                  uint64_t& value, std::array<uint64_t, 2>& counts, uint64_t& sum) {
   const uint8_t entries[2] = {blackSummary[cellCounts & kCountMask], whiteSummary[(cellCounts >> 16) & kCountMask]};
   uint64_t newValue = 0;
   for (int slot = 0; slot < 2; ++slot) {
@@ -207,25 +207,20 @@ void Board::RebuildCell(int cell) {
   }
   shape.counts = counts;
   shape.raw = raw;
-  uint64_t flagCounts[2] = {0, 0};
-  SummarizeCell(counts, raw, summary_[0], summary_[1], shape.flags, shape.value, flagCounts, valueSum_);
-  flagCount_[0] += flagCounts[0];
-  flagCount_[1] += flagCounts[1];
+  SummarizeCell(counts, raw, summary_[0], summary_[1], shape.flags, shape.value, flagCount_, valueSum_);
 }
 
 template <bool kRenju, bool kSave>
 void Board::UpdateLines(int cell, uint32_t stone) {
-  // Table pointers, the log position and the totals are held in locals:
-  // stores through the byte fields of the shapes would otherwise force such
-  // members to be reloaded (member arrays are fixed offsets, they need not).
+  // What the common path reads is held in locals: stores through the byte
+  // fields of the shapes would otherwise force members such as the table
+  // pointers to be reloaded (member arrays are fixed offsets, they need
+  // not). The rarer full summaries update the members directly.
   const uint8_t* const renjuPairs = table_.RenjuPairTable();
   const uint8_t* const freePairs = table_.FreePairTable();
-  const uint8_t* const blackSummary = summary_[0];
-  const uint8_t* const whiteSummary = summary_[1];
   uint64_t* const lines = lines_.data();
-  Shape* const logShape = logShape_.data() + logTop_;
-  int saved = 0;
-  uint64_t flagCounts[2] = {0, 0};
+  Shape* const logStart = logShape_.data() + logTop_;
+  Shape* logNext = logStart;
   uint64_t sum = 0;
   // Plain loops rather than helper lambdas: a closure holding the locals'
   // addresses would keep them in memory, reloaded after every byte store.
@@ -246,8 +241,7 @@ void Board::UpdateLines(int cell, uint32_t stone) {
         if (cells_[j] != kEmpty) continue;
         Shape& shape = shape_[j];
         if constexpr (kSave) {
-          logShape[saved] = shape;
-          ++saved;
+          *logNext++ = shape;
         }
         uint8_t pair;
         if constexpr (kRenju) {
@@ -270,14 +264,11 @@ void Board::UpdateLines(int cell, uint32_t stone) {
           continue;
         }
         shape.counts += newCounts - oldCounts;
-        SummarizeCell(shape.counts, shape.raw, blackSummary, whiteSummary, shape.flags, shape.value, flagCounts,
-                      sum);
+        SummarizeCell(shape.counts, shape.raw, summary_[0], summary_[1], shape.flags, shape.value, flagCount_, sum);
       }
     }
   }
-  logTop_ += saved;
-  flagCount_[0] += flagCounts[0];
-  flagCount_[1] += flagCounts[1];
+  logTop_ += static_cast<int>(logNext - logStart);
   valueSum_ += sum;
 }
 
