@@ -48,7 +48,15 @@ SearchLimits Engine::LevelLimits(int level) {
     case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, 16);
     case 6: return MakeLimits(6, 700, 16, 60000, 2, 20000, 12, 0, 0, 16);
     case 7: return MakeLimits(8, 1200, 20, 100000, 3, 60000, 16, 0, 0, 18);
-    default: return MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 20);
+    default: {
+      SearchLimits limits = MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 20);
+      // The top level also sets aside the moves that let the opponent win
+      // by threats before it searches the others.
+      limits.opponentVctDepth = 5;
+      limits.opponentVctNodes = 50000;
+      limits.opponentVctPercent = 35;
+      return limits;
+    }
   }
 }
 

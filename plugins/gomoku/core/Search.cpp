@@ -241,6 +241,44 @@ int Searcher::FallbackMove() {
   return best != kNoMove ? best : anyEmpty;
 }
 
+int Searcher::SortOutThreatLosses(int16_t* moves, int n, std::chrono::steady_clock::time_point until) {
+  const Color s = board_.SideToMove();
+  const Color o = Opponent(s);
+  const int vcfDepth = std::max(limits_.opponentVcfDepth, 8);
+  threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1), std::max<int64_t>(limits_.opponentVctNodes, 1));
+  if (timed_) threats_.SetDeadline(until);
+  // A stone of ours never gives the opponent a threat it lacks: when it has
+  // no forced win even with a free move, no move of ours loses to one.
+  board_.SetSideToMove(o);
+  const bool threatened = threats_.Vct(limits_.opponentVctDepth, vcfDepth);
+  board_.SetSideToMove(s);
+  int kept = n;
+  if (threatened) {
+    int16_t lost[2 * kBoardCells];
+    int lostCount = 0;
+    kept = 0;
+    int i = 0;
+    for (; i < n; ++i) {
+      if (timed_ && std::chrono::steady_clock::now() >= until) break;
+      board_.Place(moves[i], s);
+      // A check that runs out of nodes keeps the move: unknown is not lost.
+      const bool loses = threats_.Vct(limits_.opponentVctDepth, vcfDepth) && !threats_.Aborted();
+      board_.Undo();
+      if (loses) {
+        lost[lostCount++] = moves[i];
+      } else {
+        moves[kept++] = moves[i];
+      }
+    }
+    // Unchecked moves stay after the checked ones, lost moves go last.
+    for (; i < n; ++i) moves[kept++] = moves[i];
+    std::copy(lost, lost + lostCount, moves + kept);
+  }
+  if (timed_) threats_.SetDeadline(deadline_);
+  threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1), std::max<int64_t>(limits_.vctNodes, 1));
+  return kept;
+}
+
 int Searcher::SearchFixedDepth(int depth, int64_t& nodes) {
   limits_ = SearchLimits{};
   limits_.maxDepth = depth;
@@ -259,9 +297,9 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
   stop_ = false;
   timed_ = limits.timeMs > 0;
   const auto start = std::chrono::steady_clock::now();
-  // The alpha-beta search stops at 85% of the move's time; the last checks
+  // The alpha-beta search stops at 90% of the move's time; the last checks
   // of the opponent's threats may use the rest.
-  deadline_ = start + std::chrono::milliseconds(limits.timeMs * 85 / 100);
+  deadline_ = start + std::chrono::milliseconds(limits.timeMs * 90 / 100);
   const auto hardDeadline = start + std::chrono::milliseconds(limits.timeMs);
   if (timed_) {
     threats_.SetDeadline(deadline_);
@@ -327,8 +365,16 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
   }
   std::copy(moves_[0].begin(), moves_[0].begin() + n, rootMoves);
   std::fill(rootScores, rootScores + n, -kInfinity);
+  // The moves searched: those that do not lose to a forced win by threats
+  // (all of them when every one does).
+  int searchCount = n;
+  if (limits.opponentVctDepth > 0 && n > 1) {
+    const auto until = start + std::chrono::milliseconds(limits.timeMs * limits.opponentVctPercent / 100);
+    const int kept = SortOutThreatLosses(rootMoves, n, until);
+    if (kept > 0) searchCount = kept;
+  }
   result.move = rootMoves[0];
-  result.source = "search";
+  result.source = searchCount < n ? "anti-vct" : "search";
   const bool fullWindow = limits.noise > 0;
   bool lastComplete = false;
 
@@ -337,9 +383,9 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
     int best = -kInfinity;
     int bestMove = kNoMove;
     int iterScores[2 * kBoardCells];
-    std::fill(iterScores, iterScores + n, -kInfinity);
+    std::fill(iterScores, iterScores + searchCount, -kInfinity);
     int searched = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < searchCount; ++i) {
       const int move = rootMoves[i];
       board_.Place(move, s);
       int score;
@@ -360,16 +406,16 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
       }
     }
     if (searched == 0) break;
-    lastComplete = searched == n;
+    lastComplete = searched == searchCount;
     if (lastComplete || best > result.score || bestMove == result.move) {
       result.move = bestMove;
       result.score = best;
       result.depth = depth;
     }
     if (lastComplete) {
-      std::copy(iterScores, iterScores + n, rootScores);
+      std::copy(iterScores, iterScores + searchCount, rootScores);
       // Best first for the next iteration, others by this iteration's score.
-      for (int i = 1; i < n; ++i) {
+      for (int i = 1; i < searchCount; ++i) {
         const int16_t m = rootMoves[i];
         const int sc = rootScores[i];
         int j = i - 1;
