@@ -228,6 +228,32 @@ INSTANTIATE_TEST_SUITE_P(Board, IncrementalState,
                                            IncrementalCase{false, 150, 3}, IncrementalCase{true, 150, 4},
                                            IncrementalCase{true, -1, 5}));
 
+// Black to move; White would win by threes after all but four of Black's
+// moves, and the shallow search picks one of those. With the check on, the
+// move chosen leaves White no such win.
+TEST(Engine, RootMovesLosingToAThreatWinAreSetAside) {
+  for (const bool renju : {false, true}) {
+    for (const int vctDepth : {0, 4}) {
+      auto engine = NewEngine(renju);
+      SearchLimits limits = QuickLimits(1);
+      limits.opponentVcfDepth = 8;
+      limits.opponentVctDepth = vctDepth;
+      limits.opponentVctNodes = 20000;
+      engine->SetLimitsOverride(limits);
+      for (const auto& [x, y] : {std::pair{7, 10}, {6, 9}, {10, 5}, {4, 8}, {4, 7}, {6, 10}, {7, 5}, {5, 8}}) {
+        ASSERT_TRUE(engine->Turn(x, y));
+      }
+      int x, y;
+      ASSERT_TRUE(Engine::Decode(engine->GetBest(true), x, y)) << engine->Log();
+      Board& board = engine->Position();
+      ASSERT_TRUE(board.Play(CellIndex(x, y)));
+      ThreatSearch threats(board);
+      threats.SetNodeLimits(20000, 20000);
+      EXPECT_EQ(threats.Vct(4, 8), vctDepth == 0) << "renju " << renju << ": " << engine->Log();
+    }
+  }
+}
+
 TEST(Engine, RuleSwitchKeepsPositionAndRecomputesShapes) {
   Board board;
   for (const auto& [x, y] : {std::pair{7, 7}, {8, 8}, {6, 7}, {9, 9}, {5, 7}, {10, 10}}) {
