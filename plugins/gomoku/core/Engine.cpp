@@ -50,11 +50,10 @@ SearchLimits Engine::LevelLimits(int level) {
     case 7: return MakeLimits(8, 1200, 20, 100000, 3, 60000, 16, 0, 0, 18);
     default: {
       SearchLimits limits = MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 20);
-      // The top level also sets aside the moves that let the opponent win
-      // by threats before it searches the others.
+      // The top level's move must also leave the opponent no forced win by
+      // threes (checked in the time the alpha-beta search leaves over).
       limits.opponentVctDepth = 5;
-      limits.opponentVctNodes = 50000;
-      limits.opponentVctPercent = 35;
+      limits.opponentVctNodes = 30000;
       return limits;
     }
   }

@@ -241,44 +241,6 @@ int Searcher::FallbackMove() {
   return best != kNoMove ? best : anyEmpty;
 }
 
-int Searcher::SortOutThreatLosses(int16_t* moves, int n, std::chrono::steady_clock::time_point until) {
-  const Color s = board_.SideToMove();
-  const Color o = Opponent(s);
-  const int vcfDepth = std::max(limits_.opponentVcfDepth, 8);
-  threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1), std::max<int64_t>(limits_.opponentVctNodes, 1));
-  if (timed_) threats_.SetDeadline(until);
-  // A stone of ours never gives the opponent a threat it lacks: when it has
-  // no forced win even with a free move, no move of ours loses to one.
-  board_.SetSideToMove(o);
-  const bool threatened = threats_.Vct(limits_.opponentVctDepth, vcfDepth);
-  board_.SetSideToMove(s);
-  int kept = n;
-  if (threatened) {
-    int16_t lost[2 * kBoardCells];
-    int lostCount = 0;
-    kept = 0;
-    int i = 0;
-    for (; i < n; ++i) {
-      if (timed_ && std::chrono::steady_clock::now() >= until) break;
-      board_.Place(moves[i], s);
-      // A check that runs out of nodes keeps the move: unknown is not lost.
-      const bool loses = threats_.Vct(limits_.opponentVctDepth, vcfDepth) && !threats_.Aborted();
-      board_.Undo();
-      if (loses) {
-        lost[lostCount++] = moves[i];
-      } else {
-        moves[kept++] = moves[i];
-      }
-    }
-    // Unchecked moves stay after the checked ones, lost moves go last.
-    for (; i < n; ++i) moves[kept++] = moves[i];
-    std::copy(lost, lost + lostCount, moves + kept);
-  }
-  if (timed_) threats_.SetDeadline(deadline_);
-  threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1), std::max<int64_t>(limits_.vctNodes, 1));
-  return kept;
-}
-
 int Searcher::SearchFixedDepth(int depth, int64_t& nodes) {
   limits_ = SearchLimits{};
   limits_.maxDepth = depth;
@@ -365,16 +327,8 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
   }
   std::copy(moves_[0].begin(), moves_[0].begin() + n, rootMoves);
   std::fill(rootScores, rootScores + n, -kInfinity);
-  // The moves searched: those that do not lose to a forced win by threats
-  // (all of them when every one does).
-  int searchCount = n;
-  if (limits.opponentVctDepth > 0 && n > 1) {
-    const auto until = start + std::chrono::milliseconds(limits.timeMs * limits.opponentVctPercent / 100);
-    const int kept = SortOutThreatLosses(rootMoves, n, until);
-    if (kept > 0) searchCount = kept;
-  }
   result.move = rootMoves[0];
-  result.source = searchCount < n ? "anti-vct" : "search";
+  result.source = "search";
   const bool fullWindow = limits.noise > 0;
   bool lastComplete = false;
 
@@ -383,9 +337,9 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
     int best = -kInfinity;
     int bestMove = kNoMove;
     int iterScores[2 * kBoardCells];
-    std::fill(iterScores, iterScores + searchCount, -kInfinity);
+    std::fill(iterScores, iterScores + n, -kInfinity);
     int searched = 0;
-    for (int i = 0; i < searchCount; ++i) {
+    for (int i = 0; i < n; ++i) {
       const int move = rootMoves[i];
       board_.Place(move, s);
       int score;
@@ -406,16 +360,16 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
       }
     }
     if (searched == 0) break;
-    lastComplete = searched == searchCount;
+    lastComplete = searched == n;
     if (lastComplete || best > result.score || bestMove == result.move) {
       result.move = bestMove;
       result.score = best;
       result.depth = depth;
     }
     if (lastComplete) {
-      std::copy(iterScores, iterScores + searchCount, rootScores);
+      std::copy(iterScores, iterScores + n, rootScores);
       // Best first for the next iteration, others by this iteration's score.
-      for (int i = 1; i < searchCount; ++i) {
+      for (int i = 1; i < n; ++i) {
         const int16_t m = rootMoves[i];
         const int sc = rootScores[i];
         int j = i - 1;
@@ -453,23 +407,41 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
     }
   }
   if (limits.opponentVcfDepth > 0) {
-    // Prefer a move after which the opponent has no forced win by fours.
+    // Prefer a move after which the opponent has no forced win by fours
+    // (and, when checked, by threes).
     if (timed_) threats_.SetDeadline(hardDeadline);
+    const int threatVcfDepth = std::min(limits.opponentVcfDepth, 12);
+    bool checkThrees = false;
+    if (limits.opponentVctDepth > 0) {
+      threats_.SetNodeLimits(std::max<int64_t>(limits.vcfNodes, 1), std::max<int64_t>(limits.opponentVctNodes, 1));
+      // A stone of ours never gives the opponent a threat it lacks: when it
+      // has no forced win even with a free move, no move of ours allows one.
+      board_.SetSideToMove(o);
+      checkThrees = threats_.Vct(limits.opponentVctDepth, threatVcfDepth) || threats_.Aborted();
+      board_.SetSideToMove(s);
+    }
     int order[2 * kBoardCells];
     int count = 0;
     order[count++] = result.move;
-    for (int i = 0; i < n && count < 10; ++i) {
+    const int maxChecks = checkThrees ? n : 10;
+    for (int i = 0; i < n && count < maxChecks; ++i) {
       if (rootMoves[i] != result.move) order[count++] = rootMoves[i];
     }
     for (int i = 0; i < count; ++i) {
       board_.Place(order[i], s);
-      const bool loses = threats_.VcfFor(o, limits.opponentVcfDepth);
-      const bool aborted = threats_.Aborted();
+      bool loses = threats_.VcfFor(o, limits.opponentVcfDepth);
+      bool aborted = threats_.Aborted();
+      if (!loses && !aborted && checkThrees) {
+        loses = threats_.Vct(limits.opponentVctDepth, threatVcfDepth);
+        aborted = threats_.Aborted();
+        // A check out of nodes or time proves nothing: the move may stand.
+        if (aborted) loses = false;
+      }
       board_.Undo();
-      if (aborted) break;
+      if (aborted && !checkThrees) break;
       if (!loses) {
         if (i > 0) {
-          result.source = "anti-vcf";
+          result.source = checkThrees ? "anti-vct" : "anti-vcf";
           result.score = std::min(result.score, 0);
         }
         result.move = order[i];

@@ -23,11 +23,10 @@ struct SearchLimits {
   int vctDepth = 0;      // own threats; 0 disables VCT at the root
   int64_t vctNodes = 0;
   int opponentVcfDepth = 0;  // 0: do not check the opponent's VCF at the root
-  // Root moves after which the opponent wins by threats (VCT of this depth)
-  // are searched only when every move loses; 0 disables the check.
+  // The chosen move must also leave the opponent no forced win by threats
+  // (VCT of this depth, each check within `opponentVctNodes`); 0: not checked.
   int opponentVctDepth = 0;
-  int64_t opponentVctNodes = 0;  // budget of each of those checks
-  int opponentVctPercent = 0;    // share of the move's time they may use
+  int64_t opponentVctNodes = 0;
   int noise = 0;             // random score spread at the root (weak levels)
   int blunderPercent = 0;    // chance of a random reasonable move (weak levels)
   int branching = 20;        // candidates searched per node
@@ -61,7 +60,6 @@ class Searcher {
   bool CheckStop();
   int FallbackMove();
   bool RootWinByThreat(Color s, int& move);
-  int SortOutThreatLosses(int16_t* moves, int n, std::chrono::steady_clock::time_point until);
 
   Board& board_;
   TranspositionTable& table_;
