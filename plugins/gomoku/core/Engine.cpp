@@ -47,7 +47,9 @@ SearchLimits Engine::LevelLimits(int level) {
     case 4: return MakeLimits(4, 250, 10, 20000, 0, 0, 4, 0, 0, 14);
     case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, 16);
     case 6: return MakeLimits(6, 700, 16, 60000, 2, 20000, 12, 0, 0, 16);
-    case 7: return MakeLimits(8, 1200, 20, 100000, 3, 60000, 16, 0, 0, 18);
+    // Level 7 reaches 8 plies on a narrow beam (12 candidates per node);
+    // level 8 searches 20 per node as deep as its time allows.
+    case 7: return MakeLimits(8, 1200, 20, 100000, 3, 60000, 16, 0, 0, 12);
     default: {
       SearchLimits limits = MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 20);
       // The top level's move must also leave the opponent no forced win by
