@@ -77,7 +77,7 @@ int Searcher::Evaluate() const {
   return std::clamp(score, -kEvalLimit, kEvalLimit);
 }
 
-int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
+int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* capped) {
   const Color s = board_.SideToMove();
   const Color o = Opponent(s);
   const int pending = board_.FindFive(o);
@@ -95,7 +95,7 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
   int16_t fours[2 * kBoardCells];
   int n = 0;
   int fourCount = 0;
-  const int cap = ply > 0 ? std::max(1, limits_.branching) : 2 * kBoardCells;
+  const int cap = ply > 0 && !all ? std::max(1, limits_.branching) : 2 * kBoardCells;
   for (int y = 0; y < kBoardSize; ++y) {
     for (unsigned bits = board_.NearRow(y); bits != 0; bits &= bits - 1) {
       const int cell = CellIndex(std::countr_zero(bits), y);
@@ -109,6 +109,7 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out) {
       if (mine & kFlagFour) fours[fourCount++] = static_cast<int16_t>(cell);
     }
   }
+  if (capped != nullptr) *capped = n > cap;
   n = KeepBest(ranked, n, cap);
   int keptFours = 0;
   for (int i = 0; i < n; ++i) {
@@ -208,13 +209,26 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
   if (stop_) return 0;
   if (!cut) {
     int16_t* moves = moves_[ply].data();
-    const int n = GenerateMoves(ply, kNoMove, moves);
+    bool capped = false;
+    const int n = GenerateMoves(ply, kNoMove, moves, false, &capped);
     if (n == 0 && !ttPlayable) return opponentFives ? -(kWinScore - ply - 1) : 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !cut; ++i) {
       if (moves[i] == ttMove && ttPlayable) continue;
-      if (tryMove(moves[i], n == 1 ? depth : depth - 1)) break;
+      cut = tryMove(moves[i], n == 1 ? depth : depth - 1);
     }
     if (stop_) return 0;
+    if (!cut && capped && best <= -kWinThreshold) {
+      // Every move of the narrowed list loses: a loss is only proven when
+      // the moves left out lose too, so they are searched as well.
+      int16_t tried[2 * kBoardCells];
+      std::copy(moves, moves + n, tried);
+      const int all = GenerateMoves(ply, kNoMove, moves, true, nullptr);
+      for (int i = 0; i < all && !cut; ++i) {
+        if ((moves[i] == ttMove && ttPlayable) || std::find(tried, tried + n, moves[i]) != tried + n) continue;
+        cut = tryMove(moves[i], depth - 1);
+      }
+      if (stop_) return 0;
+    }
   }
   const Bound bound = best >= beta ? Bound::kLower : (best > originalAlpha ? Bound::kExact : Bound::kUpper);
   table_.Store(key, depth, ScoreToTT(best, ply, kWinThreshold), bound, bestMove);
@@ -319,7 +333,7 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
   int16_t rootMoves[2 * kBoardCells];
   int rootScores[2 * kBoardCells];
   const TTEntry* entry = table_.Probe(board_.Key());
-  const int n = GenerateMoves(0, entry ? entry->move : kNoMove, moves_[0].data());
+  const int n = GenerateMoves(0, entry ? entry->move : kNoMove, moves_[0].data(), true, nullptr);
   result.rootCandidates = n;
   if (n == 0) {
     result.source = "no-move";

@@ -56,7 +56,9 @@ class Searcher {
  private:
   int Pvs(int depth, int alpha, int beta, int ply, bool pvNode);
   int Evaluate() const;
-  int GenerateMoves(int ply, int ttMove, int16_t* out);
+  // Candidate moves, best first. Below the root only the best `branching`
+  // unless `all`; `capped` (if given) tells whether any were left out.
+  int GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* capped);
   bool CheckStop();
   int FallbackMove();
   bool RootWinByThreat(Color s, int& move);

@@ -254,6 +254,26 @@ TEST(Engine, RootMovesLosingToAThreatWinAreSetAside) {
   }
 }
 
+// White to move. Below the root the search keeps only its best candidates;
+// among Black's answers to 8,7 the one that holds (7,10) ranks too low to be
+// kept, and a narrowed search called the position a forced win for White.
+// A loss counts only when the moves left out lose as well.
+TEST(Engine, NarrowedSearchClaimsNoFalseWin) {
+  auto engine = NewEngine(false);
+  SearchLimits limits = Engine::LevelLimits(8);
+  limits.maxDepth = 10;
+  limits.timeMs = 0;
+  limits.opponentVctDepth = 0;
+  engine->SetLimitsOverride(limits);
+  const std::pair<int, int> moves[] = {{7, 7}, {7, 6}, {6, 8}, {9, 5}, {10, 5}, {9, 9}, {10, 8},
+                                       {10, 6}, {6, 6}, {8, 4}, {7, 3}, {6, 7}, {8, 5}, {8, 9},
+                                       {10, 9}, {9, 7}, {9, 6}, {9, 10}, {7, 8}};
+  for (const auto& [x, y] : moves) ASSERT_TRUE(engine->Turn(x, y));
+  ASSERT_GE(engine->GetBest(true), 0);
+  EXPECT_EQ(engine->LastResult().depth, 10) << engine->Log();
+  EXPECT_LT(engine->LastResult().score, kWinThreshold) << engine->Log();
+}
+
 TEST(Engine, RuleSwitchKeepsPositionAndRecomputesShapes) {
   Board board;
   for (const auto& [x, y] : {std::pair{7, 7}, {8, 8}, {6, 7}, {9, 9}, {5, 7}, {10, 10}}) {
