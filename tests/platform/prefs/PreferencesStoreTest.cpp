@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -35,8 +36,11 @@ class PreferencesStoreTest : public ::testing::Test {
 protected:
     PreferencesStoreTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 ("qipan-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        // Parameterised tests are named "Name/N": one folder level, not two,
+        // so the destructor removes all of it.
+        std::string name = info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = fs::temp_directory_path() / ("qipan-prefs-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / PreferencesStore::kFileName;
