@@ -25,6 +25,14 @@ SearchLimits MakeLimits(int depth, int timeMs, int vcfDepth, int64_t vcfNodes, i
   return limits;
 }
 
+// The level's chosen move must also leave the opponent no forced win by
+// threes (checked with what is left of the move's time).
+SearchLimits CheckingOpponentVct(SearchLimits limits, int depth, int64_t nodes) {
+  limits.opponentVctDepth = depth;
+  limits.opponentVctNodes = nodes;
+  return limits;
+}
+
 }  // namespace
 
 Engine::Engine(std::size_t hashMegabytes)
@@ -44,20 +52,13 @@ SearchLimits Engine::LevelLimits(int level) {
     case 1: return MakeLimits(1, 200, 0, 0, 0, 0, 0, 500, 40, 12);
     case 2: return MakeLimits(2, 200, 4, 2000, 0, 0, 0, 80, 6, 12);
     case 3: return MakeLimits(3, 250, 6, 5000, 0, 0, 0, 50, 0, 14);
-    case 4: return MakeLimits(4, 250, 10, 20000, 0, 0, 4, 0, 0, 14);
-    case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, 16);
-    case 6: return MakeLimits(6, 700, 16, 60000, 2, 20000, 12, 0, 0, 16);
+    case 4: return CheckingOpponentVct(MakeLimits(4, 250, 10, 20000, 0, 0, 4, 0, 0, 14), 3, 5000);
+    case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, 12);
+    case 6: return CheckingOpponentVct(MakeLimits(6, 700, 16, 60000, 3, 40000, 12, 0, 0, 16), 3, 10000);
     // Level 7 reaches 8 plies on a narrow beam (12 candidates per node);
     // level 8 searches 20 per node as deep as its time allows.
     case 7: return MakeLimits(8, 1200, 20, 100000, 3, 60000, 16, 0, 0, 12);
-    default: {
-      SearchLimits limits = MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 20);
-      // The top level's move must also leave the opponent no forced win by
-      // threes (checked in the time the alpha-beta search leaves over).
-      limits.opponentVctDepth = 5;
-      limits.opponentVctNodes = 30000;
-      return limits;
-    }
+    default: return CheckingOpponentVct(MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 20), 5, 30000);
   }
 }
 
