@@ -52,7 +52,7 @@ SearchLimits Engine::LevelLimits(int level) {
     case 1: return MakeLimits(1, 200, 0, 0, 0, 0, 0, 500, 40, 12);
     case 2: return MakeLimits(2, 200, 4, 2000, 0, 0, 0, 80, 6, 12);
     case 3: return MakeLimits(3, 250, 6, 5000, 0, 0, 0, 50, 0, 14);
-    case 4: return CheckingOpponentVct(MakeLimits(4, 250, 10, 20000, 0, 0, 4, 0, 0, 14), 3, 5000);
+    case 4: return CheckingOpponentVct(MakeLimits(4, 250, 10, 20000, 0, 0, 6, 0, 0, 14), 5, 20000);
     case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, 12);
     case 6: return CheckingOpponentVct(MakeLimits(6, 700, 16, 60000, 3, 40000, 12, 0, 0, 16), 3, 10000);
     // Level 7 reaches 8 plies on a narrow beam (12 candidates per node);
