@@ -10,6 +10,7 @@
 #include "platform/time/RoutineRunner.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/UiBox.h"
 
 namespace qipan::platform {
 namespace {
@@ -38,13 +39,7 @@ protected:
     void SetUp() override {
         Object* root = scene_.CreateObject("UIRoot");
         root->AddComponent<Canvas>();
-        Object* button = root->CreateChild("Btn_Start");
-        auto* rect = button->AddComponent<RectTransform>();
-        rect->SetAnchors({0.0F, 0.0F}, {0.0F, 0.0F});
-        rect->SetPivot({0.0F, 0.0F});
-        rect->SetAnchoredPosition({100.0F, 200.0F});
-        rect->SetSizeDelta({300.0F, 80.0F});
-        button->AddComponent<Image>();
+        Object* button = test::AddUiBox(root, "Btn_Start", 100.0F, 200.0F, 300.0F, 80.0F);
         Object* label = button->CreateChild("Text");
         label->AddComponent<RectTransform>();
         label->AddComponent<Text>()->SetText("开始");

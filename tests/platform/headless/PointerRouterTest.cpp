@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "support/UiBox.h"
 
 namespace qipan::platform {
 namespace {
@@ -40,14 +41,7 @@ protected:
     }
 
     Object* Box(Object* parent, const std::string& name, float x, float y, float w, float h) {
-        Object* object = parent->CreateChild(name);
-        auto* rect = object->AddComponent<RectTransform>();
-        rect->SetAnchors({0.0F, 0.0F}, {0.0F, 0.0F});
-        rect->SetPivot({0.0F, 0.0F});
-        rect->SetAnchoredPosition({x, y});
-        rect->SetSizeDelta({w, h});
-        object->AddComponent<Image>();
-        return object;
+        return test::AddUiBox(parent, name, x, y, w, h);
     }
 
     void Listen(Object* object) { object->AddComponent<Recorder>()->log = &log_; }

@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/UiBox.h"
 
 namespace qipan::platform {
 namespace {
@@ -27,14 +28,25 @@ protected:
     // A child of `parent` covering (x, y, w, h) of the canvas, in a colour.
     Object* Panel(Object* parent, const std::string& name, float x, float y, float w, float h,
                   Color color) {
-        Object* object = parent->CreateChild(name);
-        auto* rect = object->AddComponent<RectTransform>();
-        rect->SetAnchors({0.0F, 0.0F}, {0.0F, 0.0F});
-        rect->SetPivot({0.0F, 0.0F});
-        rect->SetAnchoredPosition({x, y});
-        rect->SetSizeDelta({w, h});
-        object->AddComponent<Image>()->SetColor(color);
+        Object* object = test::AddUiBox(parent, name, x, y, w, h);
+        object->GetComponent<Image>()->SetColor(color);
         return object;
+    }
+
+    // A sprite cut by `rect` from a 2 x 1 texture: a red pixel, then a blue one.
+    static std::shared_ptr<Sprite> RedBlueSprite(const SpriteRect& rect) {
+        PngImage pixels;
+        pixels.width = 2;
+        pixels.height = 1;
+        pixels.pixels = {Rgba{255, 0, 0, 255}, Rgba{0, 0, 255, 255}};
+        auto texture = std::make_shared<Texture>();
+        texture->bytes = EncodePng(pixels);
+        texture->width = 2;
+        texture->height = 1;
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = texture;
+        sprite->rect = rect;
+        return sprite;
     }
 
     PngImage Shot() {
@@ -132,17 +144,7 @@ TEST_F(SceneDrawListTest, ObjectsOutsideACanvasDoNotDraw) {
 }
 
 TEST_F(SceneDrawListTest, SpritesComeFromTheirTexturesPngBytes) {
-    PngImage pixels;
-    pixels.width = 2;
-    pixels.height = 1;
-    pixels.pixels = {Rgba{255, 0, 0, 255}, Rgba{0, 0, 255, 255}};
-    auto texture = std::make_shared<Texture>();
-    texture->bytes = EncodePng(pixels);
-    texture->width = 2;
-    texture->height = 1;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = texture;
-    sprite->rect = {1, 0, 1, 1};  // the blue pixel only
+    const auto sprite = RedBlueSprite({1, 0, 1, 1});  // the blue pixel only
     Object* object = Panel(root_, "sprite", 0, 0, 720, 1280, Color::White());
     object->GetComponent<Image>()->SetSprite(sprite);
     ExpectNear(Shot().At(36, 64), {0, 0, 255, 255});
@@ -170,17 +172,7 @@ TEST_F(SceneDrawListTest, TurnedObjectsDrawTurnedAboutTheirCentre) {
 }
 
 TEST_F(SceneDrawListTest, ANegativeScaleMirrorsTheSprite) {
-    PngImage pixels;
-    pixels.width = 2;
-    pixels.height = 1;
-    pixels.pixels = {Rgba{255, 0, 0, 255}, Rgba{0, 0, 255, 255}};
-    auto texture = std::make_shared<Texture>();
-    texture->bytes = EncodePng(pixels);
-    texture->width = 2;
-    texture->height = 1;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = texture;
-    sprite->rect = {0, 0, 2, 1};
+    const auto sprite = RedBlueSprite({0, 0, 2, 1});
     Object* object = Panel(root_, "sprite", 0, 0, 720, 1280, Color::White());
     object->GetComponent<Image>()->SetSprite(sprite);
     ExpectNear(Shot().At(10, 64), {255, 0, 0, 255});
