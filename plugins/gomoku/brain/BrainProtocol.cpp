@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -72,7 +73,9 @@ bool BrainProtocol::ParsePoint(const std::string& text, int& x, int& y) const {
 }
 
 int BrainProtocol::MoveTimeMs() const {
-  int64_t budget = Engine::LevelLimits(engine_->Level()).timeMs;
+  int64_t budget = engine_->ComputerLimits().timeMs;
+  // Settings without a clock of their own are only held to the manager's.
+  if (budget <= 0) budget = std::numeric_limits<int32_t>::max();
   if (turnTimeoutMs_ > 0) budget = std::min(budget, turnTimeoutMs_ * 8 / 10);
   if (timeLeftMs_ > 0) budget = std::min(budget, timeLeftMs_ / 25);
   return static_cast<int>(std::max<int64_t>(budget, 20));

@@ -1,9 +1,13 @@
 // pbrain-qipan: the Gomoku engine as a Gomocup brain on standard input and
 // output. Options: --level N (1..8, default 8), --seed N, --depth N (fixed
-// depth, no clock; after --level).
+// depth, no clock; after --level), --set name=value[,name=value...] (adjusts
+// the level's search settings, for experiments).
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "brain/BrainProtocol.h"
 
@@ -26,6 +30,14 @@ int main(int argc, char** argv) {
       limits.maxDepth = depth < 1 ? 1 : depth;
       limits.timeMs = 0;
       brain.GetEngine().SetLimitsOverride(limits);
+    } else if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
+      std::vector<qipan::gomoku::LimitSetting> settings;
+      std::string error;
+      if (!qipan::gomoku::ParseLimitSettings(argv[++i], settings, error)) {
+        std::cerr << "pbrain-qipan: --set: " << error << "\n";
+        return 2;
+      }
+      brain.GetEngine().SetLimitSettings(std::move(settings));
     } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       brain.GetEngine().SetSeed(std::strtoull(argv[++i], nullptr, 10));
     } else {

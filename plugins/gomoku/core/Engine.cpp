@@ -47,7 +47,8 @@ bool Engine::Decode(int value, int& x, int& y) {
   return OnBoard(x, y);
 }
 
-SearchLimits Engine::LevelLimits(int level) {
+SearchLimits Engine::LevelLimits(int level, bool renju) {
+  (void)renju;
   switch (std::clamp(level, kMinLevel, kMaxLevel)) {
     case 1: return MakeLimits(1, 200, 0, 0, 0, 0, 0, 500, 40, 12);
     case 2: return MakeLimits(2, 200, 4, 2000, 0, 0, 0, 80, 6, 12);
@@ -119,8 +120,16 @@ bool Engine::TurnUndo() {
   return true;
 }
 
+SearchLimits Engine::ComputerLimits() const {
+  SearchLimits limits = override_ ? *override_ : LevelLimits(level_, board_.Renju());
+  ApplyLimitSettings(settings_, limits);
+  return limits;
+}
+
 int Engine::GetBest(bool forComputer) {
-  SearchLimits limits = override_ ? *override_ : LevelLimits(forComputer ? level_ : std::max(level_, 5));
+  SearchLimits limits =
+      override_ ? *override_ : LevelLimits(forComputer ? level_ : std::max(level_, 5), board_.Renju());
+  ApplyLimitSettings(settings_, limits);
   if (!forComputer || levelMode_) {
     limits.noise = 0;
     limits.blunderPercent = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Board.h"
+#include "core/LimitSettings.h"
 #include "core/Search.h"
 #include "core/ThreatSearch.h"
 #include "core/TranspositionTable.h"
@@ -29,8 +30,9 @@ class Engine {
   static int Encode(int x, int y) { return (x + 4) * 32 + (y + 4); }
   // Decodes a value; false when it names no board point.
   static bool Decode(int value, int& x, int& y);
-  // The search settings behind a level (1..8; others are clamped).
-  static SearchLimits LevelLimits(int level);
+  // The search settings behind a level (1..8; others are clamped) under
+  // the freestyle or the renju rule.
+  static SearchLimits LevelLimits(int level, bool renju = false);
 
   // Game set-up.
   void Init();
@@ -78,6 +80,10 @@ class Engine {
 
   // Tools and tests.
   void SetLimitsOverride(std::optional<SearchLimits> limits) { override_ = limits; }
+  // Adjustments applied on top of the level's (or the override's) settings.
+  void SetLimitSettings(std::vector<LimitSetting> settings) { settings_ = std::move(settings); }
+  // What the computer's next move searches with, before the time cap.
+  SearchLimits ComputerLimits() const;
   // Without time caps: results depend only on depth and node limits.
   void SetDeterministic(bool on) { deterministic_ = on; }
   void SetSeed(uint64_t seed) { rng_.seed(seed); }
@@ -101,6 +107,7 @@ class Engine {
   bool levelMode_ = false;
   bool deterministic_ = false;
   std::optional<SearchLimits> override_;
+  std::vector<LimitSetting> settings_;
   int64_t solverBudget_ = 2000000;
   SearchResult last_;
   std::string log_;
