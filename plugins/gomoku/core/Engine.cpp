@@ -36,8 +36,18 @@ SearchLimits CheckingOpponentVct(SearchLimits limits, int depth, int64_t nodes) 
 }  // namespace
 
 Engine::Engine(std::size_t hashMegabytes)
-    : table_(hashMegabytes), threats_(board_), searcher_(board_, table_, threats_) {
+    : table_(hashMegabytes),
+      threats_(board_),
+      searcher_(board_, table_, threats_),
+      hashMegabytes_(hashMegabytes),
+      tableMegabytes_(hashMegabytes) {
   log_ = "no search yet";
+}
+
+void Engine::SetHashMegabytes(std::size_t megabytes) {
+  hashMegabytes_ = hashCap_ = megabytes;
+  tableMegabytes_ = megabytes;
+  table_.Resize(megabytes);
 }
 
 bool Engine::Decode(int value, int& x, int& y) {
@@ -137,6 +147,14 @@ int Engine::GetBest(bool forComputer) {
   if (levelMode_) limits.opponentVcfDepth = std::max(limits.opponentVcfDepth, 12);
   if (thinkMaxMs_ > 0) limits.timeMs = limits.timeMs > 0 ? std::min(limits.timeMs, thinkMaxMs_) : thinkMaxMs_;
   if (deterministic_) limits.timeMs = 0;
+  // A level may search with a bigger table than the engine's own; the
+  // table is resized (and cleared) only when the wanted size changes.
+  const std::size_t wantedMegabytes =
+      limits.hashMegabytes > 0 ? std::min<std::size_t>(limits.hashMegabytes, hashCap_) : hashMegabytes_;
+  if (wantedMegabytes != tableMegabytes_) {
+    table_.Resize(wantedMegabytes);
+    tableMegabytes_ = wantedMegabytes;
+  }
 
   const auto start = std::chrono::steady_clock::now();
   last_ = searcher_.Think(limits, rng_);

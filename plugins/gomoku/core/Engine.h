@@ -87,7 +87,10 @@ class Engine {
   // Without time caps: results depend only on depth and node limits.
   void SetDeterministic(bool on) { deterministic_ = on; }
   void SetSeed(uint64_t seed) { rng_.seed(seed); }
-  void SetHashMegabytes(std::size_t megabytes) { table_.Resize(megabytes); }
+  // The table's size, also the most a level's own size may take (a level
+  // asking for more gets this).
+  void SetHashMegabytes(std::size_t megabytes);
+  std::size_t TableBytes() const { return table_.SizeBytes(); }
   void ClearHash() { table_.Clear(); }
   void SetSolverBudget(int64_t nodes) { solverBudget_ = nodes; }
   Board& Position() { return board_; }
@@ -108,6 +111,9 @@ class Engine {
   bool deterministic_ = false;
   std::optional<SearchLimits> override_;
   std::vector<LimitSetting> settings_;
+  std::size_t hashMegabytes_ = kDefaultHashMegabytes;
+  std::size_t hashCap_ = TranspositionTable::kMaxMegabytes;
+  std::size_t tableMegabytes_ = kDefaultHashMegabytes;
   int64_t solverBudget_ = 2000000;
   SearchResult last_;
   std::string log_;

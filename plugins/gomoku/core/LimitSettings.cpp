@@ -32,6 +32,10 @@ const Field kFields[] = {
     {"noise", 0, 100000, [](SearchLimits& l, int64_t v) { l.noise = Narrow(v); }},
     {"blunder", 0, 100, [](SearchLimits& l, int64_t v) { l.blunderPercent = Narrow(v); }},
     {"branching", 1, 450, [](SearchLimits& l, int64_t v) { l.branching = Narrow(v); }},
+    {"leafvcf", 0, 30, [](SearchLimits& l, int64_t v) { l.leafVcfDepth = Narrow(v); }},
+    {"leafvcfnodes", 0, kBig, [](SearchLimits& l, int64_t v) { l.leafVcfNodes = v; }},
+    {"quiesce", 0, 16, [](SearchLimits& l, int64_t v) { l.quiescePlies = Narrow(v); }},
+    {"hash", 0, 64, [](SearchLimits& l, int64_t v) { l.hashMegabytes = Narrow(v); }},
 };
 
 const Field* FindField(std::string_view name) {

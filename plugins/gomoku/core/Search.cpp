@@ -153,7 +153,18 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
   }
   if (board_.MoveCount() >= kBoardCells) return 0;
   if (ply >= kMaxPly) return Evaluate();
-  if (depth <= 0 && opponentFives == 0) return Evaluate();
+  if (depth <= 0 && opponentFives == 0) {
+    if (limits_.leafVcfDepth > 0 && board_.FlagCount(kFlagFour, s) > 0 && LeafVcf()) {
+      return kWinScore - ply - threats_.LineLength();
+    }
+    // An open three of the opponent makes the evaluation meaningless: its
+    // answers are searched (a few plies at most) before judging.
+    if (limits_.quiescePlies == 0 || board_.FlagCount(kFlagWin4, o) == 0 ||
+        ply >= iterationDepth_ + limits_.quiescePlies) {
+      return Evaluate();
+    }
+    depth = 1;
+  }
 
   const uint64_t key = board_.Key();
   int ttMove = kNoMove;
@@ -233,6 +244,14 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
   const Bound bound = best >= beta ? Bound::kLower : (best > originalAlpha ? Bound::kExact : Bound::kUpper);
   table_.Store(key, depth, ScoreToTT(best, ply, kWinThreshold), bound, bestMove);
   return best;
+}
+
+bool Searcher::LeafVcf() {
+  threats_.SetNodeLimits(std::max<int64_t>(limits_.leafVcfNodes, 1), 1);
+  const bool found = threats_.Vcf(limits_.leafVcfDepth) && !threats_.Aborted();
+  threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1), std::max<int64_t>(limits_.vctNodes, 1));
+  if (threats_.Aborted() && timed_ && std::chrono::steady_clock::now() >= deadline_) stop_ = true;
+  return found;
 }
 
 int Searcher::FallbackMove() {
@@ -347,6 +366,7 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
   bool lastComplete = false;
 
   for (int depth = 1; depth <= std::max(1, limits.maxDepth); ++depth) {
+    iterationDepth_ = depth;
     int alpha = -kInfinity;
     int best = -kInfinity;
     int bestMove = kNoMove;

@@ -30,6 +30,15 @@ struct SearchLimits {
   int noise = 0;             // random score spread at the root (weak levels)
   int blunderPercent = 0;    // chance of a random reasonable move (weak levels)
   int branching = 20;        // candidates searched per node
+  // Leaves: a side to move with a four tries a VCF of this depth (within
+  // `leafVcfNodes`); a found one scores as a win. 0: leaves only evaluate.
+  int leafVcfDepth = 0;
+  int64_t leafVcfNodes = 0;
+  // Leaves where the opponent has an open three search its answers instead
+  // of evaluating, up to this many plies past the iteration's depth. 0: off.
+  int quiescePlies = 0;
+  // Transposition table size for this search in MB (0: the engine's own).
+  int hashMegabytes = 0;
 };
 
 struct SearchResult {
@@ -62,6 +71,8 @@ class Searcher {
   bool CheckStop();
   int FallbackMove();
   bool RootWinByThreat(Color s, int& move);
+  // The side to move wins by fours within the leaf's small VCF budget.
+  bool LeafVcf();
 
   Board& board_;
   TranspositionTable& table_;
@@ -70,6 +81,7 @@ class Searcher {
   int64_t nodes_ = 0;
   bool stop_ = false;
   bool timed_ = false;
+  int iterationDepth_ = 0;
   std::chrono::steady_clock::time_point deadline_{};
   std::array<std::array<int16_t, 2 * kBoardCells>, kMaxPly + 2> moves_{};
   std::array<int, kCellCount> history_{};

@@ -433,6 +433,31 @@ TEST(Engine, ArgumentsOutOfRangeChangeNothing) {
   EXPECT_EQ(engine->Position().MoveCount(), 0);
 }
 
+// A search may ask for its own table size; the engine's set size is both
+// the default and the most it may take.
+TEST(Engine, SearchTableSizeFollowsTheLimitsWithinTheEngineCap) {
+  constexpr std::size_t kMegabyte = 1024 * 1024;
+  const struct {
+    int wanted;          // SearchLimits::hashMegabytes
+    int engineSet;       // SetHashMegabytes before the search; 0: not called
+    std::size_t expect;  // table size after the search, MB
+  } cases[] = {{0, 0, 4}, {8, 0, 8}, {8, 2, 2}, {0, 2, 2}, {2, 8, 2}};
+  for (const auto& c : cases) {
+    auto engine = NewEngine(false);
+    if (c.engineSet > 0) engine->SetHashMegabytes(static_cast<std::size_t>(c.engineSet));
+    SearchLimits limits = QuickLimits(1);
+    limits.hashMegabytes = c.wanted;
+    engine->SetLimitsOverride(limits);
+    ASSERT_TRUE(engine->Turn(7, 7));
+    ASSERT_GE(engine->GetBest(true), 0);
+    EXPECT_EQ(engine->TableBytes(), c.expect * kMegabyte) << c.wanted << " within " << c.engineSet;
+    // Back to the engine's own size when the limits stop asking.
+    engine->SetLimitsOverride(QuickLimits(1));
+    ASSERT_GE(engine->GetBest(true), 0);
+    EXPECT_EQ(engine->TableBytes(), (c.engineSet > 0 ? c.engineSet : 4) * kMegabyte) << c.wanted;
+  }
+}
+
 TEST(Engine, LevelsAreOrderedInEffort) {
   for (int level = Engine::kMinLevel; level < Engine::kMaxLevel; ++level) {
     const SearchLimits low = Engine::LevelLimits(level);

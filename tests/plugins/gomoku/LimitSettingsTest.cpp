@@ -22,6 +22,34 @@ TEST(LimitSettings, ParsedSettingsChangeOnlyTheirFields) {
   EXPECT_EQ(limits.vcfDepth, before.vcfDepth);
 }
 
+TEST(LimitSettings, SearchExtensionSettingsReachTheirFields) {
+  const struct {
+    const char* text;
+    int SearchLimits::*field;
+    int value;
+  } cases[] = {{"leafvcf=7", &SearchLimits::leafVcfDepth, 7},
+               {"quiesce=3", &SearchLimits::quiescePlies, 3},
+               {"hash=32", &SearchLimits::hashMegabytes, 32},
+               {"hash=99", nullptr, 0}};
+  for (const auto& c : cases) {
+    std::vector<LimitSetting> settings;
+    std::string error;
+    const bool parsed = ParseLimitSettings(c.text, settings, error);
+    ASSERT_EQ(parsed, c.field != nullptr) << c.text << ": " << error;
+    if (!parsed) continue;
+    SearchLimits limits;
+    EXPECT_EQ(limits.*c.field, 0) << c.text << " is off by default";
+    ApplyLimitSettings(settings, limits);
+    EXPECT_EQ(limits.*c.field, c.value) << c.text;
+  }
+  std::vector<LimitSetting> settings;
+  std::string error;
+  ASSERT_TRUE(ParseLimitSettings("leafvcfnodes=150", settings, error)) << error;
+  SearchLimits limits;
+  ApplyLimitSettings(settings, limits);
+  EXPECT_EQ(limits.leafVcfNodes, 150);
+}
+
 TEST(LimitSettings, BadTextIsRefusedWithItsReasonAndNothingChanges) {
   const struct {
     const char* text;
