@@ -73,7 +73,11 @@ bool Searcher::CheckStop() {
 int Searcher::Evaluate() const {
   const Color s = board_.SideToMove();
   const Color o = Opponent(s);
-  const int score = board_.ValueSum(s) * 6 / 5 - board_.ValueSum(o);
+  int score = board_.ValueSum(s) * 6 / 5 - board_.ValueSum(o);
+  if (limits_.threeDiscount > 0) {
+    const int threats = board_.FlagCount(kFlagWin4, o);
+    if (threats <= 2) score += threats * limits_.threeDiscount;
+  }
   return std::clamp(score, -kEvalLimit, kEvalLimit);
 }
 
