@@ -33,6 +33,13 @@ SearchLimits CheckingOpponentVct(SearchLimits limits, int depth, int64_t nodes) 
   return limits;
 }
 
+// Leaves where the side to move has a four try a short VCF first.
+SearchLimits WithLeafVcf(SearchLimits limits, int depth, int64_t nodes) {
+  limits.leafVcfDepth = depth;
+  limits.leafVcfNodes = nodes;
+  return limits;
+}
+
 }  // namespace
 
 Engine::Engine(std::size_t hashMegabytes)
@@ -67,9 +74,12 @@ SearchLimits Engine::LevelLimits(int level, bool renju) {
     case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, 12);
     case 6: return CheckingOpponentVct(MakeLimits(6, 700, 16, 60000, 3, 40000, 12, 0, 0, 16), 3, 10000);
     // Level 7 reaches 8 plies on a narrow beam (12 candidates per node);
-    // level 8 searches 20 per node as deep as its time allows.
     case 7: return MakeLimits(8, 1200, 20, 100000, 3, 60000, 16, 0, 0, 12);
-    default: return CheckingOpponentVct(MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 20), 5, 30000);
+    // level 8 searches 20 per node as deep as its time allows, with short
+    // VCFs at the leaves.
+    default:
+      return WithLeafVcf(
+          CheckingOpponentVct(MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 20), 5, 30000), 10, 200);
   }
 }
 

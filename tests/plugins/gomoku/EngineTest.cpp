@@ -470,5 +470,21 @@ TEST(Engine, LevelsAreOrderedInEffort) {
   for (int level = 1; level <= 4; ++level) EXPECT_LE(Engine::LevelLimits(level).timeMs, 300);
 }
 
+// The search extensions are level 8's alone: the levels below play as they
+// did without them.
+TEST(Engine, OnlyTheTopLevelSearchesWithLeafExtensions) {
+  for (const bool renju : {false, true}) {
+    for (int level = Engine::kMinLevel; level <= Engine::kMaxLevel; ++level) {
+      const SearchLimits limits = Engine::LevelLimits(level, renju);
+      const bool top = level == Engine::kMaxLevel;
+      EXPECT_EQ(limits.leafVcfDepth > 0 && limits.leafVcfNodes > 0, top) << level << " renju " << renju;
+      if (top) continue;
+      EXPECT_EQ(limits.quiescePlies, 0) << level;
+      EXPECT_EQ(limits.threeDiscount, 0) << level;
+      EXPECT_EQ(limits.hashMegabytes, 0) << level;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qipan::gomoku
