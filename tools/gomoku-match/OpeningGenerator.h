@@ -24,7 +24,7 @@ struct OpeningShape {
 struct JudgeCounts {
   int candidates = 0;
   int duplicates = 0;
-  std::array<int, 5> verdicts{};  // indexed by Verdict
+  std::array<int, static_cast<int>(Verdict::kCount)> verdicts{};  // indexed by Verdict
   std::vector<std::pair<Opening, Judgement>> judged;  // every candidate judged, in order
 };
 

@@ -15,6 +15,8 @@ const char* VerdictName(Verdict verdict) {
     case Verdict::kMoverWins: return "forced win for the side to move";
     case Verdict::kOtherWins: return "forced win for the other side";
     case Verdict::kUnbalanced: return "unbalanced";
+    case Verdict::kQuickWin: return "won quickly in the play-out";
+    case Verdict::kCount: break;
   }
   return "?";
 }
@@ -90,7 +92,33 @@ Judgement OpeningJudge::Judge(const Opening& opening) {
   judgement.score = result.score;
   const bool balanced = result.score <= settings_.balance && result.score >= -settings_.balance;
   judgement.verdict = balanced ? Verdict::kKept : Verdict::kUnbalanced;
+  if (balanced && PlayoutWon(*board, *searcher, judgement.playoutMoves)) judgement.verdict = Verdict::kQuickWin;
   return judgement;
+}
+
+bool OpeningJudge::PlayoutWon(Board& board, Searcher& searcher, int& played) {
+  SearchLimits limits;
+  limits.maxDepth = settings_.playoutDepth;
+  limits.maxNodes = settings_.playoutNodes;
+  limits.timeMs = 0;
+  limits.vcfDepth = 12;
+  limits.vcfNodes = 20000;
+  limits.vctDepth = 3;
+  limits.vctNodes = 20000;
+  limits.opponentVcfDepth = 8;
+  limits.branching = 12;
+  std::mt19937_64 rng(1);
+  played = 0;
+  while (played < settings_.playoutMoves && board.MoveCount() < kBoardCells) {
+    const Color mover = board.SideToMove();
+    const int move = searcher.Think(limits, rng).move;
+    if (!board.IsLegal(move, mover)) return false;
+    const bool five = (board.Flags(move, mover) & kFlagFive) != 0;
+    board.Play(move);
+    ++played;
+    if (five) return true;
+  }
+  return false;
 }
 
 }  // namespace qipan::gomoku::match

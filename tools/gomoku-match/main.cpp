@@ -16,6 +16,9 @@
 //                [--balance N]          (judge keeps |score| <= N, default 120)
 //                [--judge-depth N]      (judge search depth, default 10)
 //                [--judge-nodes N]      (judge search node cap, default 3000000)
+//                [--playout-moves N]    (judge play-out: a five within N moves rejects, default 20,
+//                                        0 no play-out)
+//                [--playout-depth N]    (plies of the play-out's search, default 6)
 #include <unistd.h>
 
 #include <atomic>
@@ -60,7 +63,7 @@ int Usage() {
                "usage: gomoku-match [--brain PATH] [--from N] [--to N] [--games N] [--jobs N] [--renju]\n"
                "                    [--seed N] [--opponent PATH --level N] [--moves] [--a ARGS --b ARGS]\n"
                "                    [--openings FILE] [--print-openings] [--verbose] [--balance N]\n"
-               "                    [--judge-depth N] [--judge-nodes N]\n");
+               "                    [--judge-depth N] [--judge-nodes N] [--playout-moves N] [--playout-depth N]\n");
   return 2;
 }
 
@@ -94,6 +97,8 @@ int main(int argc, char** argv) {
     else if (arg == "--balance" && hasValue) judgeSettings.balance = std::atoi(argv[++i]);
     else if (arg == "--judge-depth" && hasValue) judgeSettings.searchDepth = std::atoi(argv[++i]);
     else if (arg == "--judge-nodes" && hasValue) judgeSettings.searchNodes = std::atoll(argv[++i]);
+    else if (arg == "--playout-moves" && hasValue) judgeSettings.playoutMoves = std::atoi(argv[++i]);
+    else if (arg == "--playout-depth" && hasValue) judgeSettings.playoutDepth = std::atoi(argv[++i]);
     else if (arg == "--openings" && hasValue) openingsFile = argv[++i];
     else if (arg == "--print-openings") printOpenings = true;
     else if (arg == "--verbose") judgeVerbose = true;
@@ -103,7 +108,8 @@ int main(int argc, char** argv) {
   }
   if (from < 1 || to > 8 || from >= to || games < 2 || jobs < 1 || level < 1 || level > 8 ||
       judgeSettings.balance < 0 || judgeSettings.searchDepth < 1 || judgeSettings.searchDepth > 30 ||
-      judgeSettings.searchNodes < 1) {
+      judgeSettings.searchNodes < 1 || judgeSettings.playoutMoves < 0 || judgeSettings.playoutMoves > 225 ||
+      judgeSettings.playoutDepth < 1 || judgeSettings.playoutDepth > 30) {
     return Usage();
   }
   if (access(brain.c_str(), X_OK) != 0) {
@@ -175,22 +181,26 @@ int main(int argc, char** argv) {
     if (judgeVerbose) {
       for (const auto& [stones, judgement] : counts.judged) {
         std::printf("judge: %-40s %s", FormatOpening(stones).c_str(), VerdictName(judgement.verdict));
-        if (judgement.verdict == Verdict::kKept || judgement.verdict == Verdict::kUnbalanced) {
+        if (judgement.verdict == Verdict::kKept || judgement.verdict == Verdict::kUnbalanced ||
+            judgement.verdict == Verdict::kQuickWin) {
           std::printf(" (score %d)", judgement.score);
         }
+        if (judgement.verdict == Verdict::kQuickWin) std::printf(" (five after %d moves)", judgement.playoutMoves);
         std::printf("\n");
       }
     }
     // The set in the --openings file form.
-    std::printf("# openings: %s, seed %u, judge depth %d, balance %d\n", rule, seed, judgeSettings.searchDepth,
-                judgeSettings.balance);
+    std::printf("# openings: %s, seed %u, judge depth %d, balance %d, play-out %d moves at depth %d\n", rule, seed,
+                judgeSettings.searchDepth, judgeSettings.balance, judgeSettings.playoutMoves,
+                judgeSettings.playoutDepth);
     std::printf("# judged %d candidates (%d duplicates skipped): kept %d, illegal %d, forced win for the side "
-                "to move %d, for the other side %d, unbalanced %d\n",
+                "to move %d, for the other side %d, unbalanced %d, won quickly in the play-out %d\n",
                 counts.candidates, counts.duplicates, counts.verdicts[static_cast<int>(Verdict::kKept)],
                 counts.verdicts[static_cast<int>(Verdict::kIllegal)],
                 counts.verdicts[static_cast<int>(Verdict::kMoverWins)],
                 counts.verdicts[static_cast<int>(Verdict::kOtherWins)],
-                counts.verdicts[static_cast<int>(Verdict::kUnbalanced)]);
+                counts.verdicts[static_cast<int>(Verdict::kUnbalanced)],
+                counts.verdicts[static_cast<int>(Verdict::kQuickWin)]);
     for (const JudgedOpening& o : judged) {
       std::printf("%-40s # score %d\n", FormatOpening(o.stones).c_str(), o.score);
       openings.push_back(o.stones);

@@ -18,6 +18,7 @@ JudgeSettings QuickSettings() {
   settings.searchDepth = 3;
   settings.searchNodes = 200000;
   settings.balance = 60;
+  settings.playoutMoves = 0;
   return settings;
 }
 
@@ -55,6 +56,23 @@ TEST(OpeningJudgeVerdicts, KnownPositions) {
     }
     EXPECT_EQ(OpeningJudge::Playable(c.opening, c.renju), c.expected != Verdict::kIllegal) << c.name;
   }
+}
+
+TEST(OpeningJudgeVerdicts, PlayOutRejectsAnOpeningWonWithinItsMoves) {
+  const Opening quiet{{7, 7}, {6, 8}, {8, 6}, {10, 8}, {4, 6}};
+  JudgeSettings settings = QuickSettings();
+  settings.playoutDepth = 2;
+  settings.playoutNodes = 20000;
+  // One move cannot make five here; a whole game of shallow play does.
+  settings.playoutMoves = 1;
+  const Judgement short_ = OpeningJudge(true, settings).Judge(quiet);
+  EXPECT_EQ(short_.verdict, Verdict::kKept) << VerdictName(short_.verdict);
+  EXPECT_EQ(short_.playoutMoves, 1);
+  settings.playoutMoves = 225;
+  const Judgement whole = OpeningJudge(true, settings).Judge(quiet);
+  EXPECT_EQ(whole.verdict, Verdict::kQuickWin) << VerdictName(whole.verdict);
+  EXPECT_GE(whole.playoutMoves, 4);
+  EXPECT_LE(whole.playoutMoves, 225 - 5);
 }
 
 TEST(OpeningJudgeVerdicts, RepeatedJudgementIsTheSame) {
