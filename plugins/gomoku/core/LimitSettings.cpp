@@ -35,7 +35,6 @@ const Field kFields[] = {
     {"leafvcf", 0, 30, [](SearchLimits& l, int64_t v) { l.leafVcfDepth = Narrow(v); }},
     {"leafvcfnodes", 0, kBig, [](SearchLimits& l, int64_t v) { l.leafVcfNodes = v; }},
     {"quiesce", 0, 16, [](SearchLimits& l, int64_t v) { l.quiescePlies = Narrow(v); }},
-    {"threediscount", 0, 10000, [](SearchLimits& l, int64_t v) { l.threeDiscount = Narrow(v); }},
     {"hash", 0, 64, [](SearchLimits& l, int64_t v) { l.hashMegabytes = Narrow(v); }},
 };
 

@@ -73,11 +73,7 @@ bool Searcher::CheckStop() {
 int Searcher::Evaluate() const {
   const Color s = board_.SideToMove();
   const Color o = Opponent(s);
-  int score = board_.ValueSum(s) * 6 / 5 - board_.ValueSum(o);
-  if (limits_.threeDiscount > 0) {
-    const int threats = board_.FlagCount(kFlagWin4, o);
-    if (threats <= 2) score += threats * limits_.threeDiscount;
-  }
+  const int score = board_.ValueSum(s) * 6 / 5 - board_.ValueSum(o);
   return std::clamp(score, -kEvalLimit, kEvalLimit);
 }
 

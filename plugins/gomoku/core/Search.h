@@ -37,10 +37,6 @@ struct SearchLimits {
   // Leaves where the opponent has an open three search its answers instead
   // of evaluating, up to this many plies past the iteration's depth. 0: off.
   int quiescePlies = 0;
-  // Evaluation: the side to move answers a single open three of the
-  // opponent at once, so each of the opponent's open-four points (at most
-  // two of them) counts this much less. 0: counted in full.
-  int threeDiscount = 0;
   // Transposition table size for this search in MB (0: the engine's own).
   int hashMegabytes = 0;
 };

@@ -480,7 +480,6 @@ TEST(Engine, OnlyTheTopLevelSearchesWithLeafExtensions) {
       EXPECT_EQ(limits.leafVcfDepth > 0 && limits.leafVcfNodes > 0, top) << level << " renju " << renju;
       if (top) continue;
       EXPECT_EQ(limits.quiescePlies, 0) << level;
-      EXPECT_EQ(limits.threeDiscount, 0) << level;
       EXPECT_EQ(limits.hashMegabytes, 0) << level;
     }
   }
