@@ -459,15 +459,28 @@ TEST(Engine, SearchTableSizeFollowsTheLimitsWithinTheEngineCap) {
 }
 
 TEST(Engine, LevelsAreOrderedInEffort) {
-  for (int level = Engine::kMinLevel; level < Engine::kMaxLevel; ++level) {
-    const SearchLimits low = Engine::LevelLimits(level);
-    const SearchLimits high = Engine::LevelLimits(level + 1);
-    EXPECT_GE(high.maxDepth, low.maxDepth) << level;
-    EXPECT_GE(high.vcfDepth, low.vcfDepth) << level;
-    EXPECT_LE(high.noise, low.noise) << level;
-    EXPECT_LE(high.timeMs, 2000);
+  for (const bool renju : {false, true}) {
+    for (int level = Engine::kMinLevel; level < Engine::kMaxLevel; ++level) {
+      const SearchLimits low = Engine::LevelLimits(level, renju);
+      const SearchLimits high = Engine::LevelLimits(level + 1, renju);
+      EXPECT_GE(high.maxDepth, low.maxDepth) << level << " renju " << renju;
+      EXPECT_GE(high.vcfDepth, low.vcfDepth) << level << " renju " << renju;
+      EXPECT_LE(high.noise, low.noise) << level << " renju " << renju;
+      EXPECT_LE(high.timeMs, 2000);
+    }
+    for (int level = 1; level <= 4; ++level) EXPECT_LE(Engine::LevelLimits(level, renju).timeMs, 300);
   }
-  for (int level = 1; level <= 4; ++level) EXPECT_LE(Engine::LevelLimits(level).timeMs, 300);
+}
+
+TEST(Engine, ComputerPlaysTheLevelOfTheRuleInForce) {
+  Engine engine;
+  engine.SetLevel(4);
+  ASSERT_NE(Engine::LevelLimits(4, false).branching, Engine::LevelLimits(4, true).branching);
+  for (const bool renju : {false, true, false}) {
+    engine.SetForbidden(renju);
+    EXPECT_EQ(engine.ComputerLimits().branching, Engine::LevelLimits(4, renju).branching) << renju;
+    EXPECT_EQ(engine.ComputerLimits().vctDepth, Engine::LevelLimits(4, renju).vctDepth) << renju;
+  }
 }
 
 // The search extensions are level 8's alone: the levels below play as they
