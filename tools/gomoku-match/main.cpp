@@ -118,7 +118,10 @@ int main(int argc, char** argv) {
   }
 
   const auto qipan = [&](int lv) {
-    return Player{brain, {"--level", std::to_string(lv)}, "L" + std::to_string(lv)};
+    // Built by appending: GCC 12 warns (-Wrestrict) on "L" + std::string here.
+    std::string name = "L";
+    name += std::to_string(lv);
+    return Player{brain, {"--level", std::to_string(lv)}, name};
   };
   std::vector<Pairing> pairings;
   const auto split = [](const std::string& text) {
