@@ -150,16 +150,14 @@ bool Engine::TurnUndo() {
   return true;
 }
 
-SearchLimits Engine::ComputerLimits() const {
-  SearchLimits limits = override_ ? *override_ : LevelLimits(level_, board_.Renju());
+SearchLimits Engine::LimitsFor(int level) const {
+  SearchLimits limits = override_ ? *override_ : LevelLimits(level, board_.Renju());
   ApplyLimitSettings(settings_, limits);
   return limits;
 }
 
 int Engine::GetBest(bool forComputer) {
-  SearchLimits limits =
-      override_ ? *override_ : LevelLimits(forComputer ? level_ : std::max(level_, 5), board_.Renju());
-  ApplyLimitSettings(settings_, limits);
+  SearchLimits limits = LimitsFor(forComputer ? level_ : std::max(level_, 5));
   if (!forComputer || levelMode_) {
     limits.noise = 0;
     limits.blunderPercent = 0;

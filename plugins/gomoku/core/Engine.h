@@ -83,7 +83,7 @@ class Engine {
   // Adjustments applied on top of the level's (or the override's) settings.
   void SetLimitSettings(std::vector<LimitSetting> settings) { settings_ = std::move(settings); }
   // What the computer's next move searches with, before the time cap.
-  SearchLimits ComputerLimits() const;
+  SearchLimits ComputerLimits() const { return LimitsFor(level_); }
   // Without time caps: results depend only on depth and node limits.
   void SetDeterministic(bool on) { deterministic_ = on; }
   void SetSeed(uint64_t seed) { rng_.seed(seed); }
@@ -96,6 +96,9 @@ class Engine {
   Board& Position() { return board_; }
 
  private:
+  // A level's settings under the rule in force, or the override, with the
+  // adjustments applied.
+  SearchLimits LimitsFor(int level) const;
   void ComputeSolution();
   void ComputeForbidden();
 
