@@ -71,25 +71,29 @@ SearchLimits Engine::LevelLimits(int level, bool renju) {
   // their beams instead.
   switch (std::clamp(level, kMinLevel, kMaxLevel)) {
     case 1: return MakeLimits(1, 200, 0, 0, 0, 0, 0, 500, 40, 12);
-    case 2: return MakeLimits(2, 200, 4, 2000, 0, 0, 0, 80, 6, 12);
-    case 3: return MakeLimits(3, 250, 6, 5000, 0, 0, 0, 50, 0, 14);
-    // Level 4 checks its move against the opponent's wins by threes; in
-    // freestyle it also looks for its own (at 4 plies it otherwise falls to
-    // level 3's early attacks), under renju it keeps 8 candidates per node.
+    case 2: return MakeLimits(2, 200, 4, 2000, 0, 0, 0, 80, 10, 12);
+    // Level 3 looks 3 plies deep on a narrow beam and plays the odd casual
+    // move: with more it comes too close to level 4.
+    case 3: return MakeLimits(3, 250, 6, 5000, 0, 0, 0, 50, 4, renju ? 8 : 10);
+    // Level 4 in freestyle checks its move against the opponent's wins by
+    // threes and looks for its own (at 4 plies it otherwise falls to level
+    // 3's early attacks); under renju it keeps 8 candidates per node and
+    // checks only the opponent's fours.
     case 4:
-      return renju ? CheckingOpponentVct(MakeLimits(4, 250, 10, 20000, 0, 0, 6, 0, 0, 8), 5, 20000)
+      return renju ? MakeLimits(4, 250, 10, 20000, 0, 0, 6, 0, 0, 8)
                    : CheckingOpponentVct(MakeLimits(4, 250, 10, 20000, 3, 20000, 6, 0, 0, 14), 5, 20000);
-    case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, 12);
+    // Level 5: 5 plies, under renju on a beam of 6, half-way between 4 and 6.
+    case 5: return MakeLimits(5, 300, 12, 30000, 0, 0, 8, 0, 0, renju ? 6 : 12);
     // Level 6: 6 plies, under renju on a beam of 8.
     case 6:
       return CheckingOpponentVct(MakeLimits(6, 700, 16, 60000, 3, 40000, 12, 0, 0, renju ? 8 : 16), 3, 10000);
     // Level 7 reaches 8 plies on a narrow beam (12 candidates per node);
     case 7: return MakeLimits(8, 1200, 20, 100000, 3, 60000, 16, 0, 0, 12);
-    // level 8 searches 20 per node as deep as its time allows, with short
+    // level 8 searches 28 per node as deep as its time allows, with short
     // VCFs at the leaves.
     default:
       return WithLeafVcf(
-          CheckingOpponentVct(MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 20), 5, 30000), 10, 200);
+          CheckingOpponentVct(MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 28), 5, 30000), 10, 200);
   }
 }
 
