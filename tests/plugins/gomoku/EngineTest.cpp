@@ -466,6 +466,7 @@ TEST(Engine, LevelsAreOrderedInEffort) {
       EXPECT_GE(high.maxDepth, low.maxDepth) << level << " renju " << renju;
       EXPECT_GE(high.vcfDepth, low.vcfDepth) << level << " renju " << renju;
       EXPECT_LE(high.noise, low.noise) << level << " renju " << renju;
+      EXPECT_LE(high.blunderPercent, low.blunderPercent) << level << " renju " << renju;
       EXPECT_LE(high.timeMs, 2000);
     }
     for (int level = 1; level <= 4; ++level) EXPECT_LE(Engine::LevelLimits(level, renju).timeMs, 300);
