@@ -11,7 +11,7 @@ ifdef QIPAN_CI
 CMAKE_ARGS += -DQIPAN_SANITIZE=ON -DQIPAN_WERROR=ON
 endif
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench clean format
 
 all: build
 
@@ -34,3 +34,7 @@ test: build
 
 clean:
 	@rm -rf $(BUILD)
+
+# Applies .clang-format to every C and C++ source of the project.
+format:
+	@git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' '*.c' '*.hpp' | xargs -r -P $(JOBS) -n 16 clang-format -i

@@ -96,7 +96,6 @@ void BuildScene(Scene& scene, const std::filesystem::path& assets) {
              {1.0F, 0.53F});
 }
 
-
 int RunHeadless(const Options& options) {
     std::string error;
     // No video: the off-screen renderer needs no display.
@@ -186,7 +185,8 @@ int RunWindowed(const Options& options) {
     };
     hooks.targetFrameRate = [&] { return clock.TargetFrameRate(); };
     loop.Run(hooks, options.frames);
-    if (!options.screenshot.empty() && !WriteScreenshotFile(options.screenshot, loop.CaptureLastFrame())) {
+    if (!options.screenshot.empty() &&
+        !WriteScreenshotFile(options.screenshot, loop.CaptureLastFrame())) {
         return 1;
     }
     return 0;

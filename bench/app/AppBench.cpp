@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/IObserver.h"
-#include "app/MessageCenter.h"
-#include "app/Scheduler.h"
+#include "app/frame/IObserver.h"
+#include "app/frame/MessageCenter.h"
+#include "app/frame/Scheduler.h"
 #include "platform/time/DrivenClock.h"
 
 namespace {

@@ -8,9 +8,9 @@
 namespace qipan::gomoku::bench {
 
 struct SuitePosition {
-  std::vector<std::pair<int, int>> moves;  // alternating, Black first
-  bool renju = false;
-  int lineLength = 0;  // length of the forced line found when generating
+    std::vector<std::pair<int, int>> moves;  // alternating, Black first
+    bool renju = false;
+    int lineLength = 0;  // length of the forced line found when generating
 };
 
 // `count` positions (half with the renju rule) whose VCF line has at least

@@ -1,7 +1,7 @@
 #include "app/Bootstrap.h"
 
-#include "app/Loom.h"
 #include "app/Main.h"
+#include "app/frame/Loom.h"
 #include "media/ResourceManager.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"

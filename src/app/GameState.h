@@ -1,7 +1,7 @@
 // GameState: the idle application state; navigation is left to the screens.
 #pragma once
 
-#include "app/State.h"
+#include "app/frame/State.h"
 
 namespace qipan {
 

@@ -2,7 +2,7 @@
 // was entered at.
 #pragma once
 
-#include "app/State.h"
+#include "app/frame/State.h"
 
 namespace qipan {
 

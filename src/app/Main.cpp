@@ -5,9 +5,9 @@
 #include "app/GlobalState.h"
 #include "app/InitState.h"
 #include "app/MenuState.h"
-#include "app/MessageCenter.h"
-#include "app/Scheduler.h"
-#include "app/SingletonRoot.h"
+#include "app/frame/MessageCenter.h"
+#include "app/frame/Scheduler.h"
+#include "app/frame/SingletonRoot.h"
 #include "platform/core/Scene.h"
 #include "platform/time/Clock.h"
 

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/MonoSingleton.h"
-#include "app/StateMachine.h"
+#include "app/frame/MonoSingleton.h"
+#include "app/frame/StateMachine.h"
 
 namespace qipan {
 

@@ -2,7 +2,7 @@
 // (GameState).
 #pragma once
 
-#include "app/State.h"
+#include "app/frame/State.h"
 
 namespace qipan {
 

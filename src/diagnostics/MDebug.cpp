@@ -1,7 +1,7 @@
 #include "diagnostics/MDebug.h"
 
-#include "app/Loom.h"
-#include "app/SingletonRoot.h"
+#include "app/frame/Loom.h"
+#include "app/frame/SingletonRoot.h"
 #include "diagnostics/LogWriter.h"
 #include "diagnostics/ScreenDebug.h"
 #include "platform/log/Logger.h"

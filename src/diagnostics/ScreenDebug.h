@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MonoSingleton.h"
+#include "app/frame/MonoSingleton.h"
 #include "platform/core/Object.h"
 #include "platform/core/WeakRef.h"
 #include "platform/input/KeyHandler.h"

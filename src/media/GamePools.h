@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "app/MonoSingleton.h"
+#include "app/frame/MonoSingleton.h"
 #include "media/ObjectPool.h"
 #include "platform/core/Object.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MonoSingleton.h"
+#include "app/frame/MonoSingleton.h"
 
 namespace qipan {
 

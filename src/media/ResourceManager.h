@@ -16,9 +16,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "app/GlobalConst.h"
-#include "app/Loom.h"
-#include "app/MonoSingleton.h"
+#include "app/frame/GlobalConst.h"
+#include "app/frame/Loom.h"
+#include "app/frame/MonoSingleton.h"
 #include "media/AssetKind.h"
 #include "media/AssetSource.h"
 #include "platform/core/WeakRef.h"

@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/FakeAssetSource.h"
-#include "app/Loom.h"
 #include "app/Main.h"
-#include "app/Scheduler.h"
+#include "app/frame/Loom.h"
+#include "app/frame/Scheduler.h"
 #include "media/ResourceManager.h"
 #include "platform/core/Canvas.h"
 #include "platform/time/DrivenClock.h"
+#include "support/FakeAssetSource.h"
 
 namespace qipan {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Loom.h"
+#include "app/frame/Loom.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "app/Main.h"
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
+#include "support/LogCapture.h"
 
 namespace qipan {
 namespace {

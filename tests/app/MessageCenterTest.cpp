@@ -1,4 +1,4 @@
-#include "app/MessageCenter.h"
+#include "app/frame/MessageCenter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MessageID.h"
-#include "app/Notifier.h"
+#include "app/frame/MessageID.h"
+#include "app/frame/Notifier.h"
 
 namespace qipan {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/MonoSingleton.h"
+#include "app/frame/MonoSingleton.h"
 
 #include <gtest/gtest.h>
 
-#include "app/GameData.h"
 #include "app/Main.h"
+#include "app/frame/GameData.h"
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
 

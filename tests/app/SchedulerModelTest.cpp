@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scheduler.h"
+#include "app/frame/Scheduler.h"
 #include "platform/time/DrivenClock.h"
 
 namespace qipan {

@@ -1,4 +1,4 @@
-#include "app/Scheduler.h"
+#include "app/frame/Scheduler.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

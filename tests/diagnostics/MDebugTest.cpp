@@ -2,7 +2,7 @@
 
 #include "DiagnosticsFixture.h"
 #include "RunningApp.h"
-#include "app/SingletonRoot.h"
+#include "app/frame/SingletonRoot.h"
 #include "diagnostics/ScreenDebug.h"
 
 namespace qipan {
@@ -52,7 +52,9 @@ private:
 // by the first copy).
 class MDebugTest : public DiagnosticsTest {
 protected:
-    MDebugTest() { MDebug::SetClock([] { return kWhen.ToTimePoint(); }); }
+    MDebugTest() {
+        MDebug::SetClock([] { return kWhen.ToTimePoint(); });
+    }
     ~MDebugTest() override {
         Loom::WaitForJobs();
         MDebug::Release();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Loom.h"
 #include "app/Main.h"
+#include "app/frame/Loom.h"
 #include "diagnostics/ScreenDebug.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessDriver.h"

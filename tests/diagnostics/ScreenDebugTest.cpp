@@ -190,8 +190,8 @@ TEST_F(ScreenDebugView, DraggingScrollsTheListWithinItsLength) {
     }
     app.driver.StepFrame();
     ASSERT_TRUE(Shown());
-    const float list = 6.0F * (ScreenDebug::EntryHeight(tall) + ScreenDebug::kMargin) +
-                       ScreenDebug::kMargin;
+    const float list =
+        6.0F * (ScreenDebug::EntryHeight(tall) + ScreenDebug::kMargin) + ScreenDebug::kMargin;
     ASSERT_GT(list, 1280.0F + 200.0F);
     app.driver.Drag(360.0F, 400.0F, 360.0F, 600.0F);  // up: later entries come into view
     EXPECT_NEAR(overlay.scrollPosition().y, 200.0F, 0.01F);

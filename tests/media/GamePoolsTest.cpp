@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
-#include "app/CommonFunction.h"
 #include "app/Main.h"
+#include "app/frame/CommonFunction.h"
 #include "media/PoolMember.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/time/DrivenClock.h"
+#include "support/LogCapture.h"
 
 namespace qipan {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "support/FakeAssetSource.h"
-#include "support/LogCapture.h"
-#include "app/Loom.h"
 #include "app/Main.h"
+#include "app/frame/Loom.h"
 #include "media/PreloadedResManager.h"
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
+#include "support/FakeAssetSource.h"
+#include "support/LogCapture.h"
 
 namespace qipan {
 namespace {

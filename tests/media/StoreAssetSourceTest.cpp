@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../platform/assets/AssetFiles.h"
-#include "support/LogCapture.h"
 #include "app/Main.h"
 #include "media/ResourceManager.h"
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
+#include "support/LogCapture.h"
 
 namespace qipan {
 namespace {

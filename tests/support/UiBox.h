@@ -10,8 +10,8 @@
 
 namespace qipan::test {
 
-inline platform::Object* AddUiBox(platform::Object* parent, const std::string& name, float x, float y, float w,
-                                  float h) {
+inline platform::Object* AddUiBox(platform::Object* parent, const std::string& name, float x,
+                                  float y, float w, float h) {
     platform::Object* object = parent->CreateChild(name);
     auto* rect = object->AddComponent<platform::RectTransform>();
     rect->SetAnchors({0.0F, 0.0F}, {0.0F, 0.0F});

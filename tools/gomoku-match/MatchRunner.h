@@ -10,27 +10,27 @@
 namespace qipan::gomoku::match {
 
 struct Player {
-  std::string program;
-  std::vector<std::string> args;
-  std::string name;
+    std::string program;
+    std::vector<std::string> args;
+    std::string name;
 };
 
 struct GameSpec {
-  Player black;
-  Player white;
-  std::vector<std::pair<int, int>> opening;  // stones, Black first
-  bool renju = false;
-  int turnTimeoutMs = 0;  // sent as INFO timeout_turn when > 0
+    Player black;
+    Player white;
+    std::vector<std::pair<int, int>> opening;  // stones, Black first
+    bool renju = false;
+    int turnTimeoutMs = 0;  // sent as INFO timeout_turn when > 0
 };
 
 enum class Outcome { kBlackWins, kWhiteWins, kDraw };
 
 struct GameRecord {
-  Outcome outcome = Outcome::kDraw;
-  std::string reason;
-  int moves = 0;
-  std::vector<std::pair<int, int>> stones;
-  std::vector<std::string> notes;  // the brains' MESSAGE line for each move
+    Outcome outcome = Outcome::kDraw;
+    std::string reason;
+    int moves = 0;
+    std::vector<std::pair<int, int>> stones;
+    std::vector<std::string> notes;  // the brains' MESSAGE line for each move
 };
 
 GameRecord PlayGame(const GameSpec& spec);

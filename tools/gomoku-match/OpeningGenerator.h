@@ -15,17 +15,17 @@
 namespace qipan::gomoku::match {
 
 struct OpeningShape {
-  int minStones = 3;
-  int maxStones = 7;
-  int radius = 3;  // stones within this many lines of the centre
-  int reach = 2;   // each stone after the second within this many lines of an opponent stone
+    int minStones = 3;
+    int maxStones = 7;
+    int radius = 3;  // stones within this many lines of the centre
+    int reach = 2;   // each stone after the second within this many lines of an opponent stone
 };
 
 struct JudgeCounts {
-  int candidates = 0;
-  int duplicates = 0;
-  std::array<int, static_cast<int>(Verdict::kCount)> verdicts{};  // indexed by Verdict
-  std::vector<std::pair<Opening, Judgement>> judged;  // every candidate judged, in order
+    int candidates = 0;
+    int duplicates = 0;
+    std::array<int, static_cast<int>(Verdict::kCount)> verdicts{};  // indexed by Verdict
+    std::vector<std::pair<Opening, Judgement>> judged;  // every candidate judged, in order
 };
 
 // A random opening shape: Black on the centre, White next to it
@@ -41,12 +41,13 @@ Opening DrawShape(std::mt19937& rng, const OpeningShape& shape);
 Opening CanonicalPosition(const Opening& opening);
 
 struct JudgedOpening {
-  Opening stones;
-  int score = 0;  // the judge's score for the side to move
+    Opening stones;
+    int score = 0;  // the judge's score for the side to move
 };
 
 // `count` kept openings in the order they were drawn.
-std::vector<JudgedOpening> MakeOpenings(int count, unsigned seed, bool renju, const OpeningShape& shape,
-                                        const JudgeSettings& settings, int threads, JudgeCounts& counts);
+std::vector<JudgedOpening> MakeOpenings(int count, unsigned seed, bool renju,
+                                        const OpeningShape& shape, const JudgeSettings& settings,
+                                        int threads, JudgeCounts& counts);
 
 }  // namespace qipan::gomoku::match

@@ -1,93 +1,111 @@
 #include "UciClient.h"
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace xqmatch {
 
 UciClient::UciClient(const std::vector<std::string>& command) {
-  int in[2];
-  int out[2];
-  if (command.empty() || pipe(in) != 0) return;
-  if (pipe(out) != 0) {
+    int in[2];
+    int out[2];
+    if (command.empty() || pipe(in) != 0) {
+        return;
+    }
+    if (pipe(out) != 0) {
+        close(in[0]);
+        close(in[1]);
+        return;
+    }
+    std::vector<char*> argv;
+    for (const auto& a : command) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        close(in[0]);
+        close(in[1]);
+        close(out[0]);
+        close(out[1]);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
     close(in[0]);
-    close(in[1]);
-    return;
-  }
-  std::vector<char*> argv;
-  for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    close(in[0]);
-    close(in[1]);
-    close(out[0]);
     close(out[1]);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  if (pid < 0) {
-    close(in[1]);
-    close(out[0]);
-    return;
-  }
-  pid_ = pid;
-  toChild_ = in[1];
-  fromChild_ = out[0];
+    if (pid < 0) {
+        close(in[1]);
+        close(out[0]);
+        return;
+    }
+    pid_ = pid;
+    toChild_ = in[1];
+    fromChild_ = out[0];
 }
 
 UciClient::~UciClient() {
-  if (pid_ <= 0) return;
-  send("quit");
-  close(toChild_);
-  close(fromChild_);
-  int status = 0;
-  for (int i = 0; i < 50; ++i) {
-    if (waitpid(pid_, &status, WNOHANG) == pid_) return;
-    usleep(20000);
-  }
-  kill(pid_, SIGKILL);
-  waitpid(pid_, &status, 0);
+    if (pid_ <= 0) {
+        return;
+    }
+    send("quit");
+    close(toChild_);
+    close(fromChild_);
+    int status = 0;
+    for (int i = 0; i < 50; ++i) {
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            return;
+        }
+        usleep(20000);
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
 }
 
 void UciClient::send(const std::string& line) {
-  if (pid_ <= 0) return;
-  const std::string text = line + "\n";
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(toChild_, text.data() + done, text.size() - done);
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
+    if (pid_ <= 0) {
+        return;
+    }
+    const std::string text = line + "\n";
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(toChild_, text.data() + done, text.size() - done);
+        if (n <= 0) {
+            return;
+        }
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 bool UciClient::readLine(std::string& line) {
-  while (true) {
-    const auto nl = buffer_.find('\n');
-    if (nl != std::string::npos) {
-      line = buffer_.substr(0, nl);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      buffer_.erase(0, nl + 1);
-      return true;
+    while (true) {
+        const auto nl = buffer_.find('\n');
+        if (nl != std::string::npos) {
+            line = buffer_.substr(0, nl);
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            buffer_.erase(0, nl + 1);
+            return true;
+        }
+        char chunk[4096];
+        const ssize_t n = read(fromChild_, chunk, sizeof chunk);
+        if (n <= 0) {
+            return false;
+        }
+        buffer_.append(chunk, static_cast<std::size_t>(n));
     }
-    char chunk[4096];
-    const ssize_t n = read(fromChild_, chunk, sizeof chunk);
-    if (n <= 0) return false;
-    buffer_.append(chunk, static_cast<std::size_t>(n));
-  }
 }
 
 std::string UciClient::waitFor(const std::string& prefix) {
-  std::string line;
-  while (readLine(line)) {
-    if (line.rfind(prefix, 0) == 0) return line;
-  }
-  return "";
+    std::string line;
+    while (readLine(line)) {
+        if (line.rfind(prefix, 0) == 0) {
+            return line;
+        }
+    }
+    return "";
 }
 
 }  // namespace xqmatch

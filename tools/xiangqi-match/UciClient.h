@@ -1,32 +1,32 @@
 // A UCI engine run as a child process, spoken to line by line over pipes.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace xqmatch {
 
 class UciClient {
- public:
-  // command: program path and arguments.
-  explicit UciClient(const std::vector<std::string>& command);
-  ~UciClient();
-  UciClient(const UciClient&) = delete;
-  UciClient& operator=(const UciClient&) = delete;
+public:
+    // command: program path and arguments.
+    explicit UciClient(const std::vector<std::string>& command);
+    ~UciClient();
+    UciClient(const UciClient&) = delete;
+    UciClient& operator=(const UciClient&) = delete;
 
-  bool ok() const { return pid_ > 0; }
-  void send(const std::string& line);
-  // Reads lines until one starts with prefix; returns it ("" at end of input).
-  std::string waitFor(const std::string& prefix);
+    bool ok() const { return pid_ > 0; }
+    void send(const std::string& line);
+    // Reads lines until one starts with prefix; returns it ("" at end of input).
+    std::string waitFor(const std::string& prefix);
 
- private:
-  bool readLine(std::string& line);
+private:
+    bool readLine(std::string& line);
 
-  pid_t pid_ = -1;
-  int toChild_ = -1;
-  int fromChild_ = -1;
-  std::string buffer_;
+    pid_t pid_ = -1;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    std::string buffer_;
 };
 
 }  // namespace xqmatch

@@ -30,9 +30,11 @@ std::string TemplateJson() {
         "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [)";
     for (int p = 0; p < kPanels; ++p) {
         s += p > 0 ? "," : "";
-        s += R"({"name": "Panel)" + std::to_string(p) + R"(", "components": [
-            {"type": "RectTransform", "anchoredPosition": [0, )" + std::to_string(p * 100) +
-             R"(], "sizeDelta": [700, 90]}, {"type": "Image", "color": "#202020ff"}], "children": [)";
+        s +=
+            R"({"name": "Panel)" + std::to_string(p) + R"(", "components": [
+            {"type": "RectTransform", "anchoredPosition": [0, )" +
+            std::to_string(p * 100) +
+            R"(], "sizeDelta": [700, 90]}, {"type": "Image", "color": "#202020ff"}], "children": [)";
         for (int i = 0; i < kItemsPerPanel; ++i) {
             s += i > 0 ? "," : "";
             if (i % 2 == 0) {

@@ -13,35 +13,35 @@
 namespace qipan::gomoku {
 
 class BrainProtocol {
- public:
-  BrainProtocol(std::istream& in, std::ostream& out);
+public:
+    BrainProtocol(std::istream& in, std::ostream& out);
 
-  // Reads and answers commands until END or the end of the input.
-  void Run();
-  // Answers one command line; false after END.
-  bool Handle(const std::string& line);
+    // Reads and answers commands until END or the end of the input.
+    void Run();
+    // Answers one command line; false after END.
+    bool Handle(const std::string& line);
 
-  Engine& GetEngine() { return *engine_; }
-  void SetLevel(int level) { engine_->SetLevel(level); }
+    Engine& GetEngine() { return *engine_; }
+    void SetLevel(int level) { engine_->SetLevel(level); }
 
- private:
-  void Reply(const std::string& text);
-  void Error(const std::string& text);
-  void PlayOwnMove();
-  bool ParsePoint(const std::string& text, int& x, int& y) const;
-  void HandleInfo(const std::string& key, const std::string& value);
-  void ReadBoard();
-  void RemoveStone(int x, int y);
-  int MoveTimeMs() const;
-  void Bench(int depth);
+private:
+    void Reply(const std::string& text);
+    void Error(const std::string& text);
+    void PlayOwnMove();
+    bool ParsePoint(const std::string& text, int& x, int& y) const;
+    void HandleInfo(const std::string& key, const std::string& value);
+    void ReadBoard();
+    void RemoveStone(int x, int y);
+    int MoveTimeMs() const;
+    void Bench(int depth);
 
-  std::istream& in_;
-  std::ostream& out_;
-  std::unique_ptr<Engine> engine_;
-  bool started_ = false;
-  int64_t turnTimeoutMs_ = 0;  // 0: none given
-  int64_t timeLeftMs_ = 0;     // 0: none given
-  int64_t matchTimeoutMs_ = 0;
+    std::istream& in_;
+    std::ostream& out_;
+    std::unique_ptr<Engine> engine_;
+    bool started_ = false;
+    int64_t turnTimeoutMs_ = 0;  // 0: none given
+    int64_t timeLeftMs_ = 0;     // 0: none given
+    int64_t matchTimeoutMs_ = 0;
 };
 
 }  // namespace qipan::gomoku

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-
 namespace qipan::gomoku {
 namespace {
 
@@ -27,57 +26,59 @@ constexpr int16_t kPatternValue[kPatternCount] = {
 // Per pattern pair (PatternTable::PairOf): both colours' counts, and both
 // colours' values, as the halves the cell state keeps.
 struct PairTables {
-  std::array<uint32_t, 256> counts{};
-  std::array<uint64_t, 256> values{};
+    std::array<uint32_t, 256> counts{};
+    std::array<uint64_t, 256> values{};
 };
 constexpr PairTables MakePairTables() {
-  PairTables tables;
-  for (int black = 0; black < kPatternCount; ++black) {
-    for (int white = 0; white < kPatternCount; ++white) {
-      const uint8_t pair = PatternTable::PairOf(static_cast<Pattern>(black), static_cast<Pattern>(white));
-      tables.counts[pair] = PatternTable::PackedCounts(static_cast<Pattern>(black)) |
-                            (PatternTable::PackedCounts(static_cast<Pattern>(white)) << 16);
-      tables.values[pair] = static_cast<uint64_t>(kPatternValue[black]) |
-                            (static_cast<uint64_t>(kPatternValue[white]) << 32);
+    PairTables tables;
+    for (int black = 0; black < kPatternCount; ++black) {
+        for (int white = 0; white < kPatternCount; ++white) {
+            const uint8_t pair =
+                PatternTable::PairOf(static_cast<Pattern>(black), static_cast<Pattern>(white));
+            tables.counts[pair] = PatternTable::PackedCounts(static_cast<Pattern>(black)) |
+                                  (PatternTable::PackedCounts(static_cast<Pattern>(white)) << 16);
+            tables.values[pair] = static_cast<uint64_t>(kPatternValue[black]) |
+                                  (static_cast<uint64_t>(kPatternValue[white]) << 32);
+        }
     }
-  }
-  return tables;
+    return tables;
 }
 constexpr PairTables kPair = MakePairTables();
 constexpr uint32_t kCountMask = (1u << PatternTable::kCountBits) - 1;
 
 // Where a board cell sits in its line of each direction.
 struct LineSpot {
-  uint8_t line = 0;
-  uint8_t pos = 0;
+    uint8_t line = 0;
+    uint8_t pos = 0;
 };
 constexpr int kLineStart = 10;  // position of a line's first cell
 constexpr std::array<std::array<LineSpot, 4>, kCellCount> MakeSpots() {
-  std::array<std::array<LineSpot, 4>, kCellCount> spots{};
-  for (int y = 0; y < kBoardSize; ++y) {
-    for (int x = 0; x < kBoardSize; ++x) {
-      auto& spot = spots[CellIndex(x, y)];
-      // Positions grow along kDirStep: x, y, down-right, down-left.
-      spot[0] = {static_cast<uint8_t>(y), static_cast<uint8_t>(kLineStart + x)};
-      spot[1] = {static_cast<uint8_t>(kBoardSize + x), static_cast<uint8_t>(kLineStart + y)};
-      spot[2] = {static_cast<uint8_t>(2 * kBoardSize + x - y + kBoardSize - 1),
-                 static_cast<uint8_t>(kLineStart + std::min(x, y))};
-      spot[3] = {static_cast<uint8_t>(2 * kBoardSize + 2 * kBoardSize - 1 + x + y),
-                 static_cast<uint8_t>(kLineStart + y - std::max(0, x + y - (kBoardSize - 1)))};
+    std::array<std::array<LineSpot, 4>, kCellCount> spots{};
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            auto& spot = spots[CellIndex(x, y)];
+            // Positions grow along kDirStep: x, y, down-right, down-left.
+            spot[0] = {static_cast<uint8_t>(y), static_cast<uint8_t>(kLineStart + x)};
+            spot[1] = {static_cast<uint8_t>(kBoardSize + x), static_cast<uint8_t>(kLineStart + y)};
+            spot[2] = {static_cast<uint8_t>(2 * kBoardSize + x - y + kBoardSize - 1),
+                       static_cast<uint8_t>(kLineStart + std::min(x, y))};
+            spot[3] = {
+                static_cast<uint8_t>(2 * kBoardSize + 2 * kBoardSize - 1 + x + y),
+                static_cast<uint8_t>(kLineStart + y - std::max(0, x + y - (kBoardSize - 1)))};
+        }
     }
-  }
-  return spots;
+    return spots;
 }
 constexpr std::array<std::array<LineSpot, 4>, kCellCount> kSpots = MakeSpots();
 
 // The neighbour code of the cell at the centre (2-bit position 5) of an
 // 11-cell window of a line.
 constexpr uint32_t WindowCode(uint64_t window) {
-  return static_cast<uint32_t>((window & 0x3FFu) | ((window >> 2) & 0xFFC00u));
+    return static_cast<uint32_t>((window & 0x3FFu) | ((window >> 2) & 0xFFC00u));
 }
 // Its inner 16 bits (PatternTable::Inner), straight from the window.
 constexpr uint32_t WindowInner(uint64_t window) {
-  return static_cast<uint32_t>(((window >> 2) & 0xFFu) | ((window >> 4) & 0xFF00u));
+    return static_cast<uint32_t>(((window >> 2) & 0xFFu) | ((window >> 4) & 0xFF00u));
 }
 
 constexpr int kComboFourThree = 1500;  // four plus open three, or two fours
@@ -89,13 +90,15 @@ constexpr int kBonusKeep[4] = {-1, -1, -1, 0};
 
 // Flag bits spread to one byte each: a cell's contribution to the counts.
 constexpr std::array<uint64_t, 64> MakeSpread() {
-  std::array<uint64_t, 64> spread{};
-  for (unsigned flags = 0; flags < 64; ++flags) {
-    for (int bit = 0; bit < kFlagKinds; ++bit) {
-      if (flags & (1u << bit)) spread[flags] |= uint64_t{1} << (8 * bit);
+    std::array<uint64_t, 64> spread{};
+    for (unsigned flags = 0; flags < 64; ++flags) {
+        for (int bit = 0; bit < kFlagKinds; ++bit) {
+            if (flags & (1u << bit)) {
+                spread[flags] |= uint64_t{1} << (8 * bit);
+            }
+        }
     }
-  }
-  return spread;
+    return spread;
 }
 constexpr std::array<uint64_t, 64> kFlagSpread = MakeSpread();
 constexpr uint8_t kFlagMask = 63;
@@ -106,339 +109,392 @@ constexpr uint32_t kRowMask = (1u << kBoardSize) - 1;
 Board::Board()
     : table_(PatternTable::Get()),
       logShape_(static_cast<std::size_t>(kMaxMoves) * kMaxChangesPerMove) {
-  Reset();
+    Reset();
 }
 
 void Board::Reset() {
-  cells_.fill(kWall);
-  for (int y = 0; y < kBoardSize; ++y) {
-    for (int x = 0; x < kBoardSize; ++x) cells_[CellIndex(x, y)] = kEmpty;
-  }
-  stoneRows_.fill(0);
-  nearRows_.fill(0);
-  moveCount_ = 0;
-  key_ = 0;
-  side_ = kBlack;
-  box_[0] = kBoardSize;
-  box_[1] = kBoardSize;
-  box_[2] = 0;
-  box_[3] = 0;
-  Recompute();
+    cells_.fill(kWall);
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            cells_[CellIndex(x, y)] = kEmpty;
+        }
+    }
+    stoneRows_.fill(0);
+    nearRows_.fill(0);
+    moveCount_ = 0;
+    key_ = 0;
+    side_ = kBlack;
+    box_[0] = kBoardSize;
+    box_[1] = kBoardSize;
+    box_[2] = 0;
+    box_[3] = 0;
+    Recompute();
 }
 
 void Board::SetRenju(bool on) {
-  if (on == renju_) return;
-  renju_ = on;
-  Recompute();
+    if (on == renju_) {
+        return;
+    }
+    renju_ = on;
+    Recompute();
 }
 
 void Board::Recompute() {
-  // Logged changes no longer match the rebuilt shapes.
-  exactFrom_ = moveCount_;
-  logTop_ = 0;
-  summary_[0] = table_.Summaries(renju_);
-  summary_[1] = table_.Summaries(false);
-  shape_.fill(Shape{});
-  for (int cell = 0; cell < kCellCount; ++cell) shape_[cell].cell = static_cast<int16_t>(cell);
-  valueSum_ = 0;
-  flagCount_.fill(0);
-  lines_.fill(0);
-  for (int y = 0; y < kBoardSize; ++y) {
-    for (int x = 0; x < kBoardSize; ++x) {
-      const int cell = CellIndex(x, y);
-      for (int d = 0; d < 4; ++d) {
-        const LineSpot spot = kSpots[cell][d];
-        lines_[spot.line] |= static_cast<uint64_t>(cells_[cell]) << (2 * spot.pos);
-        // Five walls before the first cell and after the last one.
-        if (cells_[cell - kDirStep[d]] == kWall) lines_[spot.line] |= uint64_t{0x3FF} << (2 * (spot.pos - 5));
-        if (cells_[cell + kDirStep[d]] == kWall) lines_[spot.line] |= uint64_t{0x3FF} << (2 * (spot.pos + 1));
-      }
+    // Logged changes no longer match the rebuilt shapes.
+    exactFrom_ = moveCount_;
+    logTop_ = 0;
+    summary_[0] = table_.Summaries(renju_);
+    summary_[1] = table_.Summaries(false);
+    shape_.fill(Shape{});
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        shape_[cell].cell = static_cast<int16_t>(cell);
     }
-  }
-  for (int y = 0; y < kBoardSize; ++y) {
-    for (int x = 0; x < kBoardSize; ++x) {
-      const int cell = CellIndex(x, y);
-      for (int d = 0; d < 4; ++d) {
-        const uint32_t code = CodeAt(cell, d);
-        shape_[cell].pair[d] = PatternTable::PairOf(table_.Black(code, renju_), table_.White(code));
-      }
-      if (cells_[cell] == kEmpty) RebuildCell(cell);
+    valueSum_ = 0;
+    flagCount_.fill(0);
+    lines_.fill(0);
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            const int cell = CellIndex(x, y);
+            for (int d = 0; d < 4; ++d) {
+                const LineSpot spot = kSpots[cell][d];
+                lines_[spot.line] |= static_cast<uint64_t>(cells_[cell]) << (2 * spot.pos);
+                // Five walls before the first cell and after the last one.
+                if (cells_[cell - kDirStep[d]] == kWall) {
+                    lines_[spot.line] |= uint64_t{0x3FF} << (2 * (spot.pos - 5));
+                }
+                if (cells_[cell + kDirStep[d]] == kWall) {
+                    lines_[spot.line] |= uint64_t{0x3FF} << (2 * (spot.pos + 1));
+                }
+            }
+        }
     }
-  }
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            const int cell = CellIndex(x, y);
+            for (int d = 0; d < 4; ++d) {
+                const uint32_t code = CodeAt(cell, d);
+                shape_[cell].pair[d] =
+                    PatternTable::PairOf(table_.Black(code, renju_), table_.White(code));
+            }
+            if (cells_[cell] == kEmpty) {
+                RebuildCell(cell);
+            }
+        }
+    }
 }
 
 uint32_t Board::CodeAt(int cell, int d) const {
-  const LineSpot spot = kSpots[cell][d];
-  return WindowCode(lines_[spot.line] >> (2 * (spot.pos - 5)));
+    const LineSpot spot = kSpots[cell][d];
+    return WindowCode(lines_[spot.line] >> (2 * (spot.pos - 5)));
 }
 
 namespace {
 
 // Both colours' summaries of a cell from its counts and pattern values; the
 // differences of the flag counts and of the values go to `counts` and `sum`.
-[[gnu::always_inline]] inline void SummarizeCell(uint32_t cellCounts, uint64_t raw, const uint8_t* blackSummary,
-                                                  const uint8_t* whiteSummary, uint8_t (&flags)[2],
-                                                  uint64_t& value, std::array<uint64_t, 2>& counts, uint64_t& sum) {
-  const uint8_t entries[2] = {blackSummary[cellCounts & kCountMask], whiteSummary[(cellCounts >> 16) & kCountMask]};
-  uint64_t newValue = 0;
-  for (int slot = 0; slot < 2; ++slot) {
-    const uint8_t entry = entries[slot];
-    const int bonus = entry >> PatternTable::kBonusShift;
-    const uint8_t newFlags = entry & kFlagMask;
-    const uint32_t half = static_cast<uint32_t>(raw >> (32 * slot));
-    const uint32_t slotValue = (half & static_cast<uint32_t>(kBonusKeep[bonus])) + static_cast<uint32_t>(kBonusAdd[bonus]);
-    newValue |= static_cast<uint64_t>(slotValue) << (32 * slot);
-    counts[slot] += kFlagSpread[newFlags] - kFlagSpread[flags[slot]];
-    flags[slot] = newFlags;
-  }
-  sum += newValue - value;
-  value = newValue;
+[[gnu::always_inline]] inline void SummarizeCell(uint32_t cellCounts, uint64_t raw,
+                                                 const uint8_t* blackSummary,
+                                                 const uint8_t* whiteSummary, uint8_t (&flags)[2],
+                                                 uint64_t& value, std::array<uint64_t, 2>& counts,
+                                                 uint64_t& sum) {
+    const uint8_t entries[2] = {blackSummary[cellCounts & kCountMask],
+                                whiteSummary[(cellCounts >> 16) & kCountMask]};
+    uint64_t newValue = 0;
+    for (int slot = 0; slot < 2; ++slot) {
+        const uint8_t entry = entries[slot];
+        const int bonus = entry >> PatternTable::kBonusShift;
+        const uint8_t newFlags = entry & kFlagMask;
+        const uint32_t half = static_cast<uint32_t>(raw >> (32 * slot));
+        const uint32_t slotValue = (half & static_cast<uint32_t>(kBonusKeep[bonus])) +
+                                   static_cast<uint32_t>(kBonusAdd[bonus]);
+        newValue |= static_cast<uint64_t>(slotValue) << (32 * slot);
+        counts[slot] += kFlagSpread[newFlags] - kFlagSpread[flags[slot]];
+        flags[slot] = newFlags;
+    }
+    sum += newValue - value;
+    value = newValue;
 }
 
 }  // namespace
 
 void Board::RebuildCell(int cell) {
-  Shape& shape = shape_[cell];
-  uint32_t counts = 0;
-  uint64_t raw = 0;
-  for (int d = 0; d < 4; ++d) {
-    counts += kPair.counts[shape.pair[d]];
-    raw += kPair.values[shape.pair[d]];
-  }
-  shape.counts = counts;
-  shape.raw = raw;
-  SummarizeCell(counts, raw, summary_[0], summary_[1], shape.flags, shape.value, flagCount_, valueSum_);
+    Shape& shape = shape_[cell];
+    uint32_t counts = 0;
+    uint64_t raw = 0;
+    for (int d = 0; d < 4; ++d) {
+        counts += kPair.counts[shape.pair[d]];
+        raw += kPair.values[shape.pair[d]];
+    }
+    shape.counts = counts;
+    shape.raw = raw;
+    SummarizeCell(counts, raw, summary_[0], summary_[1], shape.flags, shape.value, flagCount_,
+                  valueSum_);
 }
 
 template <bool kRenju, bool kSave>
 void Board::UpdateLines(int cell, uint32_t stone) {
-  // What the common path reads is held in locals: stores through the byte
-  // fields of the shapes would otherwise force members such as the table
-  // pointers to be reloaded (member arrays are fixed offsets, they need
-  // not). The rarer full summaries update the members directly.
-  const uint8_t* const renjuPairs = table_.RenjuPairTable();
-  const uint8_t* const freePairs = table_.FreePairTable();
-  uint64_t* const lines = lines_.data();
-  Shape* const logStart = logShape_.data() + logTop_;
-  Shape* logNext = logStart;
-  uint64_t sum = 0;
-  // Plain loops rather than helper lambdas: a closure holding the locals'
-  // addresses would keep them in memory, reloaded after every byte store.
-  constexpr int kReach = kRenju ? 5 : 4;  // the fifth cell out only matters to Black's exact fives
-  for (int d = 0; d < 4; ++d) {
-    const int step = kDirStep[d];
-    const LineSpot spot = kSpots[cell][d];
-    uint64_t& line = lines[spot.line];
-    line = (line & ~(uint64_t{3} << (2 * spot.pos))) | (static_cast<uint64_t>(stone) << (2 * spot.pos));
-    // Neighbour k's 11-cell window starts 2 * (k + 5) bits up from here.
-    const uint64_t base = line >> (2 * (spot.pos - kLineStart));
+    // What the common path reads is held in locals: stores through the byte
+    // fields of the shapes would otherwise force members such as the table
+    // pointers to be reloaded (member arrays are fixed offsets, they need
+    // not). The rarer full summaries update the members directly.
+    const uint8_t* const renjuPairs = table_.RenjuPairTable();
+    const uint8_t* const freePairs = table_.FreePairTable();
+    uint64_t* const lines = lines_.data();
+    Shape* const logStart = logShape_.data() + logTop_;
+    Shape* logNext = logStart;
+    uint64_t sum = 0;
+    // Plain loops rather than helper lambdas: a closure holding the locals'
+    // addresses would keep them in memory, reloaded after every byte store.
+    constexpr int kReach =
+        kRenju ? 5 : 4;  // the fifth cell out only matters to Black's exact fives
+    for (int d = 0; d < 4; ++d) {
+        const int step = kDirStep[d];
+        const LineSpot spot = kSpots[cell][d];
+        uint64_t& line = lines[spot.line];
+        line = (line & ~(uint64_t{3} << (2 * spot.pos))) |
+               (static_cast<uint64_t>(stone) << (2 * spot.pos));
+        // Neighbour k's 11-cell window starts 2 * (k + 5) bits up from here.
+        const uint64_t base = line >> (2 * (spot.pos - kLineStart));
 #pragma GCC unroll 5
-    for (int k = 1; k <= kReach; ++k) {
+        for (int k = 1; k <= kReach; ++k) {
 #pragma GCC unroll 2
-      for (int side = 0; side < 2; ++side) {
-        const int j = side == 0 ? cell + k * step : cell - k * step;
-        const uint64_t window = base >> (side == 0 ? 2 * (k + 5) : 2 * (5 - k));
-        if (cells_[j] != kEmpty) continue;
-        Shape& shape = shape_[j];
-        if constexpr (kSave) {
-          *logNext++ = shape;
+            for (int side = 0; side < 2; ++side) {
+                const int j = side == 0 ? cell + k * step : cell - k * step;
+                const uint64_t window = base >> (side == 0 ? 2 * (k + 5) : 2 * (5 - k));
+                if (cells_[j] != kEmpty) {
+                    continue;
+                }
+                Shape& shape = shape_[j];
+                if constexpr (kSave) {
+                    *logNext++ = shape;
+                }
+                uint8_t pair;
+                if constexpr (kRenju) {
+                    pair = renjuPairs[WindowCode(window)];
+                } else {
+                    pair = freePairs[WindowInner(window)];
+                }
+                const uint8_t old = shape.pair[d];
+                if (pair == old) {
+                    continue;
+                }
+                shape.pair[d] = pair;
+                const uint64_t valueDelta = kPair.values[pair] - kPair.values[old];
+                shape.raw += valueDelta;
+                const uint32_t newCounts = kPair.counts[pair];
+                const uint32_t oldCounts = kPair.counts[old];
+                // Same counts, so the same flags and bonuses: the values move with
+                // the pattern values (a forbidden point stays worth nothing).
+                if (newCounts == oldCounts && !(kRenju && (shape.flags[0] & kFlagForbidden))) {
+                    shape.value += valueDelta;
+                    sum += valueDelta;
+                    continue;
+                }
+                shape.counts += newCounts - oldCounts;
+                SummarizeCell(shape.counts, shape.raw, summary_[0], summary_[1], shape.flags,
+                              shape.value, flagCount_, sum);
+            }
         }
-        uint8_t pair;
-        if constexpr (kRenju) {
-          pair = renjuPairs[WindowCode(window)];
-        } else {
-          pair = freePairs[WindowInner(window)];
-        }
-        const uint8_t old = shape.pair[d];
-        if (pair == old) continue;
-        shape.pair[d] = pair;
-        const uint64_t valueDelta = kPair.values[pair] - kPair.values[old];
-        shape.raw += valueDelta;
-        const uint32_t newCounts = kPair.counts[pair];
-        const uint32_t oldCounts = kPair.counts[old];
-        // Same counts, so the same flags and bonuses: the values move with
-        // the pattern values (a forbidden point stays worth nothing).
-        if (newCounts == oldCounts && !(kRenju && (shape.flags[0] & kFlagForbidden))) {
-          shape.value += valueDelta;
-          sum += valueDelta;
-          continue;
-        }
-        shape.counts += newCounts - oldCounts;
-        SummarizeCell(shape.counts, shape.raw, summary_[0], summary_[1], shape.flags, shape.value, flagCount_, sum);
-      }
     }
-  }
-  logTop_ += static_cast<int>(logNext - logStart);
-  valueSum_ += sum;
+    logTop_ += static_cast<int>(logNext - logStart);
+    valueSum_ += sum;
 }
 
 bool Board::Place(int cell, Color c) {
-  if (!IsBoardCell(cell) || cells_[cell] != kEmpty || (c != kBlack && c != kWhite) ||
-      moveCount_ >= kMaxMoves) {
-    return false;
-  }
-  Record& record = history_[moveCount_++];
-  record.cell = static_cast<int16_t>(cell);
-  record.color = c;
-  std::copy(std::begin(box_), std::end(box_), std::begin(record.box));
-  record.logStart = logTop_;
-  record.valueSum = valueSum_;
-  record.flagCount = flagCount_;
-  const int x = CellX(cell);
-  const int y = CellY(cell);
-  box_[0] = static_cast<uint8_t>(std::min<int>(box_[0], x));
-  box_[1] = static_cast<uint8_t>(std::min<int>(box_[1], y));
-  box_[2] = static_cast<uint8_t>(std::max<int>(box_[2], x));
-  box_[3] = static_cast<uint8_t>(std::max<int>(box_[3], y));
+    if (!IsBoardCell(cell) || cells_[cell] != kEmpty || (c != kBlack && c != kWhite) ||
+        moveCount_ >= kMaxMoves) {
+        return false;
+    }
+    Record& record = history_[moveCount_++];
+    record.cell = static_cast<int16_t>(cell);
+    record.color = c;
+    std::copy(std::begin(box_), std::end(box_), std::begin(record.box));
+    record.logStart = logTop_;
+    record.valueSum = valueSum_;
+    record.flagCount = flagCount_;
+    const int x = CellX(cell);
+    const int y = CellY(cell);
+    box_[0] = static_cast<uint8_t>(std::min<int>(box_[0], x));
+    box_[1] = static_cast<uint8_t>(std::min<int>(box_[1], y));
+    box_[2] = static_cast<uint8_t>(std::max<int>(box_[2], x));
+    box_[3] = static_cast<uint8_t>(std::max<int>(box_[3], y));
 
-  cells_[cell] = c;
-  key_ ^= ZobristKey(cell, c);
-  // The stone's own cell stops counting: no flags, no value.
-  Shape& own = shape_[cell];
-  logShape_[static_cast<std::size_t>(logTop_)] = own;
-  ++logTop_;
-  for (int slot = 0; slot < 2; ++slot) {
-    flagCount_[slot] -= kFlagSpread[own.flags[slot]];
-    own.flags[slot] = 0;
-  }
-  valueSum_ -= own.value;
-  own.value = 0;
-  if (renju_) {
-    UpdateLines<true, true>(cell, c);
-  } else {
-    UpdateLines<false, true>(cell, c);
-  }
-  record.nearRows = nearRows_;
-  stoneRows_[y] = static_cast<uint16_t>(stoneRows_[y] | (1u << x));
-  // Bits x-2..x+2, clipped to the board.
-  const uint16_t span = static_cast<uint16_t>(((0x1Fu << x) >> 2) & kRowMask);
-  for (int row = std::max(0, y - 2); row <= std::min(kBoardSize - 1, y + 2); ++row) {
-    nearRows_[row] = static_cast<uint16_t>(nearRows_[row] | span);
-  }
-  side_ = Opponent(c);
-  return true;
+    cells_[cell] = c;
+    key_ ^= ZobristKey(cell, c);
+    // The stone's own cell stops counting: no flags, no value.
+    Shape& own = shape_[cell];
+    logShape_[static_cast<std::size_t>(logTop_)] = own;
+    ++logTop_;
+    for (int slot = 0; slot < 2; ++slot) {
+        flagCount_[slot] -= kFlagSpread[own.flags[slot]];
+        own.flags[slot] = 0;
+    }
+    valueSum_ -= own.value;
+    own.value = 0;
+    if (renju_) {
+        UpdateLines<true, true>(cell, c);
+    } else {
+        UpdateLines<false, true>(cell, c);
+    }
+    record.nearRows = nearRows_;
+    stoneRows_[y] = static_cast<uint16_t>(stoneRows_[y] | (1u << x));
+    // Bits x-2..x+2, clipped to the board.
+    const uint16_t span = static_cast<uint16_t>(((0x1Fu << x) >> 2) & kRowMask);
+    for (int row = std::max(0, y - 2); row <= std::min(kBoardSize - 1, y + 2); ++row) {
+        nearRows_[row] = static_cast<uint16_t>(nearRows_[row] | span);
+    }
+    side_ = Opponent(c);
+    return true;
 }
 
 void Board::Undo() {
-  if (moveCount_ == 0) return;
-  const Record& record = history_[--moveCount_];
-  const int cell = record.cell;
-  const Color c = record.color;
-  std::copy(std::begin(record.box), std::end(record.box), std::begin(box_));
-  cells_[cell] = kEmpty;
-  key_ ^= ZobristKey(cell, c);
-  stoneRows_[CellY(cell)] = static_cast<uint16_t>(stoneRows_[CellY(cell)] & ~(1u << CellX(cell)));
-  nearRows_ = record.nearRows;
-  side_ = c;
-  if (moveCount_ >= exactFrom_) {
-    // Logged move: clear the stone from the lines, put the saved shapes back.
-    for (int d = 0; d < 4; ++d) {
-      const LineSpot spot = kSpots[cell][d];
-      lines_[spot.line] &= ~(uint64_t{3} << (2 * spot.pos));
+    if (moveCount_ == 0) {
+        return;
     }
-    const Shape* const logShape = logShape_.data();
-    Shape* const shapes = shape_.data();
-    // Each cell is saved once per move, so the order does not matter; the
-    // bounds are locals, the shape stores could alias the record.
-    const int start = record.logStart;
-    const int top = logTop_;
-    for (int i = start; i < top; ++i) shapes[logShape[i].cell] = logShape[i];
-    logTop_ = start;
-    valueSum_ = record.valueSum;
-    flagCount_ = record.flagCount;
-    return;
-  }
-  // A rule switch rebuilt every cell's shapes with the stones of that time:
-  // the lines through the cell are looked up again, its own ones included.
-  exactFrom_ = moveCount_;
-  if (renju_) {
-    UpdateLines<true, false>(cell, kEmpty);
-  } else {
-    UpdateLines<false, false>(cell, kEmpty);
-  }
-  for (int d = 0; d < 4; ++d) {
-    const uint32_t code = CodeAt(cell, d);
-    shape_[cell].pair[d] = PatternTable::PairOf(table_.Black(code, renju_), table_.White(code));
-  }
-  RebuildCell(cell);
+    const Record& record = history_[--moveCount_];
+    const int cell = record.cell;
+    const Color c = record.color;
+    std::copy(std::begin(record.box), std::end(record.box), std::begin(box_));
+    cells_[cell] = kEmpty;
+    key_ ^= ZobristKey(cell, c);
+    stoneRows_[CellY(cell)] = static_cast<uint16_t>(stoneRows_[CellY(cell)] & ~(1u << CellX(cell)));
+    nearRows_ = record.nearRows;
+    side_ = c;
+    if (moveCount_ >= exactFrom_) {
+        // Logged move: clear the stone from the lines, put the saved shapes back.
+        for (int d = 0; d < 4; ++d) {
+            const LineSpot spot = kSpots[cell][d];
+            lines_[spot.line] &= ~(uint64_t{3} << (2 * spot.pos));
+        }
+        const Shape* const logShape = logShape_.data();
+        Shape* const shapes = shape_.data();
+        // Each cell is saved once per move, so the order does not matter; the
+        // bounds are locals, the shape stores could alias the record.
+        const int start = record.logStart;
+        const int top = logTop_;
+        for (int i = start; i < top; ++i) {
+            shapes[logShape[i].cell] = logShape[i];
+        }
+        logTop_ = start;
+        valueSum_ = record.valueSum;
+        flagCount_ = record.flagCount;
+        return;
+    }
+    // A rule switch rebuilt every cell's shapes with the stones of that time:
+    // the lines through the cell are looked up again, its own ones included.
+    exactFrom_ = moveCount_;
+    if (renju_) {
+        UpdateLines<true, false>(cell, kEmpty);
+    } else {
+        UpdateLines<false, false>(cell, kEmpty);
+    }
+    for (int d = 0; d < 4; ++d) {
+        const uint32_t code = CodeAt(cell, d);
+        shape_[cell].pair[d] = PatternTable::PairOf(table_.Black(code, renju_), table_.White(code));
+    }
+    RebuildCell(cell);
 }
 
 int Board::Near(int cell) const {
-  if (!IsBoardCell(cell)) return 0;
-  const int x = CellX(cell);
-  const int y = CellY(cell);
-  int count = 0;
-  for (int row = std::max(0, y - 2); row <= std::min(kBoardSize - 1, y + 2); ++row) {
-    count += std::popcount((static_cast<uint32_t>(stoneRows_[row]) << 2 >> x) & 0x1Fu);
-  }
-  return count;
+    if (!IsBoardCell(cell)) {
+        return 0;
+    }
+    const int x = CellX(cell);
+    const int y = CellY(cell);
+    int count = 0;
+    for (int row = std::max(0, y - 2); row <= std::min(kBoardSize - 1, y + 2); ++row) {
+        count += std::popcount((static_cast<uint32_t>(stoneRows_[row]) << 2 >> x) & 0x1Fu);
+    }
+    return count;
 }
 
 void Board::Region(int margin, int& x0, int& y0, int& x1, int& y1) const {
-  if (moveCount_ == 0) {
-    x0 = x1 = y0 = y1 = kBoardSize / 2;
-    return;
-  }
-  x0 = std::max(0, box_[0] - margin);
-  y0 = std::max(0, box_[1] - margin);
-  x1 = std::min(kBoardSize - 1, box_[2] + margin);
-  y1 = std::min(kBoardSize - 1, box_[3] + margin);
+    if (moveCount_ == 0) {
+        x0 = x1 = y0 = y1 = kBoardSize / 2;
+        return;
+    }
+    x0 = std::max(0, box_[0] - margin);
+    y0 = std::max(0, box_[1] - margin);
+    x1 = std::min(kBoardSize - 1, box_[2] + margin);
+    y1 = std::min(kBoardSize - 1, box_[3] + margin);
 }
 
 int Board::FindFive(Color c) const {
-  if (FlagCount(kFlagFive, c) == 0) return kNoMove;
-  // A five needs four own stones within four cells on a line, so the cell
-  // has one within two: only near cells are looked at, in cell order.
-  const int slot = ColorSlot(c);
-  for (int y = 0; y < kBoardSize; ++y) {
-    for (unsigned bits = NearRow(y); bits != 0; bits &= bits - 1) {
-      const int cell = CellIndex(std::countr_zero(bits), y);
-      if (shape_[cell].flags[slot] & kFlagFive) return cell;
+    if (FlagCount(kFlagFive, c) == 0) {
+        return kNoMove;
     }
-  }
-  return kNoMove;
+    // A five needs four own stones within four cells on a line, so the cell
+    // has one within two: only near cells are looked at, in cell order.
+    const int slot = ColorSlot(c);
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (unsigned bits = NearRow(y); bits != 0; bits &= bits - 1) {
+            const int cell = CellIndex(std::countr_zero(bits), y);
+            if (shape_[cell].flags[slot] & kFlagFive) {
+                return cell;
+            }
+        }
+    }
+    return kNoMove;
 }
 
 bool Board::IsForbidden(int cell) {
-  if (!renju_ || !IsBoardCell(cell) || cells_[cell] != kEmpty) return false;
-  const uint8_t flags = shape_[cell].flags[0];
-  if (flags & kFlagFive) return false;
-  if (flags & kFlagForbidden) return true;
-  if (!(flags & kFlagSuspect)) return false;
+    if (!renju_ || !IsBoardCell(cell) || cells_[cell] != kEmpty) {
+        return false;
+    }
+    const uint8_t flags = shape_[cell].flags[0];
+    if (flags & kFlagFive) {
+        return false;
+    }
+    if (flags & kFlagForbidden) {
+        return true;
+    }
+    if (!(flags & kFlagSuspect)) {
+        return false;
+    }
 
-  // Two or more open threes by shape: count only those that can still become
-  // a straight four on a point that is not itself forbidden.
-  uint8_t before[4];
-  for (int d = 0; d < 4; ++d) before[d] = Pat(cell, d, kBlack);
-  const Color side = side_;
-  Place(cell, kBlack);
-  int real = 0;
-  for (int d = 0; d < 4 && real < 2; ++d) {
-    if (before[d] == kF3 && IsRealThree(cell, d)) ++real;
-  }
-  Undo();
-  side_ = side;
-  return real >= 2;
+    // Two or more open threes by shape: count only those that can still become
+    // a straight four on a point that is not itself forbidden.
+    uint8_t before[4];
+    for (int d = 0; d < 4; ++d) {
+        before[d] = Pat(cell, d, kBlack);
+    }
+    const Color side = side_;
+    Place(cell, kBlack);
+    int real = 0;
+    for (int d = 0; d < 4 && real < 2; ++d) {
+        if (before[d] == kF3 && IsRealThree(cell, d)) {
+            ++real;
+        }
+    }
+    Undo();
+    side_ = side;
+    return real >= 2;
 }
 
 bool Board::IsRealThree(int cell, int dir) {
-  const int step = kDirStep[dir];
-  for (int sign = -1; sign <= 1; sign += 2) {
-    for (int k = 1; k <= 4; ++k) {
-      const int j = cell + sign * k * step;
-      const uint8_t v = cells_[j];
-      if (v == kBlack) continue;
-      if (v == kEmpty && Pat(j, dir, kBlack) == kF4 && !IsForbidden(j)) return true;
-      // Anything but an own stone ends the run that the four must extend.
-      break;
+    const int step = kDirStep[dir];
+    for (int sign = -1; sign <= 1; sign += 2) {
+        for (int k = 1; k <= 4; ++k) {
+            const int j = cell + sign * k * step;
+            const uint8_t v = cells_[j];
+            if (v == kBlack) {
+                continue;
+            }
+            if (v == kEmpty && Pat(j, dir, kBlack) == kF4 && !IsForbidden(j)) {
+                return true;
+            }
+            // Anything but an own stone ends the run that the four must extend.
+            break;
+        }
     }
-  }
-  return false;
+    return false;
 }
 
 bool Board::IsLegal(int cell, Color c) {
-  if (!IsBoardCell(cell) || cells_[cell] != kEmpty) return false;
-  return c != kBlack || !IsForbidden(cell);
+    if (!IsBoardCell(cell) || cells_[cell] != kEmpty) {
+        return false;
+    }
+    return c != kBlack || !IsForbidden(cell);
 }
 
 }  // namespace qipan::gomoku

@@ -13,8 +13,8 @@
 namespace qipan::gomoku {
 
 struct LimitSetting {
-  std::string name;
-  int64_t value = 0;
+    std::string name;
+    int64_t value = 0;
 };
 
 // Parses comma-separated name=value pairs. False, with `error` naming the

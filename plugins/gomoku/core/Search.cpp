@@ -11,9 +11,9 @@ constexpr int kEvalLimit = 15000;
 // Coarse rank of an ordering key of at least 4 (below 2^63): its bit length
 // and the two bits below the leading one, a quarter of an octave each.
 inline int Bucket(int64_t key) {
-  const auto value = static_cast<uint64_t>(key);
-  const int width = std::bit_width(value);
-  return (width << 2) | static_cast<int>((value >> (width - 3)) & 3u);
+    const auto value = static_cast<uint64_t>(key);
+    const int width = std::bit_width(value);
+    return (width << 2) | static_cast<int>((value >> (width - 3)) & 3u);
 }
 
 // Moves the `cap` largest of the n distinct keys (all when fewer) to the
@@ -21,43 +21,47 @@ inline int Bucket(int64_t key) {
 // narrowed to the buckets that must hold the best `cap`, so that few are
 // left to sort, with few unpredictable branches.
 int KeepBest(int64_t* keys, int n, int cap) {
-  if (n > cap) {
-    uint8_t buckets[2 * kBoardCells];
-    uint8_t count[256] = {};
-    int top = 0;
-    int64_t least = keys[0];
-    for (int i = 0; i < n; ++i) {
-      least = std::min(least, keys[i]);
-      const int bucket = Bucket(std::max<int64_t>(keys[i], 4));
-      buckets[i] = static_cast<uint8_t>(bucket);
-      ++count[bucket];
-      top = std::max(top, bucket);
+    if (n > cap) {
+        uint8_t buckets[2 * kBoardCells];
+        uint8_t count[256] = {};
+        int top = 0;
+        int64_t least = keys[0];
+        for (int i = 0; i < n; ++i) {
+            least = std::min(least, keys[i]);
+            const int bucket = Bucket(std::max<int64_t>(keys[i], 4));
+            buckets[i] = static_cast<uint8_t>(bucket);
+            ++count[bucket];
+            top = std::max(top, bucket);
+        }
+        if (least < 4) {
+            // Small or negative keys have no bucket: select among all of them.
+            const auto better = [](int64_t a, int64_t b) { return a > b; };
+            std::nth_element(keys, keys + cap, keys + n, better);
+            std::sort(keys, keys + cap, better);
+            return cap;
+        }
+        // The buckets above `low` hold fewer than cap keys, with it at least cap.
+        int low = top;
+        int above = 0;
+        while (above + count[low] < cap) {
+            above += count[low--];
+        }
+        int kept = 0;
+        for (int i = 0; i < n; ++i) {
+            keys[kept] = keys[i];
+            kept += buckets[i] >= low;
+        }
+        n = kept;
     }
-    if (least < 4) {
-      // Small or negative keys have no bucket: select among all of them.
-      const auto better = [](int64_t a, int64_t b) { return a > b; };
-      std::nth_element(keys, keys + cap, keys + n, better);
-      std::sort(keys, keys + cap, better);
-      return cap;
+    for (int i = 1; i < n; ++i) {
+        const int64_t key = keys[i];
+        int j = i;
+        for (; j > 0 && keys[j - 1] < key; --j) {
+            keys[j] = keys[j - 1];
+        }
+        keys[j] = key;
     }
-    // The buckets above `low` hold fewer than cap keys, with it at least cap.
-    int low = top;
-    int above = 0;
-    while (above + count[low] < cap) above += count[low--];
-    int kept = 0;
-    for (int i = 0; i < n; ++i) {
-      keys[kept] = keys[i];
-      kept += buckets[i] >= low;
-    }
-    n = kept;
-  }
-  for (int i = 1; i < n; ++i) {
-    const int64_t key = keys[i];
-    int j = i;
-    for (; j > 0 && keys[j - 1] < key; --j) keys[j] = keys[j - 1];
-    keys[j] = key;
-  }
-  return std::min(n, cap);
+    return std::min(n, cap);
 }
 
 }  // namespace
@@ -66,424 +70,513 @@ Searcher::Searcher(Board& board, TranspositionTable& table, ThreatSearch& threat
     : board_(board), table_(table), threats_(threats) {}
 
 bool Searcher::CheckStop() {
-  if (limits_.maxNodes > 0 && nodes_ >= limits_.maxNodes) return true;
-  return timed_ && std::chrono::steady_clock::now() >= deadline_;
+    if (limits_.maxNodes > 0 && nodes_ >= limits_.maxNodes) {
+        return true;
+    }
+    return timed_ && std::chrono::steady_clock::now() >= deadline_;
 }
 
 int Searcher::Evaluate() const {
-  const Color s = board_.SideToMove();
-  const Color o = Opponent(s);
-  const int score = board_.ValueSum(s) * 6 / 5 - board_.ValueSum(o);
-  return std::clamp(score, -kEvalLimit, kEvalLimit);
+    const Color s = board_.SideToMove();
+    const Color o = Opponent(s);
+    const int score = board_.ValueSum(s) * 6 / 5 - board_.ValueSum(o);
+    return std::clamp(score, -kEvalLimit, kEvalLimit);
 }
 
 int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* capped) {
-  const Color s = board_.SideToMove();
-  const Color o = Opponent(s);
-  const int pending = board_.FindFive(o);
-  if (pending != kNoMove) {
-    if (!board_.IsLegal(pending, s)) return 0;
-    out[0] = static_cast<int16_t>(pending);
-    return 1;
-  }
-  const bool defend = board_.FlagCount(kFlagWin4, o) > 0;
-  // Candidates are the empty cells with a stone within two (every shape
-  // cell is one), in cell order; against a straight four only the cells
-  // where either side makes a four. Each gets an ordering key; the order is
-  // by key, then by cell, and only the best `cap` are kept.
-  int64_t ranked[2 * kBoardCells];
-  int16_t fours[2 * kBoardCells];
-  int n = 0;
-  int fourCount = 0;
-  const int cap = ply > 0 && !all ? std::max(1, limits_.branching) : 2 * kBoardCells;
-  for (int y = 0; y < kBoardSize; ++y) {
-    for (unsigned bits = board_.NearRow(y); bits != 0; bits &= bits - 1) {
-      const int cell = CellIndex(std::countr_zero(bits), y);
-      const uint8_t mine = board_.Flags(cell, s);
-      if (defend && !(mine & kFlagFour) && !(board_.Flags(cell, o) & kFlagFour)) continue;
-      if (mine & kFlagForbidden) continue;
-      if ((mine & kFlagSuspect) && board_.IsForbidden(cell)) continue;
-      int key = board_.Value(cell, s) * 4 + board_.Value(cell, o) * 3 + history_[cell] / 16;
-      if (cell == ttMove) key = 1 << 30;
-      ranked[n++] = static_cast<int64_t>(key) * 65536 + (0xFFFF - cell);
-      if (mine & kFlagFour) fours[fourCount++] = static_cast<int16_t>(cell);
+    const Color s = board_.SideToMove();
+    const Color o = Opponent(s);
+    const int pending = board_.FindFive(o);
+    if (pending != kNoMove) {
+        if (!board_.IsLegal(pending, s)) {
+            return 0;
+        }
+        out[0] = static_cast<int16_t>(pending);
+        return 1;
     }
-  }
-  if (capped != nullptr) *capped = n > cap;
-  n = KeepBest(ranked, n, cap);
-  int keptFours = 0;
-  for (int i = 0; i < n; ++i) {
-    out[i] = static_cast<int16_t>(0xFFFF - (ranked[i] & 0xFFFF));
-    keptFours += (board_.Flags(out[i], s) & kFlagFour) != 0;
-  }
-  if (keptFours < fourCount) {
-    // Fours are never cut: a defender's counter-fours must always be seen.
-    const int kept = n;
-    for (int i = 0; i < fourCount; ++i) {
-      if (std::find(out, out + kept, fours[i]) == out + kept) out[n++] = fours[i];
+    const bool defend = board_.FlagCount(kFlagWin4, o) > 0;
+    // Candidates are the empty cells with a stone within two (every shape
+    // cell is one), in cell order; against a straight four only the cells
+    // where either side makes a four. Each gets an ordering key; the order is
+    // by key, then by cell, and only the best `cap` are kept.
+    int64_t ranked[2 * kBoardCells];
+    int16_t fours[2 * kBoardCells];
+    int n = 0;
+    int fourCount = 0;
+    const int cap = ply > 0 && !all ? std::max(1, limits_.branching) : 2 * kBoardCells;
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (unsigned bits = board_.NearRow(y); bits != 0; bits &= bits - 1) {
+            const int cell = CellIndex(std::countr_zero(bits), y);
+            const uint8_t mine = board_.Flags(cell, s);
+            if (defend && !(mine & kFlagFour) && !(board_.Flags(cell, o) & kFlagFour)) {
+                continue;
+            }
+            if (mine & kFlagForbidden) {
+                continue;
+            }
+            if ((mine & kFlagSuspect) && board_.IsForbidden(cell)) {
+                continue;
+            }
+            int key = board_.Value(cell, s) * 4 + board_.Value(cell, o) * 3 + history_[cell] / 16;
+            if (cell == ttMove) {
+                key = 1 << 30;
+            }
+            ranked[n++] = static_cast<int64_t>(key) * 65536 + (0xFFFF - cell);
+            if (mine & kFlagFour) {
+                fours[fourCount++] = static_cast<int16_t>(cell);
+            }
+        }
     }
-  }
-  return n;
+    if (capped != nullptr) {
+        *capped = n > cap;
+    }
+    n = KeepBest(ranked, n, cap);
+    int keptFours = 0;
+    for (int i = 0; i < n; ++i) {
+        out[i] = static_cast<int16_t>(0xFFFF - (ranked[i] & 0xFFFF));
+        keptFours += (board_.Flags(out[i], s) & kFlagFour) != 0;
+    }
+    if (keptFours < fourCount) {
+        // Fours are never cut: a defender's counter-fours must always be seen.
+        const int kept = n;
+        for (int i = 0; i < fourCount; ++i) {
+            if (std::find(out, out + kept, fours[i]) == out + kept) {
+                out[n++] = fours[i];
+            }
+        }
+    }
+    return n;
 }
 
 int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
-  ++nodes_;
-  if ((nodes_ & 1023) == 0 && CheckStop()) stop_ = true;
-  if (stop_) return 0;
-  const Color s = board_.SideToMove();
-  const Color o = Opponent(s);
-  if (board_.FlagCount(kFlagFive, s) > 0) return kWinScore - ply;
-  const int opponentFives = board_.FlagCount(kFlagFive, o);
-  if (opponentFives >= 2) return -(kWinScore - ply - 1);
-  if (opponentFives == 0 && board_.FlagCount(kFlagWin4, s) > 0 &&
-      board_.FlagCount(kFlagFour, o) == 0) {
-    bool playable = !(board_.Renju() && s == kBlack);
-    if (!playable) {
-      int x0, y0, x1, y1;
-      board_.Region(4, x0, y0, x1, y1);
-      for (int y = y0; y <= y1 && !playable; ++y) {
-        for (int x = x0; x <= x1 && !playable; ++x) {
-          const int cell = CellIndex(x, y);
-          playable = board_.IsEmptyCell(cell) && (board_.Flags(cell, s) & kFlagWin4) &&
-                     !board_.IsForbidden(cell);
+    ++nodes_;
+    if ((nodes_ & 1023) == 0 && CheckStop()) {
+        stop_ = true;
+    }
+    if (stop_) {
+        return 0;
+    }
+    const Color s = board_.SideToMove();
+    const Color o = Opponent(s);
+    if (board_.FlagCount(kFlagFive, s) > 0) {
+        return kWinScore - ply;
+    }
+    const int opponentFives = board_.FlagCount(kFlagFive, o);
+    if (opponentFives >= 2) {
+        return -(kWinScore - ply - 1);
+    }
+    if (opponentFives == 0 && board_.FlagCount(kFlagWin4, s) > 0 &&
+        board_.FlagCount(kFlagFour, o) == 0) {
+        bool playable = !(board_.Renju() && s == kBlack);
+        if (!playable) {
+            int x0, y0, x1, y1;
+            board_.Region(4, x0, y0, x1, y1);
+            for (int y = y0; y <= y1 && !playable; ++y) {
+                for (int x = x0; x <= x1 && !playable; ++x) {
+                    const int cell = CellIndex(x, y);
+                    playable = board_.IsEmptyCell(cell) && (board_.Flags(cell, s) & kFlagWin4) &&
+                               !board_.IsForbidden(cell);
+                }
+            }
         }
-      }
-    }
-    if (playable) return kWinScore - ply - 2;
-  }
-  if (board_.MoveCount() >= kBoardCells) return 0;
-  if (ply >= kMaxPly) return Evaluate();
-  if (depth <= 0 && opponentFives == 0) {
-    if (limits_.leafVcfDepth > 0 && board_.FlagCount(kFlagFour, s) > 0 && LeafVcf()) {
-      return kWinScore - ply - threats_.LineLength();
-    }
-    // An open three of the opponent makes the evaluation meaningless: its
-    // answers are searched (a few plies at most) before judging.
-    if (limits_.quiescePlies == 0 || board_.FlagCount(kFlagWin4, o) == 0 ||
-        ply >= iterationDepth_ + limits_.quiescePlies) {
-      return Evaluate();
-    }
-    depth = 1;
-  }
-
-  const uint64_t key = board_.Key();
-  int ttMove = kNoMove;
-  if (const TTEntry* entry = table_.Probe(key)) {
-    ttMove = entry->move;
-    if (!pvNode && entry->depth >= depth) {
-      const int score = ScoreFromTT(entry->score, ply, kWinThreshold);
-      if (entry->bound == Bound::kExact) return score;
-      if (entry->bound == Bound::kLower && score >= beta) return score;
-      if (entry->bound == Bound::kUpper && score <= alpha) return score;
-    }
-  }
-
-  const int originalAlpha = alpha;
-  int best = -kInfinity;
-  int bestMove = kNoMove;
-  int searched = 0;
-  // Searches one move; true on a beta cut-off.
-  const auto tryMove = [&](int move, int newDepth) {
-    board_.Place(move, s);
-    table_.Prefetch(board_.Key());
-    int score;
-    if (searched == 0) {
-      score = -Pvs(newDepth, -beta, -alpha, ply + 1, pvNode);
-    } else {
-      const int reduction = (searched >= 4 && depth >= 3) ? 1 : 0;
-      score = -Pvs(newDepth - reduction, -alpha - 1, -alpha, ply + 1, false);
-      if (score > alpha && reduction) score = -Pvs(newDepth, -alpha - 1, -alpha, ply + 1, false);
-      if (score > alpha && score < beta) score = -Pvs(newDepth, -beta, -alpha, ply + 1, true);
-    }
-    board_.Undo();
-    ++searched;
-    if (stop_) return true;
-    if (score > best) {
-      best = score;
-      bestMove = move;
-      if (score > alpha) {
-        alpha = score;
-        if (alpha >= beta) {
-          history_[move] += depth * depth;
-          return true;
+        if (playable) {
+            return kWinScore - ply - 2;
         }
-      }
     }
-    return false;
-  };
+    if (board_.MoveCount() >= kBoardCells) {
+        return 0;
+    }
+    if (ply >= kMaxPly) {
+        return Evaluate();
+    }
+    if (depth <= 0 && opponentFives == 0) {
+        if (limits_.leafVcfDepth > 0 && board_.FlagCount(kFlagFour, s) > 0 && LeafVcf()) {
+            return kWinScore - ply - threats_.LineLength();
+        }
+        // An open three of the opponent makes the evaluation meaningless: its
+        // answers are searched (a few plies at most) before judging.
+        if (limits_.quiescePlies == 0 || board_.FlagCount(kFlagWin4, o) == 0 ||
+            ply >= iterationDepth_ + limits_.quiescePlies) {
+            return Evaluate();
+        }
+        depth = 1;
+    }
 
-  // The table's move first, before generating the others: it often cuts.
-  bool cut = false;
-  const bool ttPlayable = ttMove != kNoMove && opponentFives == 0 && Board::IsBoardCell(ttMove) &&
-                          board_.IsEmptyCell(ttMove) && board_.IsLegal(ttMove, s);
-  if (ttPlayable) cut = tryMove(ttMove, depth - 1);
-  if (stop_) return 0;
-  if (!cut) {
-    int16_t* moves = moves_[ply].data();
-    bool capped = false;
-    const int n = GenerateMoves(ply, kNoMove, moves, false, &capped);
-    if (n == 0 && !ttPlayable) return opponentFives ? -(kWinScore - ply - 1) : 0;
-    for (int i = 0; i < n && !cut; ++i) {
-      if (moves[i] == ttMove && ttPlayable) continue;
-      cut = tryMove(moves[i], n == 1 ? depth : depth - 1);
+    const uint64_t key = board_.Key();
+    int ttMove = kNoMove;
+    if (const TTEntry* entry = table_.Probe(key)) {
+        ttMove = entry->move;
+        if (!pvNode && entry->depth >= depth) {
+            const int score = ScoreFromTT(entry->score, ply, kWinThreshold);
+            if (entry->bound == Bound::kExact) {
+                return score;
+            }
+            if (entry->bound == Bound::kLower && score >= beta) {
+                return score;
+            }
+            if (entry->bound == Bound::kUpper && score <= alpha) {
+                return score;
+            }
+        }
     }
-    if (stop_) return 0;
-    if (!cut && capped && best <= -kWinThreshold) {
-      // Every move of the narrowed list loses: a loss is only proven when
-      // the moves left out lose too, so they are searched as well.
-      int16_t tried[2 * kBoardCells];
-      std::copy(moves, moves + n, tried);
-      const int all = GenerateMoves(ply, kNoMove, moves, true, nullptr);
-      for (int i = 0; i < all && !cut; ++i) {
-        if ((moves[i] == ttMove && ttPlayable) || std::find(tried, tried + n, moves[i]) != tried + n) continue;
-        cut = tryMove(moves[i], depth - 1);
-      }
-      if (stop_) return 0;
+
+    const int originalAlpha = alpha;
+    int best = -kInfinity;
+    int bestMove = kNoMove;
+    int searched = 0;
+    // Searches one move; true on a beta cut-off.
+    const auto tryMove = [&](int move, int newDepth) {
+        board_.Place(move, s);
+        table_.Prefetch(board_.Key());
+        int score;
+        if (searched == 0) {
+            score = -Pvs(newDepth, -beta, -alpha, ply + 1, pvNode);
+        } else {
+            const int reduction = (searched >= 4 && depth >= 3) ? 1 : 0;
+            score = -Pvs(newDepth - reduction, -alpha - 1, -alpha, ply + 1, false);
+            if (score > alpha && reduction) {
+                score = -Pvs(newDepth, -alpha - 1, -alpha, ply + 1, false);
+            }
+            if (score > alpha && score < beta) {
+                score = -Pvs(newDepth, -beta, -alpha, ply + 1, true);
+            }
+        }
+        board_.Undo();
+        ++searched;
+        if (stop_) {
+            return true;
+        }
+        if (score > best) {
+            best = score;
+            bestMove = move;
+            if (score > alpha) {
+                alpha = score;
+                if (alpha >= beta) {
+                    history_[move] += depth * depth;
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+
+    // The table's move first, before generating the others: it often cuts.
+    bool cut = false;
+    const bool ttPlayable = ttMove != kNoMove && opponentFives == 0 && Board::IsBoardCell(ttMove) &&
+                            board_.IsEmptyCell(ttMove) && board_.IsLegal(ttMove, s);
+    if (ttPlayable) {
+        cut = tryMove(ttMove, depth - 1);
     }
-  }
-  const Bound bound = best >= beta ? Bound::kLower : (best > originalAlpha ? Bound::kExact : Bound::kUpper);
-  table_.Store(key, depth, ScoreToTT(best, ply, kWinThreshold), bound, bestMove);
-  return best;
+    if (stop_) {
+        return 0;
+    }
+    if (!cut) {
+        int16_t* moves = moves_[ply].data();
+        bool capped = false;
+        const int n = GenerateMoves(ply, kNoMove, moves, false, &capped);
+        if (n == 0 && !ttPlayable) {
+            return opponentFives ? -(kWinScore - ply - 1) : 0;
+        }
+        for (int i = 0; i < n && !cut; ++i) {
+            if (moves[i] == ttMove && ttPlayable) {
+                continue;
+            }
+            cut = tryMove(moves[i], n == 1 ? depth : depth - 1);
+        }
+        if (stop_) {
+            return 0;
+        }
+        if (!cut && capped && best <= -kWinThreshold) {
+            // Every move of the narrowed list loses: a loss is only proven when
+            // the moves left out lose too, so they are searched as well.
+            int16_t tried[2 * kBoardCells];
+            std::copy(moves, moves + n, tried);
+            const int all = GenerateMoves(ply, kNoMove, moves, true, nullptr);
+            for (int i = 0; i < all && !cut; ++i) {
+                if ((moves[i] == ttMove && ttPlayable) ||
+                    std::find(tried, tried + n, moves[i]) != tried + n) {
+                    continue;
+                }
+                cut = tryMove(moves[i], depth - 1);
+            }
+            if (stop_) {
+                return 0;
+            }
+        }
+    }
+    const Bound bound =
+        best >= beta ? Bound::kLower : (best > originalAlpha ? Bound::kExact : Bound::kUpper);
+    table_.Store(key, depth, ScoreToTT(best, ply, kWinThreshold), bound, bestMove);
+    return best;
 }
 
 bool Searcher::LeafVcf() {
-  threats_.SetNodeLimits(std::max<int64_t>(limits_.leafVcfNodes, 1), 1);
-  const bool found = threats_.Vcf(limits_.leafVcfDepth) && !threats_.Aborted();
-  threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1), std::max<int64_t>(limits_.vctNodes, 1));
-  if (threats_.Aborted() && timed_ && std::chrono::steady_clock::now() >= deadline_) stop_ = true;
-  return found;
+    threats_.SetNodeLimits(std::max<int64_t>(limits_.leafVcfNodes, 1), 1);
+    const bool found = threats_.Vcf(limits_.leafVcfDepth) && !threats_.Aborted();
+    threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1),
+                           std::max<int64_t>(limits_.vctNodes, 1));
+    if (threats_.Aborted() && timed_ && std::chrono::steady_clock::now() >= deadline_) {
+        stop_ = true;
+    }
+    return found;
 }
 
 int Searcher::FallbackMove() {
-  const Color s = board_.SideToMove();
-  int best = kNoMove;
-  int bestValue = -1;
-  int anyEmpty = kNoMove;
-  for (int y = 0; y < kBoardSize; ++y) {
-    for (int x = 0; x < kBoardSize; ++x) {
-      const int cell = CellIndex(x, y);
-      if (!board_.IsEmptyCell(cell)) continue;
-      if (anyEmpty == kNoMove) anyEmpty = cell;
-      const int value = board_.Value(cell, s) + board_.Value(cell, Opponent(s)) + board_.Near(cell);
-      if (value > bestValue && board_.IsLegal(cell, s)) {
-        best = cell;
-        bestValue = value;
-      }
+    const Color s = board_.SideToMove();
+    int best = kNoMove;
+    int bestValue = -1;
+    int anyEmpty = kNoMove;
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            const int cell = CellIndex(x, y);
+            if (!board_.IsEmptyCell(cell)) {
+                continue;
+            }
+            if (anyEmpty == kNoMove) {
+                anyEmpty = cell;
+            }
+            const int value =
+                board_.Value(cell, s) + board_.Value(cell, Opponent(s)) + board_.Near(cell);
+            if (value > bestValue && board_.IsLegal(cell, s)) {
+                best = cell;
+                bestValue = value;
+            }
+        }
     }
-  }
-  return best != kNoMove ? best : anyEmpty;
+    return best != kNoMove ? best : anyEmpty;
 }
 
 int Searcher::SearchFixedDepth(int depth, int64_t& nodes) {
-  limits_ = SearchLimits{};
-  limits_.maxDepth = depth;
-  nodes_ = 0;
-  stop_ = false;
-  timed_ = false;
-  table_.NewSearch();
-  const int score = Pvs(depth, -kInfinity, kInfinity, 0, true);
-  nodes = nodes_;
-  return score;
+    limits_ = SearchLimits{};
+    limits_.maxDepth = depth;
+    nodes_ = 0;
+    stop_ = false;
+    timed_ = false;
+    table_.NewSearch();
+    const int score = Pvs(depth, -kInfinity, kInfinity, 0, true);
+    nodes = nodes_;
+    return score;
 }
 
 SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
-  limits_ = limits;
-  nodes_ = 0;
-  stop_ = false;
-  timed_ = limits.timeMs > 0;
-  const auto start = std::chrono::steady_clock::now();
-  // The alpha-beta search stops at 90% of the move's time; the last checks
-  // of the opponent's threats may use the rest.
-  deadline_ = start + std::chrono::milliseconds(limits.timeMs * 90 / 100);
-  const auto hardDeadline = start + std::chrono::milliseconds(limits.timeMs);
-  if (timed_) {
-    threats_.SetDeadline(deadline_);
-  } else {
-    threats_.ClearDeadline();
-  }
-  threats_.ResetCounters();
-  threats_.SetNodeLimits(std::max<int64_t>(limits.vcfNodes, 1), std::max<int64_t>(limits.vctNodes, 1));
-  table_.NewSearch();
-
-  SearchResult result;
-  const auto finish = [&]() {
-    if (!board_.IsLegal(result.move, board_.SideToMove())) {
-      result.move = FallbackMove();
-      result.source = "fallback";
+    limits_ = limits;
+    nodes_ = 0;
+    stop_ = false;
+    timed_ = limits.timeMs > 0;
+    const auto start = std::chrono::steady_clock::now();
+    // The alpha-beta search stops at 90% of the move's time; the last checks
+    // of the opponent's threats may use the rest.
+    deadline_ = start + std::chrono::milliseconds(limits.timeMs * 90 / 100);
+    const auto hardDeadline = start + std::chrono::milliseconds(limits.timeMs);
+    if (timed_) {
+        threats_.SetDeadline(deadline_);
+    } else {
+        threats_.ClearDeadline();
     }
-    result.nodes = nodes_;
-    result.vcfNodes = threats_.VcfNodes();
-    result.vctNodes = threats_.VctNodes();
-    return result;
-  };
+    threats_.ResetCounters();
+    threats_.SetNodeLimits(std::max<int64_t>(limits.vcfNodes, 1),
+                           std::max<int64_t>(limits.vctNodes, 1));
+    table_.NewSearch();
 
-  const Color s = board_.SideToMove();
-  const Color o = Opponent(s);
-  if (board_.MoveCount() == 0) {
-    result.move = CellIndex(kBoardSize / 2, kBoardSize / 2);
-    result.source = "opening";
-    return finish();
-  }
-  if (const int five = board_.FindFive(s); five != kNoMove) {
-    result.move = five;
-    result.score = kWinScore - 1;
-    result.source = "five";
-    return finish();
-  }
-  if (const int pending = board_.FindFive(o); pending != kNoMove) {
-    result.move = pending;
-    result.score = board_.FlagCount(kFlagFive, o) >= 2 ? -(kWinScore - 2) : 0;
-    result.source = "block";
-    return finish();
-  }
-  if (limits.vcfDepth > 0 && threats_.Vcf(limits.vcfDepth)) {
-    result.move = threats_.LineMove(0);
-    result.score = kWinScore - threats_.LineLength();
-    result.source = "vcf";
-    return finish();
-  }
-  if (limits.vctDepth > 0 && threats_.Vct(limits.vctDepth, std::min(limits.vcfDepth, 12))) {
-    result.move = threats_.LineMove(0);
-    result.score = kWinScore - threats_.LineLength();
-    result.source = "vct";
-    return finish();
-  }
-
-  int16_t rootMoves[2 * kBoardCells];
-  int rootScores[2 * kBoardCells];
-  const TTEntry* entry = table_.Probe(board_.Key());
-  const int n = GenerateMoves(0, entry ? entry->move : kNoMove, moves_[0].data(), true, nullptr);
-  result.rootCandidates = n;
-  if (n == 0) {
-    result.source = "no-move";
-    return finish();
-  }
-  std::copy(moves_[0].begin(), moves_[0].begin() + n, rootMoves);
-  std::fill(rootScores, rootScores + n, -kInfinity);
-  result.move = rootMoves[0];
-  result.source = "search";
-  const bool fullWindow = limits.noise > 0;
-  bool lastComplete = false;
-
-  for (int depth = 1; depth <= std::max(1, limits.maxDepth); ++depth) {
-    iterationDepth_ = depth;
-    int alpha = -kInfinity;
-    int best = -kInfinity;
-    int bestMove = kNoMove;
-    int iterScores[2 * kBoardCells];
-    std::fill(iterScores, iterScores + n, -kInfinity);
-    int searched = 0;
-    for (int i = 0; i < n; ++i) {
-      const int move = rootMoves[i];
-      board_.Place(move, s);
-      int score;
-      if (i == 0 || fullWindow) {
-        score = -Pvs(depth - 1, -kInfinity, fullWindow ? kInfinity : -alpha, 1, true);
-      } else {
-        score = -Pvs(depth - 1, -alpha - 1, -alpha, 1, false);
-        if (score > alpha && !stop_) score = -Pvs(depth - 1, -kInfinity, -alpha, 1, true);
-      }
-      board_.Undo();
-      if (stop_) break;
-      ++searched;
-      iterScores[i] = score;
-      if (score > best) {
-        best = score;
-        bestMove = move;
-        alpha = std::max(alpha, score);
-      }
-    }
-    if (searched == 0) break;
-    lastComplete = searched == n;
-    if (lastComplete || best > result.score || bestMove == result.move) {
-      result.move = bestMove;
-      result.score = best;
-      result.depth = depth;
-    }
-    if (lastComplete) {
-      std::copy(iterScores, iterScores + n, rootScores);
-      // Best first for the next iteration, others by this iteration's score.
-      for (int i = 1; i < n; ++i) {
-        const int16_t m = rootMoves[i];
-        const int sc = rootScores[i];
-        int j = i - 1;
-        while (j >= 0 && rootScores[j] < sc) {
-          rootMoves[j + 1] = rootMoves[j];
-          rootScores[j + 1] = rootScores[j];
-          --j;
+    SearchResult result;
+    const auto finish = [&]() {
+        if (!board_.IsLegal(result.move, board_.SideToMove())) {
+            result.move = FallbackMove();
+            result.source = "fallback";
         }
-        rootMoves[j + 1] = m;
-        rootScores[j + 1] = sc;
-      }
-    }
-    if (stop_ || best >= kWinThreshold || best <= -kWinThreshold) break;
-  }
+        result.nodes = nodes_;
+        result.vcfNodes = threats_.VcfNodes();
+        result.vctNodes = threats_.VctNodes();
+        return result;
+    };
 
-  if (limits.noise > 0 && lastComplete && result.score < kWinThreshold) {
-    std::uniform_int_distribution<int> spread(0, limits.noise);
-    int bestNoisy = -kInfinity;
-    for (int i = 0; i < n; ++i) {
-      if (rootScores[i] <= -kWinThreshold) continue;
-      const int noisy = rootScores[i] + spread(rng);
-      if (noisy > bestNoisy) {
-        bestNoisy = noisy;
-        result.move = rootMoves[i];
-      }
+    const Color s = board_.SideToMove();
+    const Color o = Opponent(s);
+    if (board_.MoveCount() == 0) {
+        result.move = CellIndex(kBoardSize / 2, kBoardSize / 2);
+        result.source = "opening";
+        return finish();
     }
-  }
-  if (limits.blunderPercent > 0 && result.score < kWinThreshold) {
-    std::uniform_int_distribution<int> percent(0, 99);
-    if (percent(rng) < limits.blunderPercent) {
-      std::uniform_int_distribution<int> pick(0, std::min(n, 6) - 1);
-      // A casual player's move: one of the plausible candidates by shape.
-      result.move = moves_[0][pick(rng)];
-      result.source = "casual";
+    if (const int five = board_.FindFive(s); five != kNoMove) {
+        result.move = five;
+        result.score = kWinScore - 1;
+        result.source = "five";
+        return finish();
     }
-  }
-  if (limits.opponentVcfDepth > 0) {
-    // Prefer a move after which the opponent has no forced win by fours
-    // (and, when checked, by threes).
-    if (timed_) threats_.SetDeadline(hardDeadline);
-    const int threatVcfDepth = std::min(limits.opponentVcfDepth, 12);
-    bool checkThrees = false;
-    if (limits.opponentVctDepth > 0) {
-      threats_.SetNodeLimits(std::max<int64_t>(limits.vcfNodes, 1), std::max<int64_t>(limits.opponentVctNodes, 1));
-      // A stone of ours never gives the opponent a threat it lacks: when it
-      // has no forced win even with a free move, no move of ours allows one.
-      board_.SetSideToMove(o);
-      checkThrees = threats_.Vct(limits.opponentVctDepth, threatVcfDepth) || threats_.Aborted();
-      board_.SetSideToMove(s);
+    if (const int pending = board_.FindFive(o); pending != kNoMove) {
+        result.move = pending;
+        result.score = board_.FlagCount(kFlagFive, o) >= 2 ? -(kWinScore - 2) : 0;
+        result.source = "block";
+        return finish();
     }
-    int order[2 * kBoardCells];
-    int count = 0;
-    order[count++] = result.move;
-    const int maxChecks = checkThrees ? n : 10;
-    for (int i = 0; i < n && count < maxChecks; ++i) {
-      if (rootMoves[i] != result.move) order[count++] = rootMoves[i];
+    if (limits.vcfDepth > 0 && threats_.Vcf(limits.vcfDepth)) {
+        result.move = threats_.LineMove(0);
+        result.score = kWinScore - threats_.LineLength();
+        result.source = "vcf";
+        return finish();
     }
-    for (int i = 0; i < count; ++i) {
-      board_.Place(order[i], s);
-      bool loses = threats_.VcfFor(o, limits.opponentVcfDepth);
-      bool aborted = threats_.Aborted();
-      if (!loses && !aborted && checkThrees) {
-        loses = threats_.Vct(limits.opponentVctDepth, threatVcfDepth);
-        aborted = threats_.Aborted();
-        // A check out of nodes or time proves nothing: the move may stand.
-        if (aborted) loses = false;
-      }
-      board_.Undo();
-      if (aborted && !checkThrees) break;
-      if (!loses) {
-        if (i > 0) {
-          result.source = checkThrees ? "anti-vct" : "anti-vcf";
-          result.score = std::min(result.score, 0);
+    if (limits.vctDepth > 0 && threats_.Vct(limits.vctDepth, std::min(limits.vcfDepth, 12))) {
+        result.move = threats_.LineMove(0);
+        result.score = kWinScore - threats_.LineLength();
+        result.source = "vct";
+        return finish();
+    }
+
+    int16_t rootMoves[2 * kBoardCells];
+    int rootScores[2 * kBoardCells];
+    const TTEntry* entry = table_.Probe(board_.Key());
+    const int n = GenerateMoves(0, entry ? entry->move : kNoMove, moves_[0].data(), true, nullptr);
+    result.rootCandidates = n;
+    if (n == 0) {
+        result.source = "no-move";
+        return finish();
+    }
+    std::copy(moves_[0].begin(), moves_[0].begin() + n, rootMoves);
+    std::fill(rootScores, rootScores + n, -kInfinity);
+    result.move = rootMoves[0];
+    result.source = "search";
+    const bool fullWindow = limits.noise > 0;
+    bool lastComplete = false;
+
+    for (int depth = 1; depth <= std::max(1, limits.maxDepth); ++depth) {
+        iterationDepth_ = depth;
+        int alpha = -kInfinity;
+        int best = -kInfinity;
+        int bestMove = kNoMove;
+        int iterScores[2 * kBoardCells];
+        std::fill(iterScores, iterScores + n, -kInfinity);
+        int searched = 0;
+        for (int i = 0; i < n; ++i) {
+            const int move = rootMoves[i];
+            board_.Place(move, s);
+            int score;
+            if (i == 0 || fullWindow) {
+                score = -Pvs(depth - 1, -kInfinity, fullWindow ? kInfinity : -alpha, 1, true);
+            } else {
+                score = -Pvs(depth - 1, -alpha - 1, -alpha, 1, false);
+                if (score > alpha && !stop_) {
+                    score = -Pvs(depth - 1, -kInfinity, -alpha, 1, true);
+                }
+            }
+            board_.Undo();
+            if (stop_) {
+                break;
+            }
+            ++searched;
+            iterScores[i] = score;
+            if (score > best) {
+                best = score;
+                bestMove = move;
+                alpha = std::max(alpha, score);
+            }
         }
-        result.move = order[i];
-        break;
-      }
+        if (searched == 0) {
+            break;
+        }
+        lastComplete = searched == n;
+        if (lastComplete || best > result.score || bestMove == result.move) {
+            result.move = bestMove;
+            result.score = best;
+            result.depth = depth;
+        }
+        if (lastComplete) {
+            std::copy(iterScores, iterScores + n, rootScores);
+            // Best first for the next iteration, others by this iteration's score.
+            for (int i = 1; i < n; ++i) {
+                const int16_t m = rootMoves[i];
+                const int sc = rootScores[i];
+                int j = i - 1;
+                while (j >= 0 && rootScores[j] < sc) {
+                    rootMoves[j + 1] = rootMoves[j];
+                    rootScores[j + 1] = rootScores[j];
+                    --j;
+                }
+                rootMoves[j + 1] = m;
+                rootScores[j + 1] = sc;
+            }
+        }
+        if (stop_ || best >= kWinThreshold || best <= -kWinThreshold) {
+            break;
+        }
     }
-  }
-  return finish();
+
+    if (limits.noise > 0 && lastComplete && result.score < kWinThreshold) {
+        std::uniform_int_distribution<int> spread(0, limits.noise);
+        int bestNoisy = -kInfinity;
+        for (int i = 0; i < n; ++i) {
+            if (rootScores[i] <= -kWinThreshold) {
+                continue;
+            }
+            const int noisy = rootScores[i] + spread(rng);
+            if (noisy > bestNoisy) {
+                bestNoisy = noisy;
+                result.move = rootMoves[i];
+            }
+        }
+    }
+    if (limits.blunderPercent > 0 && result.score < kWinThreshold) {
+        std::uniform_int_distribution<int> percent(0, 99);
+        if (percent(rng) < limits.blunderPercent) {
+            std::uniform_int_distribution<int> pick(0, std::min(n, 6) - 1);
+            // A casual player's move: one of the plausible candidates by shape.
+            result.move = moves_[0][pick(rng)];
+            result.source = "casual";
+        }
+    }
+    if (limits.opponentVcfDepth > 0) {
+        // Prefer a move after which the opponent has no forced win by fours
+        // (and, when checked, by threes).
+        if (timed_) {
+            threats_.SetDeadline(hardDeadline);
+        }
+        const int threatVcfDepth = std::min(limits.opponentVcfDepth, 12);
+        bool checkThrees = false;
+        if (limits.opponentVctDepth > 0) {
+            threats_.SetNodeLimits(std::max<int64_t>(limits.vcfNodes, 1),
+                                   std::max<int64_t>(limits.opponentVctNodes, 1));
+            // A stone of ours never gives the opponent a threat it lacks: when it
+            // has no forced win even with a free move, no move of ours allows one.
+            board_.SetSideToMove(o);
+            checkThrees =
+                threats_.Vct(limits.opponentVctDepth, threatVcfDepth) || threats_.Aborted();
+            board_.SetSideToMove(s);
+        }
+        int order[2 * kBoardCells];
+        int count = 0;
+        order[count++] = result.move;
+        const int maxChecks = checkThrees ? n : 10;
+        for (int i = 0; i < n && count < maxChecks; ++i) {
+            if (rootMoves[i] != result.move) {
+                order[count++] = rootMoves[i];
+            }
+        }
+        for (int i = 0; i < count; ++i) {
+            board_.Place(order[i], s);
+            bool loses = threats_.VcfFor(o, limits.opponentVcfDepth);
+            bool aborted = threats_.Aborted();
+            if (!loses && !aborted && checkThrees) {
+                loses = threats_.Vct(limits.opponentVctDepth, threatVcfDepth);
+                aborted = threats_.Aborted();
+                // A check out of nodes or time proves nothing: the move may stand.
+                if (aborted) {
+                    loses = false;
+                }
+            }
+            board_.Undo();
+            if (aborted && !checkThrees) {
+                break;
+            }
+            if (!loses) {
+                if (i > 0) {
+                    result.source = checkThrees ? "anti-vct" : "anti-vcf";
+                    result.score = std::min(result.score, 0);
+                }
+                result.move = order[i];
+                break;
+            }
+        }
+    }
+    return finish();
 }
 
 }  // namespace qipan::gomoku

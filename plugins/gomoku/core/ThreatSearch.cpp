@@ -11,18 +11,18 @@ constexpr uint64_t kVcfDepthSalt = 0xC2B2AE3D27D4EB4Full;
 
 // Sorts cells[0..n) by descending key (insertion sort, no allocation).
 void SortByKey(int16_t* cells, int* keys, int n) {
-  for (int i = 1; i < n; ++i) {
-    const int16_t cell = cells[i];
-    const int key = keys[i];
-    int j = i - 1;
-    while (j >= 0 && keys[j] < key) {
-      cells[j + 1] = cells[j];
-      keys[j + 1] = keys[j];
-      --j;
+    for (int i = 1; i < n; ++i) {
+        const int16_t cell = cells[i];
+        const int key = keys[i];
+        int j = i - 1;
+        while (j >= 0 && keys[j] < key) {
+            cells[j + 1] = cells[j];
+            keys[j + 1] = keys[j];
+            --j;
+        }
+        cells[j + 1] = cell;
+        keys[j + 1] = key;
     }
-    cells[j + 1] = cell;
-    keys[j + 1] = key;
-  }
 }
 
 }  // namespace
@@ -31,289 +31,352 @@ ThreatSearch::ThreatSearch(Board& board)
     : board_(board), vcfCache_(kCacheSize), vctCache_(kCacheSize) {}
 
 void ThreatSearch::ClearCaches() {
-  std::fill(vcfCache_.begin(), vcfCache_.end(), CacheEntry{});
-  std::fill(vctCache_.begin(), vctCache_.end(), CacheEntry{});
+    std::fill(vcfCache_.begin(), vcfCache_.end(), CacheEntry{});
+    std::fill(vctCache_.begin(), vctCache_.end(), CacheEntry{});
 }
 
 bool ThreatSearch::CacheFails(uint64_t key, int depth, bool vct) const {
-  const auto& cache = vct ? vctCache_ : vcfCache_;
-  const CacheEntry& entry = cache[key & (kCacheSize - 1)];
-  return entry.key == key && entry.depth >= depth;
+    const auto& cache = vct ? vctCache_ : vcfCache_;
+    const CacheEntry& entry = cache[key & (kCacheSize - 1)];
+    return entry.key == key && entry.depth >= depth;
 }
 
 void ThreatSearch::CacheStore(uint64_t key, int depth, bool vct) {
-  if (aborted_) return;
-  auto& cache = vct ? vctCache_ : vcfCache_;
-  CacheEntry& entry = cache[key & (kCacheSize - 1)];
-  entry.key = key;
-  entry.depth = static_cast<int8_t>(std::min(depth, 127));
+    if (aborted_) {
+        return;
+    }
+    auto& cache = vct ? vctCache_ : vcfCache_;
+    CacheEntry& entry = cache[key & (kCacheSize - 1)];
+    entry.key = key;
+    entry.depth = static_cast<int8_t>(std::min(depth, 127));
 }
 
 bool ThreatSearch::OutOfBudget(int64_t end) {
-  const int64_t total = vcfNodes_ + vctNodes_;
-  if (total > end || (timed_ && (total & 255) == 0 && std::chrono::steady_clock::now() >= deadline_)) {
-    aborted_ = true;
-  }
-  return aborted_;
+    const int64_t total = vcfNodes_ + vctNodes_;
+    if (total > end ||
+        (timed_ && (total & 255) == 0 && std::chrono::steady_clock::now() >= deadline_)) {
+        aborted_ = true;
+    }
+    return aborted_;
 }
 
-bool ThreatSearch::Vcf(int depth) { return VcfFor(board_.SideToMove(), depth); }
+bool ThreatSearch::Vcf(int depth) {
+    return VcfFor(board_.SideToMove(), depth);
+}
 
 bool ThreatSearch::VcfFor(Color attacker, int depth) {
-  aborted_ = false;
-  lineLen_ = 0;
-  vcfBudgetEnd_ = vcfNodes_ + vctNodes_ + vcfLimit_;
-  vctBudgetEnd_ = vcfBudgetEnd_;
-  const Color side = board_.SideToMove();
-  const bool found = VcfNode(attacker, depth, 0);
-  board_.SetSideToMove(side);
-  return found;
+    aborted_ = false;
+    lineLen_ = 0;
+    vcfBudgetEnd_ = vcfNodes_ + vctNodes_ + vcfLimit_;
+    vctBudgetEnd_ = vcfBudgetEnd_;
+    const Color side = board_.SideToMove();
+    const bool found = VcfNode(attacker, depth, 0);
+    board_.SetSideToMove(side);
+    return found;
 }
 
 bool ThreatSearch::Vct(int depth, int vcfDepth) {
-  aborted_ = false;
-  lineLen_ = 0;
-  vctVcfDepth_ = vcfDepth;
-  vctBudgetEnd_ = vcfNodes_ + vctNodes_ + vctLimit_;
-  vcfBudgetEnd_ = vctBudgetEnd_;
-  const Color side = board_.SideToMove();
-  const bool found = VctNode(side, depth, 0);
-  board_.SetSideToMove(side);
-  return found;
+    aborted_ = false;
+    lineLen_ = 0;
+    vctVcfDepth_ = vcfDepth;
+    vctBudgetEnd_ = vcfNodes_ + vctNodes_ + vctLimit_;
+    vcfBudgetEnd_ = vctBudgetEnd_;
+    const Color side = board_.SideToMove();
+    const bool found = VctNode(side, depth, 0);
+    board_.SetSideToMove(side);
+    return found;
 }
 
 void ThreatSearch::FinishWithFive(Color s, int ply) {
-  line_[ply] = static_cast<int16_t>(board_.FindFive(s));
-  lineLen_ = ply + 1;
+    line_[ply] = static_cast<int16_t>(board_.FindFive(s));
+    lineLen_ = ply + 1;
 }
 
 int ThreatSearch::AnyLegalMove(Color c) {
-  int x0, y0, x1, y1;
-  board_.Region(2, x0, y0, x1, y1);
-  int best = kNoMove;
-  int bestValue = -1;
-  for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      const int cell = CellIndex(x, y);
-      if (!board_.IsEmptyCell(cell) || board_.Value(cell, c) <= bestValue) continue;
-      if (!board_.IsLegal(cell, c)) continue;
-      best = cell;
-      bestValue = board_.Value(cell, c);
+    int x0, y0, x1, y1;
+    board_.Region(2, x0, y0, x1, y1);
+    int best = kNoMove;
+    int bestValue = -1;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const int cell = CellIndex(x, y);
+            if (!board_.IsEmptyCell(cell) || board_.Value(cell, c) <= bestValue) {
+                continue;
+            }
+            if (!board_.IsLegal(cell, c)) {
+                continue;
+            }
+            best = cell;
+            bestValue = board_.Value(cell, c);
+        }
     }
-  }
-  if (best != kNoMove) return best;
-  for (int y = 0; y < kBoardSize; ++y) {
-    for (int x = 0; x < kBoardSize; ++x) {
-      if (board_.IsLegal(CellIndex(x, y), c)) return CellIndex(x, y);
+    if (best != kNoMove) {
+        return best;
     }
-  }
-  return kNoMove;
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            if (board_.IsLegal(CellIndex(x, y), c)) {
+                return CellIndex(x, y);
+            }
+        }
+    }
+    return kNoMove;
 }
 
 int ThreatSearch::FourReply(Color s, int ply, bool& wins) {
-  const Color o = Opponent(s);
-  const int defence = board_.FindFive(s);
-  wins = false;
-  if (board_.FlagCount(kFlagFive, s) >= 2) {
-    // Two points make five: the defender blocks one, the other wins.
-    wins = true;
-    line_[ply + 1] = static_cast<int16_t>(defence);
-    board_.Place(defence, o);
-    line_[ply + 2] = static_cast<int16_t>(board_.FindFive(s));
-    board_.Undo();
-    lineLen_ = ply + 3;
-    return kNoMove;
-  }
-  if (o == kBlack && board_.IsForbidden(defence)) {
-    // Black may not block on a forbidden point.
-    wins = true;
-    line_[ply + 1] = static_cast<int16_t>(AnyLegalMove(o));
-    line_[ply + 2] = static_cast<int16_t>(defence);
-    lineLen_ = ply + 3;
-    return kNoMove;
-  }
-  return defence;
+    const Color o = Opponent(s);
+    const int defence = board_.FindFive(s);
+    wins = false;
+    if (board_.FlagCount(kFlagFive, s) >= 2) {
+        // Two points make five: the defender blocks one, the other wins.
+        wins = true;
+        line_[ply + 1] = static_cast<int16_t>(defence);
+        board_.Place(defence, o);
+        line_[ply + 2] = static_cast<int16_t>(board_.FindFive(s));
+        board_.Undo();
+        lineLen_ = ply + 3;
+        return kNoMove;
+    }
+    if (o == kBlack && board_.IsForbidden(defence)) {
+        // Black may not block on a forbidden point.
+        wins = true;
+        line_[ply + 1] = static_cast<int16_t>(AnyLegalMove(o));
+        line_[ply + 2] = static_cast<int16_t>(defence);
+        lineLen_ = ply + 3;
+        return kNoMove;
+    }
+    return defence;
 }
 
 // The empty cells of the stones' region that `score` accepts, sorted by the
 // key it gives them (score returns false to leave a cell out).
 template <typename Score>
 int ThreatSearch::CollectSorted(int ply, Score score) {
-  int x0, y0, x1, y1;
-  board_.Region(4, x0, y0, x1, y1);
-  int16_t* out = moves_[ply].data();
-  int keys[2 * kBoardCells];
-  int n = 0;
-  for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      const int cell = CellIndex(x, y);
-      if (!board_.IsEmptyCell(cell)) continue;
-      int key = 0;
-      if (!score(cell, key)) continue;
-      out[n] = static_cast<int16_t>(cell);
-      keys[n] = key;
-      ++n;
+    int x0, y0, x1, y1;
+    board_.Region(4, x0, y0, x1, y1);
+    int16_t* out = moves_[ply].data();
+    int keys[2 * kBoardCells];
+    int n = 0;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const int cell = CellIndex(x, y);
+            if (!board_.IsEmptyCell(cell)) {
+                continue;
+            }
+            int key = 0;
+            if (!score(cell, key)) {
+                continue;
+            }
+            out[n] = static_cast<int16_t>(cell);
+            keys[n] = key;
+            ++n;
+        }
     }
-  }
-  SortByKey(out, keys, n);
-  return n;
+    SortByKey(out, keys, n);
+    return n;
 }
 
 int ThreatSearch::CollectFours(Color s, int ply) {
-  const Color o = Opponent(s);
-  return CollectSorted(ply, [&](int cell, int& key) {
-    const uint8_t flags = board_.Flags(cell, s);
-    if (!(flags & kFlagFour)) return false;
-    if ((flags & kFlagSuspect) && board_.IsForbidden(cell)) return false;
-    key = ((flags & kFlagWin4) ? 1000000 : 0) + board_.Value(cell, s) + board_.Value(cell, o);
-    return true;
-  });
+    const Color o = Opponent(s);
+    return CollectSorted(ply, [&](int cell, int& key) {
+        const uint8_t flags = board_.Flags(cell, s);
+        if (!(flags & kFlagFour)) {
+            return false;
+        }
+        if ((flags & kFlagSuspect) && board_.IsForbidden(cell)) {
+            return false;
+        }
+        key = ((flags & kFlagWin4) ? 1000000 : 0) + board_.Value(cell, s) + board_.Value(cell, o);
+        return true;
+    });
 }
 
 int ThreatSearch::CollectThreats(Color s, int ply) {
-  const Color o = Opponent(s);
-  const int n = CollectSorted(ply, [&](int cell, int& key) {
-    const uint8_t flags = board_.Flags(cell, s);
-    if (!(flags & (kFlagFour | kFlagThree))) return false;
-    if ((flags & kFlagSuspect) && board_.IsForbidden(cell)) return false;
-    key = board_.Value(cell, s) * 2 + board_.Value(cell, o);
-    return true;
-  });
-  return std::min(n, 20);
+    const Color o = Opponent(s);
+    const int n = CollectSorted(ply, [&](int cell, int& key) {
+        const uint8_t flags = board_.Flags(cell, s);
+        if (!(flags & (kFlagFour | kFlagThree))) {
+            return false;
+        }
+        if ((flags & kFlagSuspect) && board_.IsForbidden(cell)) {
+            return false;
+        }
+        key = board_.Value(cell, s) * 2 + board_.Value(cell, o);
+        return true;
+    });
+    return std::min(n, 20);
 }
 
 int ThreatSearch::CollectDefences(Color s, int ply) {
-  const Color o = Opponent(s);
-  return CollectSorted(ply, [&](int cell, int& key) {
-    const uint8_t attack = board_.Flags(cell, s);
-    const uint8_t own = board_.Flags(cell, o);
-    if (!(attack & (kFlagWin4 | kFlagFour)) && !(own & kFlagFour)) return false;
-    if (!board_.IsLegal(cell, o)) return false;
-    key = ((attack & kFlagWin4) ? 100000 : 0) + board_.Value(cell, s) + board_.Value(cell, o);
-    return true;
-  });
+    const Color o = Opponent(s);
+    return CollectSorted(ply, [&](int cell, int& key) {
+        const uint8_t attack = board_.Flags(cell, s);
+        const uint8_t own = board_.Flags(cell, o);
+        if (!(attack & (kFlagWin4 | kFlagFour)) && !(own & kFlagFour)) {
+            return false;
+        }
+        if (!board_.IsLegal(cell, o)) {
+            return false;
+        }
+        key = ((attack & kFlagWin4) ? 100000 : 0) + board_.Value(cell, s) + board_.Value(cell, o);
+        return true;
+    });
 }
 
 bool ThreatSearch::VcfNode(Color s, int depth, int ply) {
-  if (aborted_) return false;
-  ++vcfNodes_;
-  if (OutOfBudget(vcfBudgetEnd_)) return false;
-  const Color o = Opponent(s);
-  if (board_.FlagCount(kFlagFive, s) > 0) {
-    FinishWithFive(s, ply);
-    return true;
-  }
-  if (depth <= 0 || ply + 3 >= kMaxLine) return false;
-  const uint64_t key = board_.Key() ^ (s == kWhite ? kAttackerWhite : 0);
-  if (CacheFails(key, depth, false)) return false;
-
-  int n = 0;
-  const int pending = board_.FindFive(o);
-  if (pending != kNoMove) {
-    if (board_.FlagCount(kFlagFive, o) >= 2) return false;
-    if (!(board_.Flags(pending, s) & kFlagFour) || !board_.IsLegal(pending, s)) return false;
-    moves_[ply][0] = static_cast<int16_t>(pending);
-    n = 1;
-  } else {
-    n = CollectFours(s, ply);
-  }
-
-  for (int i = 0; i < n; ++i) {
-    const int move = moves_[ply][i];
-    board_.Place(move, s);
-    bool wins = false;
-    const int defence = FourReply(s, ply, wins);
-    if (!wins) {
-      board_.Place(defence, o);
-      line_[ply + 1] = static_cast<int16_t>(defence);
-      wins = VcfNode(s, depth - 1, ply + 2);
-      board_.Undo();
+    if (aborted_) {
+        return false;
     }
-    board_.Undo();
-    if (wins) {
-      line_[ply] = static_cast<int16_t>(move);
-      return true;
+    ++vcfNodes_;
+    if (OutOfBudget(vcfBudgetEnd_)) {
+        return false;
     }
-    if (aborted_) return false;
-  }
-  CacheStore(key, depth, false);
-  return false;
+    const Color o = Opponent(s);
+    if (board_.FlagCount(kFlagFive, s) > 0) {
+        FinishWithFive(s, ply);
+        return true;
+    }
+    if (depth <= 0 || ply + 3 >= kMaxLine) {
+        return false;
+    }
+    const uint64_t key = board_.Key() ^ (s == kWhite ? kAttackerWhite : 0);
+    if (CacheFails(key, depth, false)) {
+        return false;
+    }
+
+    int n = 0;
+    const int pending = board_.FindFive(o);
+    if (pending != kNoMove) {
+        if (board_.FlagCount(kFlagFive, o) >= 2) {
+            return false;
+        }
+        if (!(board_.Flags(pending, s) & kFlagFour) || !board_.IsLegal(pending, s)) {
+            return false;
+        }
+        moves_[ply][0] = static_cast<int16_t>(pending);
+        n = 1;
+    } else {
+        n = CollectFours(s, ply);
+    }
+
+    for (int i = 0; i < n; ++i) {
+        const int move = moves_[ply][i];
+        board_.Place(move, s);
+        bool wins = false;
+        const int defence = FourReply(s, ply, wins);
+        if (!wins) {
+            board_.Place(defence, o);
+            line_[ply + 1] = static_cast<int16_t>(defence);
+            wins = VcfNode(s, depth - 1, ply + 2);
+            board_.Undo();
+        }
+        board_.Undo();
+        if (wins) {
+            line_[ply] = static_cast<int16_t>(move);
+            return true;
+        }
+        if (aborted_) {
+            return false;
+        }
+    }
+    CacheStore(key, depth, false);
+    return false;
 }
 
 bool ThreatSearch::VctNode(Color s, int depth, int ply) {
-  if (aborted_) return false;
-  ++vctNodes_;
-  if (OutOfBudget(vctBudgetEnd_)) return false;
-  const Color o = Opponent(s);
-  if (board_.FlagCount(kFlagFive, s) > 0) {
-    FinishWithFive(s, ply);
-    return true;
-  }
-  if (ply + 4 >= kMaxLine) return false;
-  const int pending = board_.FindFive(o);
-  if (pending == kNoMove && VcfNode(s, vctVcfDepth_, ply)) return true;
-  if (depth <= 0 || aborted_) return false;
-  const uint64_t key = board_.Key() ^ (s == kWhite ? kAttackerWhite : 0) ^
-                       (kVcfDepthSalt * static_cast<uint64_t>(vctVcfDepth_ + 1));
-  if (CacheFails(key, depth, true)) return false;
-
-  int n = 0;
-  if (pending != kNoMove) {
-    if (board_.FlagCount(kFlagFive, o) >= 2) return false;
-    if (!(board_.Flags(pending, s) & kFlagFour) || !board_.IsLegal(pending, s)) return false;
-    moves_[ply][0] = static_cast<int16_t>(pending);
-    n = 1;
-  } else {
-    n = CollectThreats(s, ply);
-  }
-
-  for (int i = 0; i < n; ++i) {
-    const int move = moves_[ply][i];
-    board_.Place(move, s);
-    bool ok = false;
+    if (aborted_) {
+        return false;
+    }
+    ++vctNodes_;
+    if (OutOfBudget(vctBudgetEnd_)) {
+        return false;
+    }
+    const Color o = Opponent(s);
     if (board_.FlagCount(kFlagFive, s) > 0) {
-      const int defence = FourReply(s, ply, ok);
-      if (!ok) {
-        board_.Place(defence, o);
-        line_[ply + 1] = static_cast<int16_t>(defence);
-        ok = VctNode(s, depth - 1, ply + 2);
-        board_.Undo();
-      }
-    } else if (board_.FlagCount(kFlagWin4, s) > 0 && board_.FlagCount(kFlagFive, o) == 0 &&
-               !VcfNode(o, vctVcfDepth_, ply + 1) && !aborted_) {
-      // An open three (or better): every defence must still lose.
-      const int defences = CollectDefences(s, ply + 1);
-      ok = defences > 0;
-      int bestLen = -1;
-      int bestDefence = kNoMove;
-      for (int k = 0; k < defences && ok; ++k) {
-        const int defence = moves_[ply + 1][k];
-        board_.Place(defence, o);
-        const bool holds = VctNode(s, depth - 1, ply + 2);
-        board_.Undo();
-        if (!holds) {
-          ok = false;
-        } else if (lineLen_ > bestLen) {
-          bestLen = lineLen_;
-          bestDefence = defence;
-          std::copy(line_.begin() + ply + 2, line_.begin() + lineLen_, saved_[ply].begin());
+        FinishWithFive(s, ply);
+        return true;
+    }
+    if (ply + 4 >= kMaxLine) {
+        return false;
+    }
+    const int pending = board_.FindFive(o);
+    if (pending == kNoMove && VcfNode(s, vctVcfDepth_, ply)) {
+        return true;
+    }
+    if (depth <= 0 || aborted_) {
+        return false;
+    }
+    const uint64_t key = board_.Key() ^ (s == kWhite ? kAttackerWhite : 0) ^
+                         (kVcfDepthSalt * static_cast<uint64_t>(vctVcfDepth_ + 1));
+    if (CacheFails(key, depth, true)) {
+        return false;
+    }
+
+    int n = 0;
+    if (pending != kNoMove) {
+        if (board_.FlagCount(kFlagFive, o) >= 2) {
+            return false;
         }
-      }
-      if (ok) {
-        line_[ply + 1] = static_cast<int16_t>(bestDefence);
-        std::copy(saved_[ply].begin(), saved_[ply].begin() + (bestLen - ply - 2), line_.begin() + ply + 2);
-        lineLen_ = bestLen;
-      }
+        if (!(board_.Flags(pending, s) & kFlagFour) || !board_.IsLegal(pending, s)) {
+            return false;
+        }
+        moves_[ply][0] = static_cast<int16_t>(pending);
+        n = 1;
+    } else {
+        n = CollectThreats(s, ply);
     }
-    board_.Undo();
-    if (ok) {
-      line_[ply] = static_cast<int16_t>(move);
-      return true;
+
+    for (int i = 0; i < n; ++i) {
+        const int move = moves_[ply][i];
+        board_.Place(move, s);
+        bool ok = false;
+        if (board_.FlagCount(kFlagFive, s) > 0) {
+            const int defence = FourReply(s, ply, ok);
+            if (!ok) {
+                board_.Place(defence, o);
+                line_[ply + 1] = static_cast<int16_t>(defence);
+                ok = VctNode(s, depth - 1, ply + 2);
+                board_.Undo();
+            }
+        } else if (board_.FlagCount(kFlagWin4, s) > 0 && board_.FlagCount(kFlagFive, o) == 0 &&
+                   !VcfNode(o, vctVcfDepth_, ply + 1) && !aborted_) {
+            // An open three (or better): every defence must still lose.
+            const int defences = CollectDefences(s, ply + 1);
+            ok = defences > 0;
+            int bestLen = -1;
+            int bestDefence = kNoMove;
+            for (int k = 0; k < defences && ok; ++k) {
+                const int defence = moves_[ply + 1][k];
+                board_.Place(defence, o);
+                const bool holds = VctNode(s, depth - 1, ply + 2);
+                board_.Undo();
+                if (!holds) {
+                    ok = false;
+                } else if (lineLen_ > bestLen) {
+                    bestLen = lineLen_;
+                    bestDefence = defence;
+                    std::copy(line_.begin() + ply + 2, line_.begin() + lineLen_,
+                              saved_[ply].begin());
+                }
+            }
+            if (ok) {
+                line_[ply + 1] = static_cast<int16_t>(bestDefence);
+                std::copy(saved_[ply].begin(), saved_[ply].begin() + (bestLen - ply - 2),
+                          line_.begin() + ply + 2);
+                lineLen_ = bestLen;
+            }
+        }
+        board_.Undo();
+        if (ok) {
+            line_[ply] = static_cast<int16_t>(move);
+            return true;
+        }
+        if (aborted_) {
+            return false;
+        }
     }
-    if (aborted_) return false;
-  }
-  CacheStore(key, depth, true);
-  return false;
+    CacheStore(key, depth, true);
+    return false;
 }
 
 }  // namespace qipan::gomoku

@@ -4,35 +4,45 @@
 
 namespace qipan::gomoku {
 
-TranspositionTable::TranspositionTable(std::size_t megabytes) { Resize(megabytes); }
-
-void TranspositionTable::Resize(std::size_t megabytes) {
-  megabytes = std::clamp<std::size_t>(megabytes, 1, kMaxMegabytes);
-  const std::size_t budget = megabytes * 1024 * 1024 / sizeof(TTEntry);
-  std::size_t count = 1;
-  while (count * 2 <= budget) count *= 2;
-  entries_.assign(count, TTEntry{});
-  entries_.shrink_to_fit();
-  mask_ = count - 1;
+TranspositionTable::TranspositionTable(std::size_t megabytes) {
+    Resize(megabytes);
 }
 
-void TranspositionTable::Clear() { std::fill(entries_.begin(), entries_.end(), TTEntry{}); }
+void TranspositionTable::Resize(std::size_t megabytes) {
+    megabytes = std::clamp<std::size_t>(megabytes, 1, kMaxMegabytes);
+    const std::size_t budget = megabytes * 1024 * 1024 / sizeof(TTEntry);
+    std::size_t count = 1;
+    while (count * 2 <= budget) {
+        count *= 2;
+    }
+    entries_.assign(count, TTEntry{});
+    entries_.shrink_to_fit();
+    mask_ = count - 1;
+}
+
+void TranspositionTable::Clear() {
+    std::fill(entries_.begin(), entries_.end(), TTEntry{});
+}
 
 const TTEntry* TranspositionTable::Probe(uint64_t key) const {
-  const TTEntry& entry = entries_[key & mask_];
-  return (entry.bound != Bound::kNone && entry.key == key) ? &entry : nullptr;
+    const TTEntry& entry = entries_[key & mask_];
+    return (entry.bound != Bound::kNone && entry.key == key) ? &entry : nullptr;
 }
 
 void TranspositionTable::Store(uint64_t key, int depth, int score, Bound bound, int move) {
-  TTEntry& entry = entries_[key & mask_];
-  if (entry.key == key && entry.age == age_ && depth < entry.depth && bound != Bound::kExact) return;
-  if (entry.key == key && move < 0) move = entry.move;
-  entry.key = key;
-  entry.score = static_cast<int16_t>(score);
-  entry.move = static_cast<int16_t>(move);
-  entry.depth = static_cast<int8_t>(std::clamp(depth, -100, 100));
-  entry.bound = bound;
-  entry.age = age_;
+    TTEntry& entry = entries_[key & mask_];
+    if (entry.key == key && entry.age == age_ && depth < entry.depth && bound != Bound::kExact) {
+        return;
+    }
+    if (entry.key == key && move < 0) {
+        move = entry.move;
+    }
+    entry.key = key;
+    entry.score = static_cast<int16_t>(score);
+    entry.move = static_cast<int16_t>(move);
+    entry.depth = static_cast<int8_t>(std::clamp(depth, -100, 100));
+    entry.bound = bound;
+    entry.age = age_;
 }
 
 }  // namespace qipan::gomoku

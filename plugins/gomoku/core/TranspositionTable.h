@@ -12,50 +12,58 @@ namespace qipan::gomoku {
 enum class Bound : uint8_t { kNone = 0, kUpper = 1, kLower = 2, kExact = 3 };
 
 struct TTEntry {
-  uint64_t key = 0;
-  int16_t score = 0;
-  int16_t move = -1;
-  int8_t depth = 0;
-  Bound bound = Bound::kNone;
-  uint8_t age = 0;
-  uint8_t pad = 0;
+    uint64_t key = 0;
+    int16_t score = 0;
+    int16_t move = -1;
+    int8_t depth = 0;
+    Bound bound = Bound::kNone;
+    uint8_t age = 0;
+    uint8_t pad = 0;
 };
 
 class TranspositionTable {
- public:
-  static constexpr std::size_t kMaxMegabytes = 64;
+public:
+    static constexpr std::size_t kMaxMegabytes = 64;
 
-  explicit TranspositionTable(std::size_t megabytes = 16);
+    explicit TranspositionTable(std::size_t megabytes = 16);
 
-  // Resizes to the largest power of two entries within `megabytes`
-  // (1..kMaxMegabytes; other values are clamped). Clears the table.
-  void Resize(std::size_t megabytes);
-  void Clear();
-  void NewSearch() { ++age_; }
-  std::size_t SizeBytes() const { return entries_.size() * sizeof(TTEntry); }
+    // Resizes to the largest power of two entries within `megabytes`
+    // (1..kMaxMegabytes; other values are clamped). Clears the table.
+    void Resize(std::size_t megabytes);
+    void Clear();
+    void NewSearch() { ++age_; }
+    std::size_t SizeBytes() const { return entries_.size() * sizeof(TTEntry); }
 
-  // The entry for `key`, or nullptr.
-  const TTEntry* Probe(uint64_t key) const;
-  // Starts loading the entry for `key` into the cache ahead of its probe.
-  void Prefetch(uint64_t key) const { __builtin_prefetch(&entries_[key & mask_]); }
-  void Store(uint64_t key, int depth, int score, Bound bound, int move);
+    // The entry for `key`, or nullptr.
+    const TTEntry* Probe(uint64_t key) const;
+    // Starts loading the entry for `key` into the cache ahead of its probe.
+    void Prefetch(uint64_t key) const { __builtin_prefetch(&entries_[key & mask_]); }
+    void Store(uint64_t key, int depth, int score, Bound bound, int move);
 
- private:
-  std::vector<TTEntry> entries_;
-  std::size_t mask_ = 0;
-  uint8_t age_ = 0;
+private:
+    std::vector<TTEntry> entries_;
+    std::size_t mask_ = 0;
+    uint8_t age_ = 0;
 };
 
 // Mate scores are stored relative to the node, not the root.
 inline int ScoreToTT(int score, int ply, int winThreshold) {
-  if (score >= winThreshold) return score + ply;
-  if (score <= -winThreshold) return score - ply;
-  return score;
+    if (score >= winThreshold) {
+        return score + ply;
+    }
+    if (score <= -winThreshold) {
+        return score - ply;
+    }
+    return score;
 }
 inline int ScoreFromTT(int score, int ply, int winThreshold) {
-  if (score >= winThreshold) return score - ply;
-  if (score <= -winThreshold) return score + ply;
-  return score;
+    if (score >= winThreshold) {
+        return score - ply;
+    }
+    if (score <= -winThreshold) {
+        return score + ply;
+    }
+    return score;
 }
 
 }  // namespace qipan::gomoku

@@ -5,5 +5,9 @@
 extern "C" int QipanGomokuRoadStep();
 extern "C" int QipanGomokuLevelBest(int step);
 
-QIPAN_EXPORT int GetRoadStep() { return QipanGomokuRoadStep(); }
-QIPAN_EXPORT int GetLevelBest(int step) { return QipanGomokuLevelBest(step); }
+QIPAN_EXPORT int GetRoadStep() {
+    return QipanGomokuRoadStep();
+}
+QIPAN_EXPORT int GetLevelBest(int step) {
+    return QipanGomokuLevelBest(step);
+}

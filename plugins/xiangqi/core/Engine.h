@@ -23,84 +23,84 @@ namespace xq {
 
 // End codes reported after every move.
 enum EndCode : int {
-  kPlayOn = 0,
-  kPlayerMates = 1,
-  kPlayerMated = 2,
-  kPlayerStalled = 3,     // the player's side has no legal move, not in check
-  kOpponentStalled = 4,   // the other side has no legal move, not in check
-  kRepetitionDraw = 5,
-  kRuleDraw = 6,          // 120 plies without capture, or bare material
-  kBlackPerpetualLoss = 7,
-  kRedPerpetualLoss = 8,
+    kPlayOn = 0,
+    kPlayerMates = 1,
+    kPlayerMated = 2,
+    kPlayerStalled = 3,    // the player's side has no legal move, not in check
+    kOpponentStalled = 4,  // the other side has no legal move, not in check
+    kRepetitionDraw = 5,
+    kRuleDraw = 6,  // 120 plies without capture, or bare material
+    kBlackPerpetualLoss = 7,
+    kRedPerpetualLoss = 8,
 };
 
 class Engine {
- public:
-  using LogSink = std::function<void(const std::string&)>;
+public:
+    using LogSink = std::function<void(const std::string&)>;
 
-  Engine();
+    Engine();
 
-  void setLogSink(LogSink sink) { log_ = std::move(sink); }
-  void setSeed(std::uint32_t seed);
-  void setHashSize(int megabytes) { searcher_.setHashSize(megabytes); }
+    void setLogSink(LogSink sink) { log_ = std::move(sink); }
+    void setSeed(std::uint32_t seed);
+    void setHashSize(int megabytes) { searcher_.setHashSize(megabytes); }
 
-  void init();
-  void start(int side);
-  void restart();
-  void setLevel(int level);
-  int level() const { return level_; }
-  void setThinkTime(int ms);
-  void turnUndo();
+    void init();
+    void start(int side);
+    void restart();
+    void setLevel(int level);
+    int level() const { return level_; }
+    void setThinkTime(int ms);
+    void turnUndo();
 
-  int getBest(int isPlayer);
-  void turnByComputer();
-  int lastSearchNodes() const { return lastNodes_; }
+    int getBest(int isPlayer);
+    void turnByComputer();
+    int lastSearchNodes() const { return lastNodes_; }
 
-  void clickChess(int x, int y);
-  int canMove() const { return canMove_ ? 1 : 0; }
-  int getSelected() const { return selected_; }
-  int getPossiblyMove() const { return static_cast<int>(targets_.size()); }
-  int getPossiblyMoveByIndex(int index) const;
-  int getSquares(int index) const;
+    void clickChess(int x, int y);
+    int canMove() const { return canMove_ ? 1 : 0; }
+    int getSelected() const { return selected_; }
+    int getPossiblyMove() const { return static_cast<int>(targets_.size()); }
+    int getPossiblyMoveByIndex(int index) const;
+    int getSquares(int index) const;
 
-  void getLastPoint() {}
-  int getLastPointByIndex(int index) const;
+    void getLastPoint() {}
+    int getLastPointByIndex(int index) const;
 
-  void setLoadLevelState(int state);
-  void loadLevel(int code);
+    void setLoadLevelState(int state);
+    void loadLevel(int code);
 
-  int getFenLength() const { return static_cast<int>(game_.position().fen().size()); }
-  int getFenByIndex(int index) const;
-  int getMessageType();
-  int checkBishopPoint() const;
+    int getFenLength() const { return static_cast<int>(game_.position().fen().size()); }
+    int getFenByIndex(int index) const;
+    int getMessageType();
+    int checkBishopPoint() const;
 
-  // For tests and tools.
-  const Game& game() const { return game_; }
-  int playerSide() const { return playerSide_; }
+    // For tests and tools.
+    const Game& game() const { return game_; }
+    int playerSide() const { return playerSide_; }
 
- private:
-  Square toInternal(Square view) const;
-  Square toView(Square internal) const;
-  Move bestMove();
-  void clearSelection();
-  void logLine(const std::string& line) const;
+private:
+    Square toInternal(Square view) const;
+    Square toView(Square internal) const;
+    Move bestMove();
+    void clearSelection();
+    void logLine(const std::string& line) const;
 
-  Game game_;
-  Searcher searcher_;
-  OpeningBook book_;
-  std::mt19937 rng_;
-  LogSink log_;
+    Game game_;
+    Searcher searcher_;
+    OpeningBook book_;
+    std::mt19937 rng_;
+    LogSink log_;
 
-  std::string initialFen_;
-  std::string loadBuffer_;
-  bool loading_ = false;
-  int level_ = 1;
-  int thinkTimeMs_ = 0;
-  int playerSide_ = 0;
-  bool canMove_ = false;
-  Square selected_ = 0;       // view square, 0 for none
-  std::vector<Square> targets_;  // view squares of the selection's destinations
-  int lastNodes_ = 0;
+    std::string initialFen_;
+    std::string loadBuffer_;
+    bool loading_ = false;
+    int level_ = 1;
+    int thinkTimeMs_ = 0;
+    int playerSide_ = 0;
+    bool canMove_ = false;
+    Square selected_ = 0;          // view square, 0 for none
+    std::vector<Square> targets_;  // view squares of the selection's destinations
+    int lastNodes_ = 0;
 };
 
 }  // namespace xq

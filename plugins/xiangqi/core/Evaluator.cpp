@@ -63,164 +63,194 @@ constexpr int kHorseJump[8] = {-33, -31, 33, 31, -18, 14, 18, -14};
 constexpr int kHorseLeg[8] = {-16, -16, 16, 16, -1, -1, 1, 1};
 
 // Row and column of a square as red sees it.
-int redRow(Side s, Square sq) { return s == Red ? rowOf(sq) : 9 - rowOf(sq); }
-int redCol(Side s, Square sq) { return s == Red ? columnOf(sq) : 8 - columnOf(sq); }
+int redRow(Side s, Square sq) {
+    return s == Red ? rowOf(sq) : 9 - rowOf(sq);
+}
+int redCol(Side s, Square sq) {
+    return s == Red ? columnOf(sq) : 8 - columnOf(sq);
+}
 
 int phaseOf(const Position& pos) {
-  int phase = 0;
-  for (Side s : {Red, Black}) {
-    phase += 4 * pos.countKind(s, Chariot) + 2 * pos.countKind(s, Horse) + 2 * pos.countKind(s, Cannon);
-  }
-  return std::min(phase, 32);  // 32 with all pieces on the board
+    int phase = 0;
+    for (Side s : {Red, Black}) {
+        phase += 4 * pos.countKind(s, Chariot) + 2 * pos.countKind(s, Horse) +
+                 2 * pos.countKind(s, Cannon);
+    }
+    return std::min(phase, 32);  // 32 with all pieces on the board
 }
 
 // A soldier on the opponent's back row can no longer reach the general.
-bool soldierAlive(Side s, Square sq) { return redRow(s, sq) > 0; }
+bool soldierAlive(Side s, Square sq) {
+    return redRow(s, sq) > 0;
+}
 
 }  // namespace
 
 int Evaluator::pieceValue(int piece) {
-  constexpr int kValues[8] = {5000, 120, 120, 420, 900, 440, 60, 0};
-  return piece == kEmpty || piece == kOffBoard ? 0 : kValues[kindOf(piece)];
+    constexpr int kValues[8] = {5000, 120, 120, 420, 900, 440, 60, 0};
+    return piece == kEmpty || piece == kOffBoard ? 0 : kValues[kindOf(piece)];
 }
 
 int Evaluator::safety(const Position& pos, Side s) const {
-  // Danger to the general of side s.
-  const Side them = opposite(s);
-  const Square king = pos.kingSquare(s);
-  int attackers = 2 * pos.countKind(them, Chariot) + pos.countKind(them, Horse) + pos.countKind(them, Cannon);
-  for (int i = 11; i < 16; ++i) {
-    const Square sq = pos.squareOfSlot((them == Red ? 0 : 16) + i);
-    if (sq && !onOwnHalf(them, sq) && soldierAlive(them, sq)) ++attackers;
-  }
-  const int missingAdvisors = 2 - pos.countKind(s, Advisor);
-  const int missingElephants = 2 - pos.countKind(s, Elephant);
-  int penalty = (missingAdvisors * 12 + missingElephants * 8) * attackers / 2;
-  // Cannons on the general's file: a hollow cannon pins the palace.
-  const int cannon = makePiece(them, Cannon);
-  for (int d : {-16, 16}) {
-    Square sq = king + d;
-    int between = 0;
-    while (pos.at(sq) != kOffBoard) {
-      const int p = pos.at(sq);
-      if (p == cannon) {
-        penalty += between == 0 ? 45 : between == 1 ? 10 : 0;
-        break;
-      }
-      if (p != kEmpty && ++between > 2) break;
-      sq += d;
+    // Danger to the general of side s.
+    const Side them = opposite(s);
+    const Square king = pos.kingSquare(s);
+    int attackers =
+        2 * pos.countKind(them, Chariot) + pos.countKind(them, Horse) + pos.countKind(them, Cannon);
+    for (int i = 11; i < 16; ++i) {
+        const Square sq = pos.squareOfSlot((them == Red ? 0 : 16) + i);
+        if (sq && !onOwnHalf(them, sq) && soldierAlive(them, sq)) {
+            ++attackers;
+        }
     }
-  }
-  // A general off its home point is exposed while heavy pieces remain.
-  if (redRow(s, king) < 9) penalty += (9 - redRow(s, king)) * 4 * std::min(attackers, 4);
-  return penalty;
+    const int missingAdvisors = 2 - pos.countKind(s, Advisor);
+    const int missingElephants = 2 - pos.countKind(s, Elephant);
+    int penalty = (missingAdvisors * 12 + missingElephants * 8) * attackers / 2;
+    // Cannons on the general's file: a hollow cannon pins the palace.
+    const int cannon = makePiece(them, Cannon);
+    for (int d : {-16, 16}) {
+        Square sq = king + d;
+        int between = 0;
+        while (pos.at(sq) != kOffBoard) {
+            const int p = pos.at(sq);
+            if (p == cannon) {
+                penalty += between == 0 ? 45 : between == 1 ? 10 : 0;
+                break;
+            }
+            if (p != kEmpty && ++between > 2) {
+                break;
+            }
+            sq += d;
+        }
+    }
+    // A general off its home point is exposed while heavy pieces remain.
+    if (redRow(s, king) < 9) {
+        penalty += (9 - redRow(s, king)) * 4 * std::min(attackers, 4);
+    }
+    return penalty;
 }
 
 int Evaluator::sideScore(const Position& pos, Side s, int phase) const {
-  int score = 0;
-  const int base = s == Red ? 0 : 16;
-  const int own = sideTag(s);
-  const int late = 32 - phase;  // grows as the heavy pieces leave
-  for (int slot = base; slot < base + 16; ++slot) {
-    const Square sq = pos.squareOfSlot(slot);
-    if (!sq) continue;
-    const int r = redRow(s, sq);
-    const int c = redCol(s, sq);
-    switch (kindOf(pos.at(sq))) {
-      case King:
-        score += (c == 4 ? 6 : 0) - (9 - r) * 6;
-        break;
-      case Advisor:
-        score += 120 + (r == 8 ? 6 : 0);
-        break;
-      case Elephant:
-        score += 120 + (r == 7 && c == 4 ? 6 : 0);
-        break;
-      case Horse: {
-        score += 400 + late * 2 + kHorseTable[r][c];
-        int mobility = 0;
-        for (int j = 0; j < 8; ++j) {
-          if (pos.at(sq + kHorseLeg[j]) != kEmpty) continue;
-          const int t = pos.at(sq + kHorseJump[j]);
-          if (t != kOffBoard && !(t & own)) ++mobility;
+    int score = 0;
+    const int base = s == Red ? 0 : 16;
+    const int own = sideTag(s);
+    const int late = 32 - phase;  // grows as the heavy pieces leave
+    for (int slot = base; slot < base + 16; ++slot) {
+        const Square sq = pos.squareOfSlot(slot);
+        if (!sq) {
+            continue;
         }
-        score += mobility * 5 - (mobility <= 1 ? 14 : 0);
-        break;
-      }
-      case Chariot: {
-        score += 900 + kChariotTable[r][c];
-        int mobility = 0;
-        for (int d : kOrthogonal) {
-          Square t = sq + d;
-          while (pos.at(t) == kEmpty) {
-            ++mobility;
-            t += d;
-          }
+        const int r = redRow(s, sq);
+        const int c = redCol(s, sq);
+        switch (kindOf(pos.at(sq))) {
+            case King:
+                score += (c == 4 ? 6 : 0) - (9 - r) * 6;
+                break;
+            case Advisor:
+                score += 120 + (r == 8 ? 6 : 0);
+                break;
+            case Elephant:
+                score += 120 + (r == 7 && c == 4 ? 6 : 0);
+                break;
+            case Horse: {
+                score += 400 + late * 2 + kHorseTable[r][c];
+                int mobility = 0;
+                for (int j = 0; j < 8; ++j) {
+                    if (pos.at(sq + kHorseLeg[j]) != kEmpty) {
+                        continue;
+                    }
+                    const int t = pos.at(sq + kHorseJump[j]);
+                    if (t != kOffBoard && !(t & own)) {
+                        ++mobility;
+                    }
+                }
+                score += mobility * 5 - (mobility <= 1 ? 14 : 0);
+                break;
+            }
+            case Chariot: {
+                score += 900 + kChariotTable[r][c];
+                int mobility = 0;
+                for (int d : kOrthogonal) {
+                    Square t = sq + d;
+                    while (pos.at(t) == kEmpty) {
+                        ++mobility;
+                        t += d;
+                    }
+                }
+                score += mobility * 2;
+                break;
+            }
+            case Cannon: {
+                score += 460 - late + kCannonTable[r][c];
+                int mobility = 0;
+                for (int d : kOrthogonal) {
+                    Square t = sq + d;
+                    while (pos.at(t) == kEmpty) {
+                        ++mobility;
+                        t += d;
+                    }
+                }
+                score += mobility;
+                break;
+            }
+            case Soldier:
+                score += 30 + kSoldierTable[r][c] * (phase < 12 ? 3 : 2) / 2;
+                break;
         }
-        score += mobility * 2;
-        break;
-      }
-      case Cannon: {
-        score += 460 - late + kCannonTable[r][c];
-        int mobility = 0;
-        for (int d : kOrthogonal) {
-          Square t = sq + d;
-          while (pos.at(t) == kEmpty) {
-            ++mobility;
-            t += d;
-          }
-        }
-        score += mobility;
-        break;
-      }
-      case Soldier:
-        score += 30 + kSoldierTable[r][c] * (phase < 12 ? 3 : 2) / 2;
-        break;
     }
-  }
-  return score;
+    return score;
 }
 
 int Evaluator::evaluate(const Position& pos) const {
-  if (pos.insufficientMaterial()) return 0;
-  const int phase = phaseOf(pos);
-  int red = sideScore(pos, Red, phase) - safety(pos, Red);
-  int black = sideScore(pos, Black, phase) - safety(pos, Black);
-  int score = red - black;
-
-  // Endgame knowledge: a side without pieces that can attack the general
-  // cannot win; lone horse, cannon or soldiers against a full defence are
-  // hard to convert.
-  auto attackPower = [&](Side s) {
-    int power = 0;
-    for (int i = 11; i < 16; ++i) {
-      const Square sq = pos.squareOfSlot((s == Red ? 0 : 16) + i);
-      if (sq && soldierAlive(s, sq)) power += 1;
+    if (pos.insufficientMaterial()) {
+        return 0;
     }
-    return power + 6 * pos.countKind(s, Chariot) + 3 * pos.countKind(s, Horse) + 3 * pos.countKind(s, Cannon);
-  };
-  auto defence = [&](Side s) { return pos.countKind(s, Advisor) + pos.countKind(s, Elephant); };
-  const Side strong = score > 0 ? Red : Black;
-  const Side weak = opposite(strong);
-  const int power = attackPower(strong);
-  int scale = 16;
-  if (power == 0) {
-    scale = 1;
-  } else if (pos.countKind(strong, Chariot) == 0) {
-    const bool onlyCannon = power == 3 && pos.countKind(strong, Cannon) == 1;
-    const bool onlyHorse = power == 3 && pos.countKind(strong, Horse) == 1;
-    const bool onlySoldier = power == 1;
-    if (onlyCannon && defence(weak) >= 1) scale = 3;
-    else if (onlyHorse && pos.countKind(weak, Advisor) == 2) scale = 4;
-    else if (onlySoldier && defence(weak) >= 2) scale = 3;
-    else if (power <= 4 && attackPower(weak) >= 3 && defence(weak) >= 2) scale = 8;
-  } else if (pos.countKind(strong, Chariot) == 1 && power == 6 && attackPower(weak) >= 3 &&
-             pos.countKind(weak, Advisor) == 2) {
-    scale = 6;  // lone chariot against a defended horse or cannon
-  }
-  score = score * scale / 16;
-  const int tempo = 10;
-  return (pos.sideToMove() == Red ? score : -score) + tempo;
+    const int phase = phaseOf(pos);
+    int red = sideScore(pos, Red, phase) - safety(pos, Red);
+    int black = sideScore(pos, Black, phase) - safety(pos, Black);
+    int score = red - black;
+
+    // Endgame knowledge: a side without pieces that can attack the general
+    // cannot win; lone horse, cannon or soldiers against a full defence are
+    // hard to convert.
+    auto attackPower = [&](Side s) {
+        int power = 0;
+        for (int i = 11; i < 16; ++i) {
+            const Square sq = pos.squareOfSlot((s == Red ? 0 : 16) + i);
+            if (sq && soldierAlive(s, sq)) {
+                power += 1;
+            }
+        }
+        return power + 6 * pos.countKind(s, Chariot) + 3 * pos.countKind(s, Horse) +
+               3 * pos.countKind(s, Cannon);
+    };
+    auto defence = [&](Side s) { return pos.countKind(s, Advisor) + pos.countKind(s, Elephant); };
+    const Side strong = score > 0 ? Red : Black;
+    const Side weak = opposite(strong);
+    const int power = attackPower(strong);
+    int scale = 16;
+    if (power == 0) {
+        scale = 1;
+    } else if (pos.countKind(strong, Chariot) == 0) {
+        const bool onlyCannon = power == 3 && pos.countKind(strong, Cannon) == 1;
+        const bool onlyHorse = power == 3 && pos.countKind(strong, Horse) == 1;
+        const bool onlySoldier = power == 1;
+        if (onlyCannon && defence(weak) >= 1) {
+            scale = 3;
+        } else if (onlyHorse && pos.countKind(weak, Advisor) == 2) {
+            scale = 4;
+        } else if (onlySoldier && defence(weak) >= 2) {
+            scale = 3;
+        } else if (power <= 4 && attackPower(weak) >= 3 && defence(weak) >= 2) {
+            scale = 8;
+        }
+    } else if (pos.countKind(strong, Chariot) == 1 && power == 6 && attackPower(weak) >= 3 &&
+               pos.countKind(weak, Advisor) == 2) {
+        scale = 6;  // lone chariot against a defended horse or cannon
+    }
+    score = score * scale / 16;
+    const int tempo = 10;
+    return (pos.sideToMove() == Red ? score : -score) + tempo;
 }
 
 }  // namespace xq

@@ -7,14 +7,14 @@
 namespace xq {
 
 class Evaluator {
- public:
-  int evaluate(const Position& pos) const;
-  // Value of a piece for move ordering and pruning margins.
-  static int pieceValue(int piece);
+public:
+    int evaluate(const Position& pos) const;
+    // Value of a piece for move ordering and pruning margins.
+    static int pieceValue(int piece);
 
- private:
-  int sideScore(const Position& pos, Side s, int phase) const;
-  int safety(const Position& pos, Side s) const;
+private:
+    int sideScore(const Position& pos, Side s, int phase) const;
+    int safety(const Position& pos, Side s) const;
 };
 
 }  // namespace xq

@@ -4,33 +4,43 @@
 
 namespace xq {
 
-Game::Game() { reset(); }
+Game::Game() {
+    reset();
+}
 
 void Game::reset() {
-  pos_.setStart();
-  chases_.clear();
+    pos_.setStart();
+    chases_.clear();
 }
 
 bool Game::setFen(std::string_view fen, std::string* error) {
-  if (!pos_.setFen(fen, error)) return false;
-  chases_.clear();
-  return true;
+    if (!pos_.setFen(fen, error)) {
+        return false;
+    }
+    chases_.clear();
+    return true;
 }
 
-bool Game::isLegal(Move m) { return pos_.isPseudoLegal(m) && pos_.isLegal(m); }
+bool Game::isLegal(Move m) {
+    return pos_.isPseudoLegal(m) && pos_.isLegal(m);
+}
 
 bool Game::play(Move m) {
-  if (!isLegal(m)) return false;
-  pos_.makeMove(m);
-  chases_.push_back(computeChased());
-  return true;
+    if (!isLegal(m)) {
+        return false;
+    }
+    pos_.makeMove(m);
+    chases_.push_back(computeChased());
+    return true;
 }
 
 bool Game::undo() {
-  if (chases_.empty()) return false;
-  pos_.unmakeMove();
-  chases_.pop_back();
-  return true;
+    if (chases_.empty()) {
+        return false;
+    }
+    pos_.unmakeMove();
+    chases_.pop_back();
+    return true;
 }
 
 // The chase rule. After a move of side S, a piece P of the opponent is
@@ -43,27 +53,35 @@ bool Game::undo() {
 // Pieces are told apart by their slot, which follows a piece as it moves, so
 // "the same piece" holds across the cycle even when P itself moves.
 std::uint16_t Game::computeChased() {
-  const Side victimSide = pos_.sideToMove();
-  const int victimBase = victimSide == Red ? 0 : 16;
-  std::uint16_t mask = 0;
-  pos_.makeNullMove();  // let the mover move again
-  MoveList captures;
-  pos_.generateCaptures(captures);
-  const bool moverInCheck = pos_.inCheck();
-  for (Move c : captures) {
-    const Square target = moveTo(c);
-    const int slot = pos_.slotAt(target);
-    if (slot <= victimBase || slot >= victimBase + 16) continue;  // the general has slot victimBase
-    const int bit = 1 << (slot - victimBase);
-    if (mask & bit) continue;
-    if (!pos_.isLegal(c, moverInCheck)) continue;
-    pos_.makeMove(c);
-    const bool protectedPiece = pos_.canCaptureLegally(target, victimSide);
-    pos_.unmakeMove();
-    if (!protectedPiece) mask = static_cast<std::uint16_t>(mask | bit);
-  }
-  pos_.unmakeNullMove();
-  return mask;
+    const Side victimSide = pos_.sideToMove();
+    const int victimBase = victimSide == Red ? 0 : 16;
+    std::uint16_t mask = 0;
+    pos_.makeNullMove();  // let the mover move again
+    MoveList captures;
+    pos_.generateCaptures(captures);
+    const bool moverInCheck = pos_.inCheck();
+    for (Move c : captures) {
+        const Square target = moveTo(c);
+        const int slot = pos_.slotAt(target);
+        if (slot <= victimBase || slot >= victimBase + 16) {
+            continue;  // the general has slot victimBase
+        }
+        const int bit = 1 << (slot - victimBase);
+        if (mask & bit) {
+            continue;
+        }
+        if (!pos_.isLegal(c, moverInCheck)) {
+            continue;
+        }
+        pos_.makeMove(c);
+        const bool protectedPiece = pos_.canCaptureLegally(target, victimSide);
+        pos_.unmakeMove();
+        if (!protectedPiece) {
+            mask = static_cast<std::uint16_t>(mask | bit);
+        }
+    }
+    pos_.unmakeNullMove();
+    return mask;
 }
 
 // At the third occurrence of a position (same side to move) the moves from
@@ -73,78 +91,105 @@ std::uint16_t Game::computeChased() {
 // one of its moves (perpetual chase). When both sides or neither side
 // offend, the game is drawn.
 GameStatus Game::repetitionStatus() const {
-  const auto& h = pos_.history();
-  const int n = static_cast<int>(h.size());
-  const int limit = std::max(0, n - pos_.quietPlies());
-  int occurrences = 1;
-  int first = -1;
-  for (int i = n - 2; i >= limit; i -= 2) {
-    if (h[i].key == pos_.key()) {
-      ++occurrences;
-      first = i;
+    const auto& h = pos_.history();
+    const int n = static_cast<int>(h.size());
+    const int limit = std::max(0, n - pos_.quietPlies());
+    int occurrences = 1;
+    int first = -1;
+    for (int i = n - 2; i >= limit; i -= 2) {
+        if (h[i].key == pos_.key()) {
+            ++occurrences;
+            first = i;
+        }
     }
-  }
-  if (occurrences < 3) return GameStatus::Ongoing;
-  bool offends[2] = {false, false};
-  for (Side s : {Red, Black}) {
-    bool allCheck = true;
-    std::uint16_t chased = 0xFFFF;
-    bool any = false;
-    for (int j = first; j < n; ++j) {
-      // The move at index j was made by the side to move before it.
-      const Side mover = ((n - j) % 2 == 1) ? opposite(pos_.sideToMove()) : pos_.sideToMove();
-      if (mover != s) continue;
-      any = true;
-      allCheck = allCheck && h[j].givesCheck;
-      chased &= chases_[j];
+    if (occurrences < 3) {
+        return GameStatus::Ongoing;
     }
-    offends[s] = any && (allCheck || chased != 0);
-  }
-  if (offends[Red] && !offends[Black]) return GameStatus::RedLosesPerpetual;
-  if (offends[Black] && !offends[Red]) return GameStatus::BlackLosesPerpetual;
-  return GameStatus::RepetitionDraw;
+    bool offends[2] = {false, false};
+    for (Side s : {Red, Black}) {
+        bool allCheck = true;
+        std::uint16_t chased = 0xFFFF;
+        bool any = false;
+        for (int j = first; j < n; ++j) {
+            // The move at index j was made by the side to move before it.
+            const Side mover = ((n - j) % 2 == 1) ? opposite(pos_.sideToMove()) : pos_.sideToMove();
+            if (mover != s) {
+                continue;
+            }
+            any = true;
+            allCheck = allCheck && h[j].givesCheck;
+            chased &= chases_[j];
+        }
+        offends[s] = any && (allCheck || chased != 0);
+    }
+    if (offends[Red] && !offends[Black]) {
+        return GameStatus::RedLosesPerpetual;
+    }
+    if (offends[Black] && !offends[Red]) {
+        return GameStatus::BlackLosesPerpetual;
+    }
+    return GameStatus::RepetitionDraw;
 }
 
 std::vector<Move> Game::forbiddenRepetitions() {
-  // A move is forbidden when it, or some reply to it, completes a third
-  // occurrence that the rules score as the mover's perpetual-check or
-  // perpetual-chase loss.
-  std::vector<Move> out;
-  const Side mover = pos_.sideToMove();
-  const GameStatus loss = mover == Red ? GameStatus::RedLosesPerpetual : GameStatus::BlackLosesPerpetual;
-  MoveList legal;
-  pos_.generateLegal(legal);
-  if (pos_.quietPlies() < 3) return out;  // no cycle can close yet
-  for (Move m : legal) {
-    play(m);
-    bool lost = repetitionStatus() == loss;
-    if (!lost) {
-      MoveList replies;
-      pos_.generateLegal(replies);
-      for (Move r : replies) {
-        if (pos_.at(moveTo(r)) != kEmpty) continue;  // a capture ends every cycle
-        play(r);
-        lost = repetitionStatus() == loss;
-        undo();
-        if (lost) break;
-      }
+    // A move is forbidden when it, or some reply to it, completes a third
+    // occurrence that the rules score as the mover's perpetual-check or
+    // perpetual-chase loss.
+    std::vector<Move> out;
+    const Side mover = pos_.sideToMove();
+    const GameStatus loss =
+        mover == Red ? GameStatus::RedLosesPerpetual : GameStatus::BlackLosesPerpetual;
+    MoveList legal;
+    pos_.generateLegal(legal);
+    if (pos_.quietPlies() < 3) {
+        return out;  // no cycle can close yet
     }
-    undo();
-    if (lost) out.push_back(m);
-  }
-  if (static_cast<int>(out.size()) == legal.size) out.clear();  // nothing better is left
-  return out;
+    for (Move m : legal) {
+        play(m);
+        bool lost = repetitionStatus() == loss;
+        if (!lost) {
+            MoveList replies;
+            pos_.generateLegal(replies);
+            for (Move r : replies) {
+                if (pos_.at(moveTo(r)) != kEmpty) {
+                    continue;  // a capture ends every cycle
+                }
+                play(r);
+                lost = repetitionStatus() == loss;
+                undo();
+                if (lost) {
+                    break;
+                }
+            }
+        }
+        undo();
+        if (lost) {
+            out.push_back(m);
+        }
+    }
+    if (static_cast<int>(out.size()) == legal.size) {
+        out.clear();  // nothing better is left
+    }
+    return out;
 }
 
 GameStatus Game::status() {
-  MoveList legal;
-  pos_.generateLegal(legal);
-  if (legal.size == 0) return pos_.inCheck() ? GameStatus::Checkmated : GameStatus::NoLegalMove;
-  const GameStatus rep = repetitionStatus();
-  if (rep != GameStatus::Ongoing) return rep;
-  if (pos_.quietPlies() >= kQuietPlyLimit) return GameStatus::MoveLimitDraw;
-  if (pos_.insufficientMaterial()) return GameStatus::MaterialDraw;
-  return GameStatus::Ongoing;
+    MoveList legal;
+    pos_.generateLegal(legal);
+    if (legal.size == 0) {
+        return pos_.inCheck() ? GameStatus::Checkmated : GameStatus::NoLegalMove;
+    }
+    const GameStatus rep = repetitionStatus();
+    if (rep != GameStatus::Ongoing) {
+        return rep;
+    }
+    if (pos_.quietPlies() >= kQuietPlyLimit) {
+        return GameStatus::MoveLimitDraw;
+    }
+    if (pos_.insufficientMaterial()) {
+        return GameStatus::MaterialDraw;
+    }
+    return GameStatus::Ongoing;
 }
 
 }  // namespace xq

@@ -13,46 +13,46 @@
 namespace xq {
 
 enum class GameStatus {
-  Ongoing,
-  Checkmated,         // the side to move is in check and has no legal move
-  NoLegalMove,        // the side to move has no legal move and is not in check
-  RepetitionDraw,     // third repetition, nobody (or both) perpetually checking or chasing
-  RedLosesPerpetual,  // third repetition, red checked or chased with every move
-  BlackLosesPerpetual,
-  MoveLimitDraw,      // 120 plies without a capture
-  MaterialDraw,       // no chariot, horse, cannon or soldier on either side
+    Ongoing,
+    Checkmated,         // the side to move is in check and has no legal move
+    NoLegalMove,        // the side to move has no legal move and is not in check
+    RepetitionDraw,     // third repetition, nobody (or both) perpetually checking or chasing
+    RedLosesPerpetual,  // third repetition, red checked or chased with every move
+    BlackLosesPerpetual,
+    MoveLimitDraw,  // 120 plies without a capture
+    MaterialDraw,   // no chariot, horse, cannon or soldier on either side
 };
 
 class Game {
- public:
-  static constexpr int kQuietPlyLimit = 120;
+public:
+    static constexpr int kQuietPlyLimit = 120;
 
-  Game();
-  void reset();  // standard start position
-  bool setFen(std::string_view fen, std::string* error = nullptr);
-  const Position& position() const { return pos_; }
-  Position& positionForSearch() { return pos_; }
+    Game();
+    void reset();  // standard start position
+    bool setFen(std::string_view fen, std::string* error = nullptr);
+    const Position& position() const { return pos_; }
+    Position& positionForSearch() { return pos_; }
 
-  bool isLegal(Move m);
-  // Plays a legal move; an illegal one is refused and changes nothing.
-  bool play(Move m);
-  bool undo();
-  int plies() const { return static_cast<int>(chases_.size()); }
+    bool isLegal(Move m);
+    // Plays a legal move; an illegal one is refused and changes nothing.
+    bool play(Move m);
+    bool undo();
+    int plies() const { return static_cast<int>(chases_.size()); }
 
-  GameStatus status();
-  // Legal moves after which the mover loses at once by perpetual check or
-  // chase; the search leaves them out while any other move exists.
-  std::vector<Move> forbiddenRepetitions();
-  // Opponent pieces (slot bits, relative to the opponent's first slot) that
-  // the side which just moved attacks and which are unprotected.
-  std::uint16_t chasedAfterMove(int index) const { return chases_[index]; }
+    GameStatus status();
+    // Legal moves after which the mover loses at once by perpetual check or
+    // chase; the search leaves them out while any other move exists.
+    std::vector<Move> forbiddenRepetitions();
+    // Opponent pieces (slot bits, relative to the opponent's first slot) that
+    // the side which just moved attacks and which are unprotected.
+    std::uint16_t chasedAfterMove(int index) const { return chases_[index]; }
 
- private:
-  std::uint16_t computeChased();
-  GameStatus repetitionStatus() const;
+private:
+    std::uint16_t computeChased();
+    GameStatus repetitionStatus() const;
 
-  Position pos_;
-  std::vector<std::uint16_t> chases_;
+    Position pos_;
+    std::vector<std::uint16_t> chases_;
 };
 
 }  // namespace xq

@@ -42,43 +42,51 @@ constexpr const char* kLines[] = {
 }  // namespace
 
 OpeningBook::OpeningBook() {
-  for (const char* line : kLines) {
-    Position pos;
-    std::istringstream in(line);
-    std::string text;
-    int weight = 12;
-    while (in >> text) {
-      const Move m = textToMove(text);
-      if (m == kNoMove || !pos.isPseudoLegal(m) || !pos.isLegal(m)) {
-        ++rejected_;
-        break;
-      }
-      auto it = std::find_if(entries_.begin(), entries_.end(),
-                             [&](const Entry& e) { return e.key == pos.key() && e.move == m; });
-      if (it != entries_.end()) {
-        it->weight += weight;
-      } else {
-        entries_.push_back({pos.key(), m, weight});
-      }
-      pos.makeMove(m);
-      weight = std::max(2, weight - 1);
+    for (const char* line : kLines) {
+        Position pos;
+        std::istringstream in(line);
+        std::string text;
+        int weight = 12;
+        while (in >> text) {
+            const Move m = textToMove(text);
+            if (m == kNoMove || !pos.isPseudoLegal(m) || !pos.isLegal(m)) {
+                ++rejected_;
+                break;
+            }
+            auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+                return e.key == pos.key() && e.move == m;
+            });
+            if (it != entries_.end()) {
+                it->weight += weight;
+            } else {
+                entries_.push_back({pos.key(), m, weight});
+            }
+            pos.makeMove(m);
+            weight = std::max(2, weight - 1);
+        }
     }
-  }
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }
 
 Move OpeningBook::probe(const Position& pos, std::mt19937& rng) const {
-  auto lo = std::lower_bound(entries_.begin(), entries_.end(), pos.key(),
-                             [](const Entry& e, std::uint64_t k) { return e.key < k; });
-  int total = 0;
-  for (auto it = lo; it != entries_.end() && it->key == pos.key(); ++it) total += it->weight;
-  if (total == 0) return kNoMove;
-  int pick = std::uniform_int_distribution<int>(0, total - 1)(rng);
-  for (auto it = lo; it != entries_.end() && it->key == pos.key(); ++it) {
-    if (pick < it->weight) return it->move;
-    pick -= it->weight;
-  }
-  return kNoMove;
+    auto lo = std::lower_bound(entries_.begin(), entries_.end(), pos.key(),
+                               [](const Entry& e, std::uint64_t k) { return e.key < k; });
+    int total = 0;
+    for (auto it = lo; it != entries_.end() && it->key == pos.key(); ++it) {
+        total += it->weight;
+    }
+    if (total == 0) {
+        return kNoMove;
+    }
+    int pick = std::uniform_int_distribution<int>(0, total - 1)(rng);
+    for (auto it = lo; it != entries_.end() && it->key == pos.key(); ++it) {
+        if (pick < it->weight) {
+            return it->move;
+        }
+        pick -= it->weight;
+    }
+    return kNoMove;
 }
 
 }  // namespace xq

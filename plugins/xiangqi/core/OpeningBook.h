@@ -11,22 +11,22 @@
 namespace xq {
 
 class OpeningBook {
- public:
-  OpeningBook();
-  // A book move for the position, chosen at random by weight; kNoMove when
-  // the position is not in the book.
-  Move probe(const Position& pos, std::mt19937& rng) const;
-  int entryCount() const { return static_cast<int>(entries_.size()); }
-  int rejectedMoves() const { return rejected_; }
+public:
+    OpeningBook();
+    // A book move for the position, chosen at random by weight; kNoMove when
+    // the position is not in the book.
+    Move probe(const Position& pos, std::mt19937& rng) const;
+    int entryCount() const { return static_cast<int>(entries_.size()); }
+    int rejectedMoves() const { return rejected_; }
 
- private:
-  struct Entry {
-    std::uint64_t key;
-    Move move;
-    int weight;
-  };
-  std::vector<Entry> entries_;  // sorted by key
-  int rejected_ = 0;
+private:
+    struct Entry {
+        std::uint64_t key;
+        Move move;
+        int weight;
+    };
+    std::vector<Entry> entries_;  // sorted by key
+    int rejected_ = 0;
 };
 
 }  // namespace xq

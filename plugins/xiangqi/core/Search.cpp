@@ -7,56 +7,85 @@ namespace xq {
 namespace {
 
 int scoreToTT(int score, int ply) {
-  if (score > kMateBound) return score + ply;
-  if (score < -kMateBound) return score - ply;
-  return score;
+    if (score > kMateBound) {
+        return score + ply;
+    }
+    if (score < -kMateBound) {
+        return score - ply;
+    }
+    return score;
 }
 
 int scoreFromTT(int score, int ply) {
-  if (score > kMateBound) return score - ply;
-  if (score < -kMateBound) return score + ply;
-  return score;
+    if (score > kMateBound) {
+        return score - ply;
+    }
+    if (score < -kMateBound) {
+        return score + ply;
+    }
+    return score;
 }
 
 int elapsedMs(std::chrono::steady_clock::time_point start) {
-  return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count());
 }
 
 // Processor time of the calling thread in seconds: level budgets are set in
 // it, so a level plays the same on a busy machine as on an idle one.
 double threadCpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 }  // namespace
 
 int Searcher::elapsedForLimit() const {
-  if (limits_.cpuTime) return static_cast<int>((threadCpuSeconds() - cpuStart_) * 1000.0);
-  return elapsedMs(start_);
+    if (limits_.cpuTime) {
+        return static_cast<int>((threadCpuSeconds() - cpuStart_) * 1000.0);
+    }
+    return elapsedMs(start_);
 }
 
 Searcher::Searcher(int hashMegabytes) : tt_(hashMegabytes) {}
 
 void Searcher::clear() {
-  tt_.clear();
-  for (auto& k : killers_) k.fill(kNoMove);
-  for (auto& h : history_) h.fill(0);
-  for (auto& c : counters_) c.fill(kNoMove);
+    tt_.clear();
+    for (auto& k : killers_) {
+        k.fill(kNoMove);
+    }
+    for (auto& h : history_) {
+        h.fill(0);
+    }
+    for (auto& c : counters_) {
+        c.fill(kNoMove);
+    }
 }
 
 bool Searcher::timeUp() {
-  if (stopped_) return true;
-  if ((nodes_ & 1023) != 0) return false;
-  if (limits_.stop && limits_.stop->load(std::memory_order_relaxed)) stopped_ = true;
-  if (limits_.nodes && nodes_ >= limits_.nodes) stopped_ = true;
-  if (limits_.timeMs && elapsedForLimit() >= limits_.timeMs) stopped_ = true;
-  // On a crowded machine a processor-time budget still ends within twice
-  // its length on the wall clock.
-  if (limits_.timeMs && limits_.cpuTime && elapsedMs(start_) >= 2 * limits_.timeMs) stopped_ = true;
-  return stopped_;
+    if (stopped_) {
+        return true;
+    }
+    if ((nodes_ & 1023) != 0) {
+        return false;
+    }
+    if (limits_.stop && limits_.stop->load(std::memory_order_relaxed)) {
+        stopped_ = true;
+    }
+    if (limits_.nodes && nodes_ >= limits_.nodes) {
+        stopped_ = true;
+    }
+    if (limits_.timeMs && elapsedForLimit() >= limits_.timeMs) {
+        stopped_ = true;
+    }
+    // On a crowded machine a processor-time budget still ends within twice
+    // its length on the wall clock.
+    if (limits_.timeMs && limits_.cpuTime && elapsedMs(start_) >= 2 * limits_.timeMs) {
+        stopped_ = true;
+    }
+    return stopped_;
 }
 
 // Repetition inside the search: the first repeat of a position is scored as
@@ -64,410 +93,519 @@ bool Searcher::timeUp() {
 // while the other did not loses; anything else is a draw. (Perpetual chase
 // is judged by the game rules at the third occurrence, not here.)
 int Searcher::repetitionScore(int ply) const {
-  const auto& h = pos_.history();
-  const int n = static_cast<int>(h.size());
-  const int limit = std::max(0, n - pos_.quietPlies());
-  for (int i = n - 1; i >= limit; --i) {
-    if (h[i].move == kNoMove) return -1;  // a null move breaks the chain
-    if ((n - i) % 2 == 0 && h[i].key == pos_.key()) {
-      bool theyCheck = true;  // the side that just moved
-      bool weCheck = true;
-      for (int j = i; j < n; ++j) {
-        const bool byThem = (n - 1 - j) % 2 == 0;
-        if (!h[j].givesCheck) (byThem ? theyCheck : weCheck) = false;
-      }
-      if (theyCheck && !weCheck) return kBanScore - ply;
-      if (weCheck && !theyCheck) return -kBanScore + ply;
-      return 0;
+    const auto& h = pos_.history();
+    const int n = static_cast<int>(h.size());
+    const int limit = std::max(0, n - pos_.quietPlies());
+    for (int i = n - 1; i >= limit; --i) {
+        if (h[i].move == kNoMove) {
+            return -1;  // a null move breaks the chain
+        }
+        if ((n - i) % 2 == 0 && h[i].key == pos_.key()) {
+            bool theyCheck = true;  // the side that just moved
+            bool weCheck = true;
+            for (int j = i; j < n; ++j) {
+                const bool byThem = (n - 1 - j) % 2 == 0;
+                if (!h[j].givesCheck) {
+                    (byThem ? theyCheck : weCheck) = false;
+                }
+            }
+            if (theyCheck && !weCheck) {
+                return kBanScore - ply;
+            }
+            if (weCheck && !theyCheck) {
+                return -kBanScore + ply;
+            }
+            return 0;
+        }
     }
-  }
-  return -1;
+    return -1;
 }
 
 int Searcher::evaluate() {
-  EvalEntry& e = evalCache_[pos_.key() & (kEvalCacheSize - 1)];
-  if (e.key != pos_.key()) {
-    e.key = pos_.key();
-    e.score = eval_.evaluate(pos_);
-  }
-  return e.score;
+    EvalEntry& e = evalCache_[pos_.key() & (kEvalCacheSize - 1)];
+    if (e.key != pos_.key()) {
+        e.key = pos_.key();
+        e.score = eval_.evaluate(pos_);
+    }
+    return e.score;
 }
 
 bool Searcher::excludedAtRoot(Move m) const {
-  for (Move x : limits_.excludedRootMoves) {
-    if (x == m) return true;
-  }
-  return false;
+    for (Move x : limits_.excludedRootMoves) {
+        if (x == m) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Searcher::nullMoveAllowed() const {
-  // Zugzwang is common once the heavy pieces are gone: only with a chariot
-  // or two other attacking pieces left.
-  const Side s = pos_.sideToMove();
-  const int heavy = pos_.countKind(s, Chariot);
-  const int minor = pos_.countKind(s, Horse) + pos_.countKind(s, Cannon);
-  return heavy >= 1 ? heavy + minor >= 2 : minor >= 2 && pos_.countKind(s, Soldier) >= 1;
+    // Zugzwang is common once the heavy pieces are gone: only with a chariot
+    // or two other attacking pieces left.
+    const Side s = pos_.sideToMove();
+    const int heavy = pos_.countKind(s, Chariot);
+    const int minor = pos_.countKind(s, Horse) + pos_.countKind(s, Cannon);
+    return heavy >= 1 ? heavy + minor >= 2 : minor >= 2 && pos_.countKind(s, Soldier) >= 1;
 }
 
 Move* Searcher::counterSlot() {
-  const auto& h = pos_.history();
-  if (h.empty() || h.back().move == kNoMove) return nullptr;
-  const Square to = moveTo(h.back().move);
-  return &counters_[pos_.at(to) - 8][to];
+    const auto& h = pos_.history();
+    if (h.empty() || h.back().move == kNoMove) {
+        return nullptr;
+    }
+    const Square to = moveTo(h.back().move);
+    return &counters_[pos_.at(to) - 8][to];
 }
 
-void Searcher::scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove, int ply) const {
-  const auto& h = pos_.history();
-  Move counter = kNoMove;
-  if (!h.empty() && h.back().move != kNoMove) {
-    const Square to = moveTo(h.back().move);
-    counter = counters_[pos_.at(to) - 8][to];
-  }
-  for (int i = 0; i < list.size; ++i) {
-    const Move m = list[i];
-    const int victim = pos_.at(moveTo(m));
-    const int attacker = pos_.at(moveFrom(m));
-    if (m == ttMove) {
-      scores[i] = 1 << 30;
-    } else if (victim != kEmpty) {
-      scores[i] = (1 << 24) + Evaluator::pieceValue(victim) * 16 - Evaluator::pieceValue(attacker) / 16;
-    } else if (m == killers_[ply][0]) {
-      scores[i] = (1 << 23);
-    } else if (m == killers_[ply][1]) {
-      scores[i] = (1 << 22);
-    } else if (m == counter) {
-      scores[i] = (1 << 21);
-    } else {
-      scores[i] = history_[attacker - 8][moveTo(m)];
+void Searcher::scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove,
+                          int ply) const {
+    const auto& h = pos_.history();
+    Move counter = kNoMove;
+    if (!h.empty() && h.back().move != kNoMove) {
+        const Square to = moveTo(h.back().move);
+        counter = counters_[pos_.at(to) - 8][to];
     }
-  }
+    for (int i = 0; i < list.size; ++i) {
+        const Move m = list[i];
+        const int victim = pos_.at(moveTo(m));
+        const int attacker = pos_.at(moveFrom(m));
+        if (m == ttMove) {
+            scores[i] = 1 << 30;
+        } else if (victim != kEmpty) {
+            scores[i] = (1 << 24) + Evaluator::pieceValue(victim) * 16 -
+                        Evaluator::pieceValue(attacker) / 16;
+        } else if (m == killers_[ply][0]) {
+            scores[i] = (1 << 23);
+        } else if (m == killers_[ply][1]) {
+            scores[i] = (1 << 22);
+        } else if (m == counter) {
+            scores[i] = (1 << 21);
+        } else {
+            scores[i] = history_[attacker - 8][moveTo(m)];
+        }
+    }
 }
 
 namespace {
 Move pickNext(MoveList& list, std::array<int, kMaxMoves>& scores, int from) {
-  int best = from;
-  for (int i = from + 1; i < list.size; ++i) {
-    if (scores[i] > scores[best]) best = i;
-  }
-  std::swap(list.moves[from], list.moves[best]);
-  std::swap(scores[from], scores[best]);
-  return list.moves[from];
+    int best = from;
+    for (int i = from + 1; i < list.size; ++i) {
+        if (scores[i] > scores[best]) {
+            best = i;
+        }
+    }
+    std::swap(list.moves[from], list.moves[best]);
+    std::swap(scores[from], scores[best]);
+    return list.moves[from];
 }
 }  // namespace
 
 int Searcher::quiesce(int alpha, int beta, int ply) {
-  ++nodes_;
-  if (timeUp()) return 0;
-  pvLength_[ply] = ply;
-  const bool inCheck = pos_.history().empty() ? pos_.inCheck() : pos_.history().back().givesCheck;
-  if (ply >= kMaxPly) return evaluate();
+    ++nodes_;
+    if (timeUp()) {
+        return 0;
+    }
+    pvLength_[ply] = ply;
+    const bool inCheck = pos_.history().empty() ? pos_.inCheck() : pos_.history().back().givesCheck;
+    if (ply >= kMaxPly) {
+        return evaluate();
+    }
 
-  int best = -kInfinity;
-  MoveList list;
-  if (inCheck) {
-    pos_.generate(list);
-  } else {
-    const int standPat = evaluate();
-    if (standPat >= beta) return standPat;
-    alpha = std::max(alpha, standPat);
-    best = standPat;
-    pos_.generateCaptures(list);
-  }
-  std::array<int, kMaxMoves> scores{};
-  scoreMoves(list, scores, kNoMove, std::min(ply, kMaxPly));
-  const Side them = opposite(pos_.sideToMove());
-  int legal = 0;
-  for (int i = 0; i < list.size; ++i) {
-    const Move m = pickNext(list, scores, i);
-    if (!pos_.isLegal(m, inCheck)) continue;
-    ++legal;
-    if (!inCheck) {
-      const int victim = Evaluator::pieceValue(pos_.at(moveTo(m)));
-      const int attacker = Evaluator::pieceValue(pos_.at(moveFrom(m)));
-      if (best + victim + 200 < alpha && kindOf(pos_.at(moveTo(m))) != King) continue;  // delta pruning
-      if (attacker > victim + 60 && pos_.isAttacked(moveTo(m), them)) continue;        // losing capture
+    int best = -kInfinity;
+    MoveList list;
+    if (inCheck) {
+        pos_.generate(list);
+    } else {
+        const int standPat = evaluate();
+        if (standPat >= beta) {
+            return standPat;
+        }
+        alpha = std::max(alpha, standPat);
+        best = standPat;
+        pos_.generateCaptures(list);
     }
-    pos_.makeMove(m);
-    const int score = -quiesce(-beta, -alpha, ply + 1);
-    pos_.unmakeMove();
-    if (stopped_) return 0;
-    if (score > best) {
-      best = score;
-      if (score > alpha) {
-        alpha = score;
-        if (score >= beta) break;
-      }
+    std::array<int, kMaxMoves> scores{};
+    scoreMoves(list, scores, kNoMove, std::min(ply, kMaxPly));
+    const Side them = opposite(pos_.sideToMove());
+    int legal = 0;
+    for (int i = 0; i < list.size; ++i) {
+        const Move m = pickNext(list, scores, i);
+        if (!pos_.isLegal(m, inCheck)) {
+            continue;
+        }
+        ++legal;
+        if (!inCheck) {
+            const int victim = Evaluator::pieceValue(pos_.at(moveTo(m)));
+            const int attacker = Evaluator::pieceValue(pos_.at(moveFrom(m)));
+            if (best + victim + 200 < alpha && kindOf(pos_.at(moveTo(m))) != King) {
+                continue;  // delta pruning
+            }
+            if (attacker > victim + 60 && pos_.isAttacked(moveTo(m), them)) {
+                continue;  // losing capture
+            }
+        }
+        pos_.makeMove(m);
+        const int score = -quiesce(-beta, -alpha, ply + 1);
+        pos_.unmakeMove();
+        if (stopped_) {
+            return 0;
+        }
+        if (score > best) {
+            best = score;
+            if (score > alpha) {
+                alpha = score;
+                if (score >= beta) {
+                    break;
+                }
+            }
+        }
     }
-  }
-  if (inCheck && legal == 0) return -kMateScore + ply;
-  return best;
+    if (inCheck && legal == 0) {
+        return -kMateScore + ply;
+    }
+    return best;
 }
 
 int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
-  if (depth <= 0) return quiesce(alpha, beta, ply);
-  ++nodes_;
-  if (timeUp()) return 0;
-  pvLength_[ply] = ply;
-  const bool pvNode = beta - alpha > 1;
-
-  if (ply > 0) {
-    if (pos_.quietPlies() >= 120) return 0;
-    const int rep = repetitionScore(ply);
-    if (rep != -1) return rep;
-    alpha = std::max(alpha, -kMateScore + ply);
-    beta = std::min(beta, kMateScore - ply - 1);
-    if (alpha >= beta) return alpha;
-    if (ply >= kMaxPly - 1) return evaluate();
-  }
-
-  Move ttMove = kNoMove;
-  if (const TTEntry* e = tt_.probe(pos_.key())) {
-    ttMove = e->move;
-    if (!pvNode && ply > 0 && e->depth >= depth) {
-      const int s = scoreFromTT(e->score, ply);
-      if (e->bound == Bound::Exact || (e->bound == Bound::Lower && s >= beta) ||
-          (e->bound == Bound::Upper && s <= alpha)) {
-        return s;
-      }
+    if (depth <= 0) {
+        return quiesce(alpha, beta, ply);
     }
-  }
-
-  const bool inCheck = pos_.history().empty() || ply == 0 ? pos_.inCheck() : pos_.history().back().givesCheck;
-  const int staticEval = inCheck ? -kInfinity : evaluate();
-
-  if (!pvNode && !inCheck && std::abs(beta) < kBanScore / 2) {
-    // Reverse futility: far above beta at low depth.
-    if (depth <= 3 && staticEval - 110 * depth >= beta) return staticEval;
-    // Null move.
-    if (allowNull && depth >= 3 && staticEval >= beta && nullMoveAllowed()) {
-      const int r = 3 + depth / 6;
-      pos_.makeNullMove();
-      const int score = -pvs(-beta, -beta + 1, depth - 1 - r, ply + 1, false);
-      pos_.unmakeNullMove();
-      if (stopped_) return 0;
-      if (score >= beta) return score >= kBanScore / 2 ? beta : score;
+    ++nodes_;
+    if (timeUp()) {
+        return 0;
     }
-  }
+    pvLength_[ply] = ply;
+    const bool pvNode = beta - alpha > 1;
 
-  // Internal iterative deepening for a PV node without a hash move.
-  if (pvNode && ttMove == kNoMove && depth >= 5) {
-    pvs(alpha, beta, depth - 3, ply, false);
-    if (stopped_) return 0;
-    if (const TTEntry* e = tt_.probe(pos_.key())) ttMove = e->move;
-  }
+    if (ply > 0) {
+        if (pos_.quietPlies() >= 120) {
+            return 0;
+        }
+        const int rep = repetitionScore(ply);
+        if (rep != -1) {
+            return rep;
+        }
+        alpha = std::max(alpha, -kMateScore + ply);
+        beta = std::min(beta, kMateScore - ply - 1);
+        if (alpha >= beta) {
+            return alpha;
+        }
+        if (ply >= kMaxPly - 1) {
+            return evaluate();
+        }
+    }
 
-  MoveList list;
-  pos_.generate(list);
-  std::array<int, kMaxMoves> scores{};
-  scoreMoves(list, scores, ttMove, ply);
+    Move ttMove = kNoMove;
+    if (const TTEntry* e = tt_.probe(pos_.key())) {
+        ttMove = e->move;
+        if (!pvNode && ply > 0 && e->depth >= depth) {
+            const int s = scoreFromTT(e->score, ply);
+            if (e->bound == Bound::Exact || (e->bound == Bound::Lower && s >= beta) ||
+                (e->bound == Bound::Upper && s <= alpha)) {
+                return s;
+            }
+        }
+    }
 
-  const int alphaOrig = alpha;
-  int best = -kInfinity;
-  Move bestMove = kNoMove;
-  int legal = 0;
-  int quietsSeen = 0;   // quiet moves met so far, pruned or searched
-  int quietCount = 0;   // quiet moves searched, kept for the history update
-  std::array<Move, kMaxMoves> quiets{};
-  for (int i = 0; i < list.size; ++i) {
-    const Move m = pickNext(list, scores, i);
-    if (!pos_.isLegal(m, inCheck)) continue;
-    if (ply == 0 && excludedAtRoot(m)) continue;
-    const bool capture = pos_.at(moveTo(m)) != kEmpty;
-    const bool killer = m == killers_[ply][0] || m == killers_[ply][1];
-    pos_.makeMove(m);
-    const bool givesCheck = pos_.history().back().givesCheck;
-    ++legal;
-    const bool quiet = !capture && !givesCheck;
+    const bool inCheck =
+        pos_.history().empty() || ply == 0 ? pos_.inCheck() : pos_.history().back().givesCheck;
+    const int staticEval = inCheck ? -kInfinity : evaluate();
 
-    // Futility and late move pruning of quiet moves near the leaves.
-    if (!pvNode && !inCheck && quiet && legal > 1 && best > -kMateBound) {
-      if ((depth <= 2 && staticEval + 140 * depth <= alpha) || (depth <= 3 && quietsSeen > 6 + 4 * depth * depth)) {
+    if (!pvNode && !inCheck && std::abs(beta) < kBanScore / 2) {
+        // Reverse futility: far above beta at low depth.
+        if (depth <= 3 && staticEval - 110 * depth >= beta) {
+            return staticEval;
+        }
+        // Null move.
+        if (allowNull && depth >= 3 && staticEval >= beta && nullMoveAllowed()) {
+            const int r = 3 + depth / 6;
+            pos_.makeNullMove();
+            const int score = -pvs(-beta, -beta + 1, depth - 1 - r, ply + 1, false);
+            pos_.unmakeNullMove();
+            if (stopped_) {
+                return 0;
+            }
+            if (score >= beta) {
+                return score >= kBanScore / 2 ? beta : score;
+            }
+        }
+    }
+
+    // Internal iterative deepening for a PV node without a hash move.
+    if (pvNode && ttMove == kNoMove && depth >= 5) {
+        pvs(alpha, beta, depth - 3, ply, false);
+        if (stopped_) {
+            return 0;
+        }
+        if (const TTEntry* e = tt_.probe(pos_.key())) {
+            ttMove = e->move;
+        }
+    }
+
+    MoveList list;
+    pos_.generate(list);
+    std::array<int, kMaxMoves> scores{};
+    scoreMoves(list, scores, ttMove, ply);
+
+    const int alphaOrig = alpha;
+    int best = -kInfinity;
+    Move bestMove = kNoMove;
+    int legal = 0;
+    int quietsSeen = 0;  // quiet moves met so far, pruned or searched
+    int quietCount = 0;  // quiet moves searched, kept for the history update
+    std::array<Move, kMaxMoves> quiets{};
+    for (int i = 0; i < list.size; ++i) {
+        const Move m = pickNext(list, scores, i);
+        if (!pos_.isLegal(m, inCheck)) {
+            continue;
+        }
+        if (ply == 0 && excludedAtRoot(m)) {
+            continue;
+        }
+        const bool capture = pos_.at(moveTo(m)) != kEmpty;
+        const bool killer = m == killers_[ply][0] || m == killers_[ply][1];
+        pos_.makeMove(m);
+        const bool givesCheck = pos_.history().back().givesCheck;
+        ++legal;
+        const bool quiet = !capture && !givesCheck;
+
+        // Futility and late move pruning of quiet moves near the leaves.
+        if (!pvNode && !inCheck && quiet && legal > 1 && best > -kMateBound) {
+            if ((depth <= 2 && staticEval + 140 * depth <= alpha) ||
+                (depth <= 3 && quietsSeen > 6 + 4 * depth * depth)) {
+                pos_.unmakeMove();
+                ++quietsSeen;
+                continue;
+            }
+        }
+        if (quiet) {
+            ++quietsSeen;
+        }
+
+        const int extension = givesCheck && ply < 2 * kMaxPly / 3 ? 1 : 0;
+        const int newDepth = depth - 1 + extension;
+        int score;
+        if (legal == 1) {
+            score = -pvs(-beta, -alpha, newDepth, ply + 1, true);
+        } else {
+            int r = 0;
+            if (depth >= 3 && quiet && !inCheck && !killer && legal > 3) {
+                r = 1 + (legal > 8 ? 1 : 0) + (depth > 6 && legal > 16 ? 1 : 0);
+                if (pvNode) {
+                    --r;
+                }
+                r = std::clamp(r, 0, newDepth - 1);
+            }
+            score = -pvs(-alpha - 1, -alpha, newDepth - r, ply + 1, true);
+            if (score > alpha && r > 0) {
+                score = -pvs(-alpha - 1, -alpha, newDepth, ply + 1, true);
+            }
+            if (score > alpha && score < beta) {
+                score = -pvs(-beta, -alpha, newDepth, ply + 1, true);
+            }
+        }
         pos_.unmakeMove();
-        ++quietsSeen;
-        continue;
-      }
-    }
-    if (quiet) ++quietsSeen;
-
-    const int extension = givesCheck && ply < 2 * kMaxPly / 3 ? 1 : 0;
-    const int newDepth = depth - 1 + extension;
-    int score;
-    if (legal == 1) {
-      score = -pvs(-beta, -alpha, newDepth, ply + 1, true);
-    } else {
-      int r = 0;
-      if (depth >= 3 && quiet && !inCheck && !killer && legal > 3) {
-        r = 1 + (legal > 8 ? 1 : 0) + (depth > 6 && legal > 16 ? 1 : 0);
-        if (pvNode) --r;
-        r = std::clamp(r, 0, newDepth - 1);
-      }
-      score = -pvs(-alpha - 1, -alpha, newDepth - r, ply + 1, true);
-      if (score > alpha && r > 0) score = -pvs(-alpha - 1, -alpha, newDepth, ply + 1, true);
-      if (score > alpha && score < beta) score = -pvs(-beta, -alpha, newDepth, ply + 1, true);
-    }
-    pos_.unmakeMove();
-    if (stopped_) return 0;
-    if (!capture) quiets[quietCount++] = m;
-
-    if (score > best) {
-      best = score;
-      bestMove = m;
-      if (score > alpha) {
-        alpha = score;
-        pv_[ply][ply] = m;
-        for (int j = ply + 1; j < pvLength_[ply + 1]; ++j) pv_[ply][j] = pv_[ply + 1][j];
-        pvLength_[ply] = std::max(pvLength_[ply + 1], ply + 1);
-        if (ply == 0) {
-          rootBest_ = m;
-          rootScore_ = score;
+        if (stopped_) {
+            return 0;
         }
-        if (score >= beta) {
-          if (!capture) {
-            if (killers_[ply][0] != m) {
-              killers_[ply][1] = killers_[ply][0];
-              killers_[ply][0] = m;
-            }
-            if (Move* c = counterSlot()) *c = m;
-            const int bonus = depth * depth;
-            for (int q = 0; q < quietCount; ++q) {
-              const Move qm = quiets[q];
-              int& h = history_[pos_.at(moveFrom(qm)) - 8][moveTo(qm)];
-              h += qm == m ? bonus : -bonus;
-              h = std::clamp(h, -(1 << 20), 1 << 20);
-            }
-          }
-          break;
+        if (!capture) {
+            quiets[quietCount++] = m;
         }
-      }
-    }
-  }
 
-  if (legal == 0) return -kMateScore + ply;  // no legal move loses, in check or not
-  const Bound bound = best >= beta ? Bound::Lower : best > alphaOrig ? Bound::Exact : Bound::Upper;
-  tt_.store(pos_.key(), bestMove, scoreToTT(best, ply), depth, bound);
-  return best;
+        if (score > best) {
+            best = score;
+            bestMove = m;
+            if (score > alpha) {
+                alpha = score;
+                pv_[ply][ply] = m;
+                for (int j = ply + 1; j < pvLength_[ply + 1]; ++j) {
+                    pv_[ply][j] = pv_[ply + 1][j];
+                }
+                pvLength_[ply] = std::max(pvLength_[ply + 1], ply + 1);
+                if (ply == 0) {
+                    rootBest_ = m;
+                    rootScore_ = score;
+                }
+                if (score >= beta) {
+                    if (!capture) {
+                        if (killers_[ply][0] != m) {
+                            killers_[ply][1] = killers_[ply][0];
+                            killers_[ply][0] = m;
+                        }
+                        if (Move* c = counterSlot()) {
+                            *c = m;
+                        }
+                        const int bonus = depth * depth;
+                        for (int q = 0; q < quietCount; ++q) {
+                            const Move qm = quiets[q];
+                            int& h = history_[pos_.at(moveFrom(qm)) - 8][moveTo(qm)];
+                            h += qm == m ? bonus : -bonus;
+                            h = std::clamp(h, -(1 << 20), 1 << 20);
+                        }
+                    }
+                    break;
+                }
+            }
+        }
+    }
+
+    if (legal == 0) {
+        return -kMateScore + ply;  // no legal move loses, in check or not
+    }
+    const Bound bound = best >= beta       ? Bound::Lower
+                        : best > alphaOrig ? Bound::Exact
+                                           : Bound::Upper;
+    tt_.store(pos_.key(), bestMove, scoreToTT(best, ply), depth, bound);
+    return best;
 }
 
 Move Searcher::pickNoisyMove(int depth, int noise) {
-  MoveList legal;
-  pos_.generateLegal(legal);
-  std::uniform_int_distribution<int> dist(-noise, noise);
-  Move best = kNoMove;
-  int bestScore = -kInfinity;
-  const bool savedStop = stopped_;
-  stopped_ = false;
-  const auto savedLimits = limits_;
-  limits_.timeMs = 0;
-  limits_.nodes = 0;
-  for (Move m : legal) {
-    if (excludedAtRoot(m)) continue;
-    pos_.makeMove(m);
-    int score = -pvs(-kInfinity, kInfinity, std::max(0, depth - 1), 1, true);
-    pos_.unmakeMove();
-    if (std::abs(score) < kBanScore / 2) score += dist(rng_);
-    if (score > bestScore) {
-      bestScore = score;
-      best = m;
+    MoveList legal;
+    pos_.generateLegal(legal);
+    std::uniform_int_distribution<int> dist(-noise, noise);
+    Move best = kNoMove;
+    int bestScore = -kInfinity;
+    const bool savedStop = stopped_;
+    stopped_ = false;
+    const auto savedLimits = limits_;
+    limits_.timeMs = 0;
+    limits_.nodes = 0;
+    for (Move m : legal) {
+        if (excludedAtRoot(m)) {
+            continue;
+        }
+        pos_.makeMove(m);
+        int score = -pvs(-kInfinity, kInfinity, std::max(0, depth - 1), 1, true);
+        pos_.unmakeMove();
+        if (std::abs(score) < kBanScore / 2) {
+            score += dist(rng_);
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = m;
+        }
     }
-  }
-  limits_ = savedLimits;
-  stopped_ = savedStop;
-  return best;
+    limits_ = savedLimits;
+    stopped_ = savedStop;
+    return best;
 }
 
-SearchResult Searcher::search(const Position& root, const SearchLimits& limits, const InfoCallback& onIteration) {
-  pos_ = root;
-  limits_ = limits;
-  start_ = std::chrono::steady_clock::now();
-  cpuStart_ = threadCpuSeconds();
-  nodes_ = 0;
-  stopped_ = false;
-  rootBest_ = kNoMove;
-  rootScore_ = 0;
-  tt_.newSearch();
-  for (auto& k : killers_) k.fill(kNoMove);
-  for (auto& h : history_) {
-    for (int& v : h) v /= 8;
-  }
-
-  SearchResult result;
-  MoveList all;
-  pos_.generateLegal(all);
-  MoveList legal;
-  for (Move m : all) {
-    if (!excludedAtRoot(m)) legal.add(m);
-  }
-  if (legal.size == 0) {
-    limits_.excludedRootMoves.clear();
-    legal = all;
-  }
-  if (legal.size == 0) return result;
-  result.best = legal[0];
-  if (legal.size == 1 && limits.noise == 0) {
-    result.depth = 1;
-    return result;
-  }
-
-  const int maxDepth = std::clamp(limits.depth, 1, kMaxPly - 8);
-  int score = 0;
-  for (int depth = 1; depth <= maxDepth; ++depth) {
-    int delta = 40;
-    int alpha = -kInfinity;
-    int beta = kInfinity;
-    if (depth >= 4 && std::abs(score) < kBanScore / 2) {
-      alpha = score - delta;
-      beta = score + delta;
-    }
-    int iterScore = 0;
-    while (true) {
-      iterScore = pvs(alpha, beta, depth, 0, false);
-      if (stopped_) break;
-      if (iterScore <= alpha) {
-        alpha = std::max(-kInfinity, alpha - delta);
-        delta *= 3;
-      } else if (iterScore >= beta) {
-        beta = std::min(kInfinity, beta + delta);
-        delta *= 3;
-      } else {
-        break;
-      }
-      if (delta > 1000) {
-        alpha = -kInfinity;
-        beta = kInfinity;
-      }
-    }
-    if (stopped_) {
-      // A partly searched iteration still improves on the last one when
-      // its first root move has been searched fully.
-      if (rootBest_ != kNoMove) result.best = rootBest_;
-      break;
-    }
-    score = iterScore;
-    result.best = pv_[0][0] != kNoMove ? pv_[0][0] : rootBest_;
-    result.score = score;
-    result.depth = depth;
-    if (onIteration) {
-      SearchInfo info;
-      info.depth = depth;
-      info.score = score;
-      info.nodes = nodes_;
-      info.timeMs = elapsedMs(start_);
-      info.pv.assign(pv_[0].begin(), pv_[0].begin() + pvLength_[0]);
-      onIteration(info);
-    }
+SearchResult Searcher::search(const Position& root, const SearchLimits& limits,
+                              const InfoCallback& onIteration) {
+    pos_ = root;
+    limits_ = limits;
+    start_ = std::chrono::steady_clock::now();
+    cpuStart_ = threadCpuSeconds();
+    nodes_ = 0;
+    stopped_ = false;
     rootBest_ = kNoMove;
-    if (std::abs(score) > kMateBound && depth > 8) break;  // mate found
-    // Do not start an iteration that will not finish in time.
-    if (limits.timeMs && elapsedForLimit() * 2 > limits.timeMs) break;
-  }
-  if (limits.noise > 0) result.best = pickNoisyMove(std::max(1, result.depth), limits.noise);
-  result.nodes = nodes_;
-  result.timeMs = elapsedMs(start_);
-  // The search never returns an illegal move.
-  bool ok = false;
-  for (Move m : legal) ok = ok || m == result.best;
-  if (!ok) result.best = legal[0];
-  return result;
+    rootScore_ = 0;
+    tt_.newSearch();
+    for (auto& k : killers_) {
+        k.fill(kNoMove);
+    }
+    for (auto& h : history_) {
+        for (int& v : h) {
+            v /= 8;
+        }
+    }
+
+    SearchResult result;
+    MoveList all;
+    pos_.generateLegal(all);
+    MoveList legal;
+    for (Move m : all) {
+        if (!excludedAtRoot(m)) {
+            legal.add(m);
+        }
+    }
+    if (legal.size == 0) {
+        limits_.excludedRootMoves.clear();
+        legal = all;
+    }
+    if (legal.size == 0) {
+        return result;
+    }
+    result.best = legal[0];
+    if (legal.size == 1 && limits.noise == 0) {
+        result.depth = 1;
+        return result;
+    }
+
+    const int maxDepth = std::clamp(limits.depth, 1, kMaxPly - 8);
+    int score = 0;
+    for (int depth = 1; depth <= maxDepth; ++depth) {
+        int delta = 40;
+        int alpha = -kInfinity;
+        int beta = kInfinity;
+        if (depth >= 4 && std::abs(score) < kBanScore / 2) {
+            alpha = score - delta;
+            beta = score + delta;
+        }
+        int iterScore = 0;
+        while (true) {
+            iterScore = pvs(alpha, beta, depth, 0, false);
+            if (stopped_) {
+                break;
+            }
+            if (iterScore <= alpha) {
+                alpha = std::max(-kInfinity, alpha - delta);
+                delta *= 3;
+            } else if (iterScore >= beta) {
+                beta = std::min(kInfinity, beta + delta);
+                delta *= 3;
+            } else {
+                break;
+            }
+            if (delta > 1000) {
+                alpha = -kInfinity;
+                beta = kInfinity;
+            }
+        }
+        if (stopped_) {
+            // A partly searched iteration still improves on the last one when
+            // its first root move has been searched fully.
+            if (rootBest_ != kNoMove) {
+                result.best = rootBest_;
+            }
+            break;
+        }
+        score = iterScore;
+        result.best = pv_[0][0] != kNoMove ? pv_[0][0] : rootBest_;
+        result.score = score;
+        result.depth = depth;
+        if (onIteration) {
+            SearchInfo info;
+            info.depth = depth;
+            info.score = score;
+            info.nodes = nodes_;
+            info.timeMs = elapsedMs(start_);
+            info.pv.assign(pv_[0].begin(), pv_[0].begin() + pvLength_[0]);
+            onIteration(info);
+        }
+        rootBest_ = kNoMove;
+        if (std::abs(score) > kMateBound && depth > 8) {
+            break;  // mate found
+        }
+        // Do not start an iteration that will not finish in time.
+        if (limits.timeMs && elapsedForLimit() * 2 > limits.timeMs) {
+            break;
+        }
+    }
+    if (limits.noise > 0) {
+        result.best = pickNoisyMove(std::max(1, result.depth), limits.noise);
+    }
+    result.nodes = nodes_;
+    result.timeMs = elapsedMs(start_);
+    // The search never returns an illegal move.
+    bool ok = false;
+    for (Move m : legal) {
+        ok = ok || m == result.best;
+    }
+    if (!ok) {
+        result.best = legal[0];
+    }
+    return result;
 }
 
 }  // namespace xq

@@ -18,29 +18,29 @@
 namespace xq {
 
 struct SearchLimits {
-  int depth = 64;              // deepest iteration
-  std::uint64_t nodes = 0;     // 0: no node limit
-  int timeMs = 0;              // 0: no time limit; otherwise the hard limit
-  bool cpuTime = false;        // timeMs counts this thread's processor time, not the wall clock
-  int noise = 0;               // > 0: the root move is picked with random noise of this size
-  const std::atomic<bool>* stop = nullptr;  // set from outside to end the search
-  std::vector<Move> excludedRootMoves;      // never played from the root
+    int depth = 64;           // deepest iteration
+    std::uint64_t nodes = 0;  // 0: no node limit
+    int timeMs = 0;           // 0: no time limit; otherwise the hard limit
+    bool cpuTime = false;     // timeMs counts this thread's processor time, not the wall clock
+    int noise = 0;            // > 0: the root move is picked with random noise of this size
+    const std::atomic<bool>* stop = nullptr;  // set from outside to end the search
+    std::vector<Move> excludedRootMoves;      // never played from the root
 };
 
 struct SearchInfo {
-  int depth = 0;
-  int score = 0;
-  std::uint64_t nodes = 0;
-  int timeMs = 0;
-  std::vector<Move> pv;
+    int depth = 0;
+    int score = 0;
+    std::uint64_t nodes = 0;
+    int timeMs = 0;
+    std::vector<Move> pv;
 };
 
 struct SearchResult {
-  Move best = kNoMove;
-  int score = 0;
-  int depth = 0;
-  std::uint64_t nodes = 0;
-  int timeMs = 0;
+    Move best = kNoMove;
+    int score = 0;
+    int depth = 0;
+    std::uint64_t nodes = 0;
+    int timeMs = 0;
 };
 
 // Score for a side that repeats with a forbidden perpetual check; kept
@@ -48,54 +48,56 @@ struct SearchResult {
 constexpr int kBanScore = 20000;
 
 class Searcher {
- public:
-  explicit Searcher(int hashMegabytes = 16);
+public:
+    explicit Searcher(int hashMegabytes = 16);
 
-  void setHashSize(int megabytes) { tt_.resize(megabytes); }
-  int hashSize() const { return tt_.megabytes(); }
-  void clear();
-  void seed(std::uint32_t value) { rng_.seed(value); }
+    void setHashSize(int megabytes) { tt_.resize(megabytes); }
+    int hashSize() const { return tt_.megabytes(); }
+    void clear();
+    void seed(std::uint32_t value) { rng_.seed(value); }
 
-  using InfoCallback = std::function<void(const SearchInfo&)>;
-  SearchResult search(const Position& root, const SearchLimits& limits, const InfoCallback& onIteration = {});
+    using InfoCallback = std::function<void(const SearchInfo&)>;
+    SearchResult search(const Position& root, const SearchLimits& limits,
+                        const InfoCallback& onIteration = {});
 
- private:
-  int pvs(int alpha, int beta, int depth, int ply, bool allowNull);
-  int quiesce(int alpha, int beta, int ply);
-  int repetitionScore(int ply) const;
-  bool timeUp();
-  int elapsedForLimit() const;
-  bool excludedAtRoot(Move m) const;
-  bool nullMoveAllowed() const;
-  void scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove, int ply) const;
-  Move* counterSlot();
-  Move pickNoisyMove(int depth, int noise);
-  int evaluate();
+private:
+    int pvs(int alpha, int beta, int depth, int ply, bool allowNull);
+    int quiesce(int alpha, int beta, int ply);
+    int repetitionScore(int ply) const;
+    bool timeUp();
+    int elapsedForLimit() const;
+    bool excludedAtRoot(Move m) const;
+    bool nullMoveAllowed() const;
+    void scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove,
+                    int ply) const;
+    Move* counterSlot();
+    Move pickNoisyMove(int depth, int noise);
+    int evaluate();
 
-  Position pos_;
-  Evaluator eval_;
-  TranspositionTable tt_;
-  struct EvalEntry {
-    std::uint64_t key = 0;
-    int score = 0;
-  };
-  static constexpr std::size_t kEvalCacheSize = 1 << 16;
-  std::vector<EvalEntry> evalCache_ = std::vector<EvalEntry>(kEvalCacheSize);
-  std::array<std::array<Move, 2>, kMaxPly + 1> killers_{};
-  std::array<std::array<int, 256>, 24> history_{};
-  // Quiet reply that last refuted a move, by the moved piece and its square.
-  std::array<std::array<Move, 256>, 24> counters_{};
-  std::array<std::array<Move, kMaxPly + 1>, kMaxPly + 1> pv_{};
-  std::array<int, kMaxPly + 1> pvLength_{};
-  std::mt19937 rng_{0x5eed};
+    Position pos_;
+    Evaluator eval_;
+    TranspositionTable tt_;
+    struct EvalEntry {
+        std::uint64_t key = 0;
+        int score = 0;
+    };
+    static constexpr std::size_t kEvalCacheSize = 1 << 16;
+    std::vector<EvalEntry> evalCache_ = std::vector<EvalEntry>(kEvalCacheSize);
+    std::array<std::array<Move, 2>, kMaxPly + 1> killers_{};
+    std::array<std::array<int, 256>, 24> history_{};
+    // Quiet reply that last refuted a move, by the moved piece and its square.
+    std::array<std::array<Move, 256>, 24> counters_{};
+    std::array<std::array<Move, kMaxPly + 1>, kMaxPly + 1> pv_{};
+    std::array<int, kMaxPly + 1> pvLength_{};
+    std::mt19937 rng_{0x5eed};
 
-  SearchLimits limits_;
-  std::chrono::steady_clock::time_point start_;
-  double cpuStart_ = 0.0;
-  std::uint64_t nodes_ = 0;
-  bool stopped_ = false;
-  Move rootBest_ = kNoMove;
-  int rootScore_ = 0;
+    SearchLimits limits_;
+    std::chrono::steady_clock::time_point start_;
+    double cpuStart_ = 0.0;
+    std::uint64_t nodes_ = 0;
+    bool stopped_ = false;
+    Move rootBest_ = kNoMove;
+    int rootScore_ = 0;
 };
 
 }  // namespace xq

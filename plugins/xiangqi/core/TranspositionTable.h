@@ -10,37 +10,37 @@ namespace xq {
 enum class Bound : std::uint8_t { None = 0, Upper = 1, Lower = 2, Exact = 3 };
 
 struct TTEntry {
-  std::uint64_t key = 0;
-  std::int16_t score = 0;
-  std::uint16_t move = 0;
-  std::int8_t depth = 0;
-  Bound bound = Bound::None;
-  std::uint8_t age = 0;
-  std::uint8_t pad = 0;
+    std::uint64_t key = 0;
+    std::int16_t score = 0;
+    std::uint16_t move = 0;
+    std::int8_t depth = 0;
+    Bound bound = Bound::None;
+    std::uint8_t age = 0;
+    std::uint8_t pad = 0;
 };
 
 class TranspositionTable {
- public:
-  static constexpr int kMaxMegabytes = 64;
+public:
+    static constexpr int kMaxMegabytes = 64;
 
-  explicit TranspositionTable(int megabytes = 16) { resize(megabytes); }
-  // Sizes the table to at most `megabytes` (1..64), rounded down to a power
-  // of two entries.
-  void resize(int megabytes);
-  void clear();
-  void newSearch() { ++age_; }
-  int megabytes() const { return static_cast<int>(entries_.size() * sizeof(TTEntry) >> 20); }
+    explicit TranspositionTable(int megabytes = 16) { resize(megabytes); }
+    // Sizes the table to at most `megabytes` (1..64), rounded down to a power
+    // of two entries.
+    void resize(int megabytes);
+    void clear();
+    void newSearch() { ++age_; }
+    int megabytes() const { return static_cast<int>(entries_.size() * sizeof(TTEntry) >> 20); }
 
-  const TTEntry* probe(std::uint64_t key) const {
-    const TTEntry& e = entries_[key & mask_];
-    return e.key == key ? &e : nullptr;
-  }
-  void store(std::uint64_t key, int move, int score, int depth, Bound bound);
+    const TTEntry* probe(std::uint64_t key) const {
+        const TTEntry& e = entries_[key & mask_];
+        return e.key == key ? &e : nullptr;
+    }
+    void store(std::uint64_t key, int move, int score, int depth, Bound bound);
 
- private:
-  std::vector<TTEntry> entries_;
-  std::uint64_t mask_ = 0;
-  std::uint8_t age_ = 0;
+private:
+    std::vector<TTEntry> entries_;
+    std::uint64_t mask_ = 0;
+    std::uint8_t age_ = 0;
 };
 
 }  // namespace xq

@@ -7,26 +7,28 @@
 namespace xq {
 
 struct ZobristTables {
-  std::array<std::array<std::uint64_t, 256>, 24> piece{};
-  std::uint64_t side = 0;
+    std::array<std::array<std::uint64_t, 256>, 24> piece{};
+    std::uint64_t side = 0;
 };
 
 constexpr std::uint64_t splitMix(std::uint64_t& state) {
-  state += 0x9E3779B97F4A7C15ULL;
-  std::uint64_t z = state;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
+    state += 0x9E3779B97F4A7C15ULL;
+    std::uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
 }
 
 constexpr ZobristTables makeZobrist() {
-  ZobristTables t{};
-  std::uint64_t state = 0x5851F42D4C957F2DULL;
-  for (auto& row : t.piece) {
-    for (auto& key : row) key = splitMix(state);
-  }
-  t.side = splitMix(state);
-  return t;
+    ZobristTables t{};
+    std::uint64_t state = 0x5851F42D4C957F2DULL;
+    for (auto& row : t.piece) {
+        for (auto& key : row) {
+            key = splitMix(state);
+        }
+    }
+    t.side = splitMix(state);
+    return t;
 }
 
 inline constexpr ZobristTables kZobrist = makeZobrist();

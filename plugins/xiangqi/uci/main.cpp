@@ -4,8 +4,8 @@
 #include "uci/UciProtocol.h"
 
 int main() {
-  std::ios::sync_with_stdio(false);
-  xq::UciProtocol protocol(std::cin, std::cout);
-  protocol.run();
-  return 0;
+    std::ios::sync_with_stdio(false);
+    xq::UciProtocol protocol(std::cin, std::cout);
+    protocol.run();
+    return 0;
 }

@@ -105,8 +105,7 @@ bool ReadSpriteGeometry(const nlohmann::json& entry, const std::string& pointer,
             error = "at " + pointer + "/rect: expected [x, y, w, h] in whole pixels";
             return false;
         }
-        if (r[2] == 0 || r[3] == 0 || r[0] + r[2] > texture.width ||
-            r[1] + r[3] > texture.height) {
+        if (r[2] == 0 || r[3] == 0 || r[0] + r[2] > texture.width || r[1] + r[3] > texture.height) {
             error = "at " + pointer + "/rect: outside the " + std::to_string(texture.width) + "x" +
                     std::to_string(texture.height) + " texture";
             return false;
@@ -229,7 +228,7 @@ std::shared_ptr<const Object> AssetStore::LoadTemplate(std::string_view path) {
 }
 
 std::shared_ptr<const Texture> AssetStore::TextureFromFile(const std::filesystem::path& file,
-                                                          std::string_view path) {
+                                                           std::string_view path) {
     std::optional<Bytes> bytes = ReadFile(file);
     if (!bytes) {
         return nullptr;
@@ -299,8 +298,8 @@ std::shared_ptr<const SpriteSet> AssetStore::LoadSpriteSet(std::string_view path
     }
     std::string error;
     std::optional<nlohmann::json> json = ParseJson(*bytes, error);
-    if (json && (!json->is_object() || !json->contains("sprites") ||
-                 !(*json)["sprites"].is_array())) {
+    if (json &&
+        (!json->is_object() || !json->contains("sprites") || !(*json)["sprites"].is_array())) {
         error = "at /sprites: expected an array of sprites";
     }
     if (error.empty()) {

@@ -70,7 +70,9 @@ public:
     // The file an asset path names for a kind, if one exists.
     std::optional<std::filesystem::path> Resolve(std::string_view path, AssetKind kind) const;
     // Whether an asset exists without loading it.
-    bool Exists(std::string_view path, AssetKind kind) const { return Resolve(path, kind).has_value(); }
+    bool Exists(std::string_view path, AssetKind kind) const {
+        return Resolve(path, kind).has_value();
+    }
 
     // Files read so far (for cache checks in tests).
     std::size_t FileReads() const { return fileReads_; }
@@ -80,7 +82,8 @@ public:
 private:
     std::optional<std::filesystem::path> Locate(std::string_view path, AssetKind kind);
     // Locate + ReadFile; `file` receives the file read.
-    std::optional<Bytes> ReadAsset(std::string_view path, AssetKind kind, std::filesystem::path& file);
+    std::optional<Bytes> ReadAsset(std::string_view path, AssetKind kind,
+                                   std::filesystem::path& file);
     std::optional<Bytes> ReadFile(const std::filesystem::path& file);
     std::shared_ptr<const Texture> TextureFromFile(const std::filesystem::path& file,
                                                    std::string_view path);

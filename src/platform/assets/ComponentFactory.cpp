@@ -169,8 +169,7 @@ Component* ReadText(Object& o, JsonFields& f, TemplateContext& context) {
     TextAnchor alignment = text->Alignment();
     FontStyle style = text->Style();
     if (!ReadGraphic(*text, f) || !f.String("text", content) || !f.String("font", font) ||
-        !f.Int("fontSize", size) || !f.Float("lineSpacing", spacing) ||
-        !f.Bool("richText", rich) ||
+        !f.Int("fontSize", size) || !f.Float("lineSpacing", spacing) || !f.Bool("richText", rich) ||
         !f.Enum("alignment", alignment,
                 {{"UpperLeft", TextAnchor::UpperLeft},
                  {"UpperCenter", TextAnchor::UpperCenter},

@@ -15,7 +15,7 @@ std::uint32_t ReadBigEndian32(std::span<const std::uint8_t> b, std::size_t at) {
 }  // namespace
 
 std::optional<PngSize> ReadPngSize(std::span<const std::uint8_t> bytes) {
-    static constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G',
+    static constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P',  'N',  'G',
                                                                '\r', '\n', 0x1A, '\n'};
     // signature (8) + IHDR length (4) + "IHDR" (4) + width (4) + height (4)
     if (bytes.size() < 24) {

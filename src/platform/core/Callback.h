@@ -28,8 +28,7 @@ public:
 
     // `method` is a pointer to a member function of T callable with Args...
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    BasicCallback(T* target, M method)
+    requires std::is_member_function_pointer_v<M> BasicCallback(T* target, M method)
         : target_(const_cast<void*>(static_cast<const void*>(target))),
           member_(std::make_shared<const MemberCall<std::remove_cv_t<T>, M>>(method)) {
         if constexpr (requires { target->Token(); }) {
@@ -88,8 +87,7 @@ private:
             (static_cast<T*>(target)->*method)(std::forward<Args>(args)...);
         }
         bool Equals(const Call& other) const override {
-            return other.Tag() == Tag() &&
-                   static_cast<const MemberCall&>(other).method == method;
+            return other.Tag() == Tag() && static_cast<const MemberCall&>(other).method == method;
         }
         const void* Tag() const override { return &kTag; }
         M method;

@@ -27,7 +27,9 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-void Canvas::Awake() { GetObject().AddComponent<RectTransform>(); }
+void Canvas::Awake() {
+    GetObject().AddComponent<RectTransform>();
+}
 
 void Canvas::Refresh() {
     Scene* scene = GetObject().GetScene();

@@ -5,9 +5,13 @@
 
 namespace qipan::platform {
 
-Component::~Component() { token_->alive = false; }
+Component::~Component() {
+    token_->alive = false;
+}
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {

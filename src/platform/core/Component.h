@@ -75,7 +75,7 @@ private:
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyDelivered_ = false;
-    bool removalPending_ = false;   // removed; freed at the scene's next flush
+    bool removalPending_ = false;  // removed; freed at the scene's next flush
 };
 
 // Maps objects and components of a source tree to their clones.

@@ -18,9 +18,13 @@ struct WorldPlacement {
     Vector3 scale;
 };
 
-WorldPlacement Capture(const Transform& t) { return {t.Position(), t.Rotation(), t.LossyScale()}; }
+WorldPlacement Capture(const Transform& t) {
+    return {t.Position(), t.Rotation(), t.LossyScale()};
+}
 
-float SafeDivide(float value, float by) { return by == 0.0F ? 0.0F : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0F ? 0.0F : value / by;
+}
 
 void Apply(Transform& t, const WorldPlacement& w) {
     const Transform* parent = t.Parent();
@@ -160,7 +164,9 @@ Object* Object::Child(std::size_t index) const {
     return index < children_.size() ? children_[index].get() : nullptr;
 }
 
-Object* Object::CreateChild(std::string name) { return AddChild(Create(std::move(name))); }
+Object* Object::CreateChild(std::string name) {
+    return AddChild(Create(std::move(name)));
+}
 
 Object* Object::AddChild(std::unique_ptr<Object> child, bool worldPositionStays) {
     if (child == nullptr || child->Owned() || child.get() == this || IsChildOf(*child)) {
@@ -311,8 +317,8 @@ void Object::SetSiblingIndex(int index) {
         return;
     }
     const auto from = static_cast<std::size_t>(SiblingIndex());
-    const auto to = static_cast<std::size_t>(
-        std::clamp(index, 0, static_cast<int>(siblings->size()) - 1));
+    const auto to =
+        static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings->size()) - 1));
     if (from < to) {
         std::rotate(siblings->begin() + static_cast<std::ptrdiff_t>(from),
                     siblings->begin() + static_cast<std::ptrdiff_t>(from) + 1,
@@ -331,7 +337,9 @@ void Object::SetAsLastSibling() {
     }
 }
 
-void Object::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Object::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Object::IsChildOf(const Object& ancestor) const {
     for (const Object* o = this; o != nullptr; o = o->parent_) {
@@ -389,7 +397,9 @@ std::string Object::Path() const {
 
 // --- components ---
 
-RectTransform* Object::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* Object::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
 Component* Object::AddComponent(std::unique_ptr<Component> component) {
     if (component == nullptr || IsDestroyed()) {

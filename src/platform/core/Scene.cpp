@@ -27,7 +27,9 @@ Scene::~Scene() {
     pendingRemoval_.clear();
 }
 
-Object* Scene::CreateObject(std::string name) { return AddRoot(Object::Create(std::move(name))); }
+Object* Scene::CreateObject(std::string name) {
+    return AddRoot(Object::Create(std::move(name)));
+}
 
 Object* Scene::AddRoot(std::unique_ptr<Object> root) {
     if (root == nullptr || root->Owned()) {
@@ -49,7 +51,9 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
     return AddRoot(std::move(copy));
 }
 
-std::unique_ptr<Object> Scene::ReleaseRoot(Object* root) { return root->ReleaseFromOwner(); }
+std::unique_ptr<Object> Scene::ReleaseRoot(Object* root) {
+    return root->ReleaseFromOwner();
+}
 
 namespace {
 

@@ -19,7 +19,9 @@ Vector3 Rotate(Vector3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-float SafeDivide(float value, float by) { return by == 0.0F ? 0.0F : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0F ? 0.0F : value / by;
+}
 
 }  // namespace
 

@@ -133,5 +133,4 @@ bool HeadlessDriver::SaveScreenshot(const std::filesystem::path& file) const {
     return WriteScreenshotFile(file, Screenshot());
 }
 
-
 }  // namespace qipan::platform

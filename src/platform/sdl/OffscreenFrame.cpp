@@ -54,5 +54,4 @@ bool OffscreenFrame::SavePng(const std::filesystem::path& file) const {
     return WriteScreenshotFile(file, Png());
 }
 
-
 }  // namespace qipan::platform

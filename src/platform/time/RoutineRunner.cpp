@@ -64,9 +64,9 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineRunner::Count() const {
-    return static_cast<std::size_t>(std::count_if(
-        routines_.begin(), routines_.end(),
-        [](const Routine& r) { return !r.stopped && (!r.hasOwner || r.owner); }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(),
+                      [](const Routine& r) { return !r.stopped && (!r.hasOwner || r.owner); }));
 }
 
 void RoutineRunner::Update() {

@@ -60,16 +60,24 @@ TweenHandle& TweenHandle::OnUpdate(Callback callback) {
     return *this;
 }
 
-bool TweenHandle::Kill(bool complete) { return runner_ != nullptr && runner_->Kill(id_, complete); }
+bool TweenHandle::Kill(bool complete) {
+    return runner_ != nullptr && runner_->Kill(id_, complete);
+}
 
-bool TweenHandle::IsActive() const { return runner_ != nullptr && runner_->IsActive(id_); }
+bool TweenHandle::IsActive() const {
+    return runner_ != nullptr && runner_->IsActive(id_);
+}
 
 // --- makers ---
 
 namespace {
 
-TweenRunner::Values FromVector3(Vector3 v) { return {v.x, v.y, v.z, 0.0F}; }
-Vector3 ToVector3(const TweenRunner::Values& v) { return {v[0], v[1], v[2]}; }
+TweenRunner::Values FromVector3(Vector3 v) {
+    return {v.x, v.y, v.z, 0.0F};
+}
+Vector3 ToVector3(const TweenRunner::Values& v) {
+    return {v[0], v[1], v[2]};
+}
 
 }  // namespace
 
@@ -84,7 +92,10 @@ TweenHandle TweenRunner::MoveLocal(Transform& target, Vector3 to, float duration
 TweenHandle TweenRunner::MoveLocalX(Transform& target, float x, float duration) {
     Transform* t = &target;
     return Custom(
-        1, [t] { return Values{t->LocalPosition().x, 0.0F, 0.0F, 0.0F}; },
+        1,
+        [t] {
+            return Values{t->LocalPosition().x, 0.0F, 0.0F, 0.0F};
+        },
         [t](const Values& v) {
             Vector3 p = t->LocalPosition();
             p.x = v[0];
@@ -109,8 +120,10 @@ TweenHandle TweenRunner::MoveAnchored(RectTransform& target, Vector2 to, float d
             const Vector2 p = t->AnchoredPosition();
             return Values{p.x, p.y, 0.0F, 0.0F};
         },
-        [t](const Values& v) { t->SetAnchoredPosition({v[0], v[1]}); }, {to.x, to.y, 0.0F, 0.0F},
-        duration, t, t->Token());
+        [t](const Values& v) {
+            t->SetAnchoredPosition({v[0], v[1]});
+        },
+        {to.x, to.y, 0.0F, 0.0F}, duration, t, t->Token());
 }
 
 TweenHandle TweenRunner::Scale(Transform& target, Vector3 to, float duration) {
@@ -124,7 +137,10 @@ TweenHandle TweenRunner::Scale(Transform& target, Vector3 to, float duration) {
 TweenHandle TweenRunner::Fade(Graphic& target, float alpha, float duration) {
     Graphic* g = &target;
     return Custom(
-        1, [g] { return Values{g->Alpha(), 0.0F, 0.0F, 0.0F}; },
+        1,
+        [g] {
+            return Values{g->Alpha(), 0.0F, 0.0F, 0.0F};
+        },
         [g](const Values& v) { g->SetAlpha(v[0]); }, {alpha, 0.0F, 0.0F, 0.0F}, duration, g,
         g->Token());
 }
@@ -132,7 +148,10 @@ TweenHandle TweenRunner::Fade(Graphic& target, float alpha, float duration) {
 TweenHandle TweenRunner::Fade(CanvasGroup& target, float alpha, float duration) {
     CanvasGroup* g = &target;
     return Custom(
-        1, [g] { return Values{g->Alpha(), 0.0F, 0.0F, 0.0F}; },
+        1,
+        [g] {
+            return Values{g->Alpha(), 0.0F, 0.0F, 0.0F};
+        },
         [g](const Values& v) { g->SetAlpha(v[0]); }, {alpha, 0.0F, 0.0F, 0.0F}, duration, g,
         g->Token());
 }
@@ -192,7 +211,9 @@ const TweenRunner::Tween* TweenRunner::FindTween(std::uint64_t id) const {
     return const_cast<TweenRunner*>(this)->FindTween(id);
 }
 
-bool TweenRunner::Alive(const Tween& t) { return t.token == nullptr || t.token->alive; }
+bool TweenRunner::Alive(const Tween& t) {
+    return t.token == nullptr || t.token->alive;
+}
 
 bool TweenRunner::IsActive(std::uint64_t id) const {
     const Tween* t = FindTween(id);
@@ -297,8 +318,8 @@ void TweenRunner::Finish(Tween& t, bool runCompletion) {
         }
     }
     t.finished = true;
-    const bool forward = t.loopType == LoopType::Restart || t.loops == kInfinite ||
-                         (t.loops - 1) % 2 == 0;
+    const bool forward =
+        t.loopType == LoopType::Restart || t.loops == kInfinite || (t.loops - 1) % 2 == 0;
     Callback completion = runCompletion ? t.onComplete : Callback();
     Apply(t, 1.0F, forward);
     completion();

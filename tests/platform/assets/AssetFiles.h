@@ -1,11 +1,11 @@
 // Test helpers: a scratch assets folder and the smallest valid file headers.
 #pragma once
 
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -21,8 +21,8 @@ public:
     AssetFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::temp_directory_path() /
-                ("qipan_assets_" + std::string(info->test_suite_name()) + "_" + info->name() +
-                 "_" + std::to_string(::getpid()));
+                ("qipan_assets_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
     }
@@ -50,7 +50,7 @@ private:
 // PNG signature and IHDR chunk (the part the store reads).
 inline std::vector<std::uint8_t> PngHeader(std::uint32_t width, std::uint32_t height) {
     std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                   0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     for (std::uint32_t v : {width, height}) {
         for (int shift = 24; shift >= 0; shift -= 8) {
             b.push_back(static_cast<std::uint8_t>(v >> static_cast<unsigned>(shift)));

@@ -32,9 +32,13 @@ TEST_F(AssetStoreTest, MissingAssetsYieldNoneQuietly) {
 TEST_F(AssetStoreTest, PathsOutsideTheFolderAreRefused) {
     folder.Write("Config/Table.bytes", "x");
     testing::ErrorLog log;
-    const std::vector<std::string> bad = {"../Config/Table", "/etc/passwd", "Config//Table",
-                                          "Config/../Config/Table", "./Config/Table",
-                                          "Config\\Table", ""};
+    const std::vector<std::string> bad = {"../Config/Table",
+                                          "/etc/passwd",
+                                          "Config//Table",
+                                          "Config/../Config/Table",
+                                          "./Config/Table",
+                                          "Config\\Table",
+                                          ""};
     for (const std::string& path : bad) {
         EXPECT_EQ(store.LoadBytes(path), nullptr) << path;
     }

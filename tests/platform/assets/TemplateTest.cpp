@@ -52,8 +52,9 @@ class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.Write("Atlas/Common.png", testing::PngHeader(64, 64));
-        folder.Write("Atlas/Common.json",
-                     R"({"sprites": [{"name": "panel", "file": "Common.png", "rect": [0, 0, 32, 32]}]})");
+        folder.Write(
+            "Atlas/Common.json",
+            R"({"sprites": [{"name": "panel", "file": "Common.png", "rect": [0, 0, 32, 32]}]})");
         folder.Write("Image/icon.png", testing::PngHeader(16, 16));
         folder.Write("Font/Kai.json", R"({"family": "LXGW WenKai"})");
         folder.Write("Prefabs/UI/TipUI.json", kPanel);
@@ -206,10 +207,11 @@ public:
 };
 
 TEST_F(TemplateTest, FactoryTakesNewComponentTypes) {
-    store.Factory().Register("Spinner", [](Object& o, JsonFields& f, TemplateContext&) -> Component* {
-        auto* s = o.AddComponent<Spinner>();
-        return f.Float("speed", s->speed) ? s : nullptr;
-    });
+    store.Factory().Register("Spinner",
+                             [](Object& o, JsonFields& f, TemplateContext&) -> Component* {
+                                 auto* s = o.AddComponent<Spinner>();
+                                 return f.Float("speed", s->speed) ? s : nullptr;
+                             });
     folder.Write("Prefabs/UI/Spin.json",
                  R"({"name": "S", "components": [{"type": "Spinner", "speed": 90}]})");
     auto tmpl = store.LoadTemplate("Prefabs/UI/Spin");

@@ -23,16 +23,16 @@ TEST(CanvasScaler, ScaleFactorCases) {
         {{1440, 2560}, 0.5F, 2.0F},
         {{1080, 1920}, 0.0F, 1.5F},
         {{360, 640}, 1.0F, 0.5F},
-        {{720, 2560}, 0.0F, 1.0F},                 // match width
-        {{720, 2560}, 1.0F, 2.0F},                 // match height
-        {{720, 2560}, 0.5F, std::sqrt(2.0F)},      // logarithmic blend
+        {{720, 2560}, 0.0F, 1.0F},                                            // match width
+        {{720, 2560}, 1.0F, 2.0F},                                            // match height
+        {{720, 2560}, 0.5F, std::sqrt(2.0F)},                                 // logarithmic blend
         {{1280, 720}, 0.5F, std::sqrt(1280.0F / 720.0F * 720.0F / 1280.0F)},  // landscape window
-        {{0, 0}, 0.5F, 1.0F},                      // degenerate window
+        {{0, 0}, 0.5F, 1.0F},                                                 // degenerate window
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(CanvasScaler::ComputeScaleFactor(c.screen, CanvasScaler::kDefaultReference,
-                                                     c.match),
-                    c.expected, 1e-4)
+        EXPECT_NEAR(
+            CanvasScaler::ComputeScaleFactor(c.screen, CanvasScaler::kDefaultReference, c.match),
+            c.expected, 1e-4)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
 }

@@ -180,7 +180,7 @@ TEST_F(ObjectTest, DetachHandsOverOwnership) {
     EXPECT_EQ(detached->Find("Tip")->GetScene(), nullptr);
     EXPECT_EQ(scene.Find("Tip"), nullptr);
     EXPECT_EQ(detached->Find("/bg/Tip"), detached->Find("Tip"));  // absolute inside a free tree
-    EXPECT_EQ(detached->Detach(), nullptr);                        // a free root has no owner
+    EXPECT_EQ(detached->Detach(), nullptr);                       // a free root has no owner
     Object* back = root->AddChild(std::move(detached));
     EXPECT_EQ(scene.Find("/UIRoot/Root/bg/Tip"), back->Find("Tip"));
 }

@@ -93,9 +93,8 @@ TEST_F(KeyRouterTest, EveryActiveEnabledHandlerHearsEachKeyInTreeOrder) {
     scene.Find("/Off")->SetActive(false);
     scene.CreateObject("Disabled")->AddComponent<KeyProbe>("disabled", &journal)->SetEnabled(false);
     ASSERT_TRUE(driver.PressKey(KeyCode::Escape));
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:down:escape", "a1:down:escape",
-                                                 "b:down:escape", "a:up:escape", "a1:up:escape",
-                                                 "b:up:escape"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:down:escape", "a1:down:escape", "b:down:escape",
+                                                 "a:up:escape", "a1:up:escape", "b:up:escape"}));
 }
 
 TEST_F(KeyRouterTest, AHandlerDestroyedByAnEarlierOneIsSkipped) {

@@ -40,7 +40,8 @@ protected:
         // so the destructor removes all of it.
         std::string name = info->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        folder = fs::temp_directory_path() / ("qipan-prefs-" + std::to_string(::getpid()) + "-" + name);
+        folder =
+            fs::temp_directory_path() / ("qipan-prefs-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / PreferencesStore::kFileName;

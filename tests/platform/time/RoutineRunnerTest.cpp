@@ -83,7 +83,8 @@ TEST_F(RoutineTest, LateRepeatFiresOncePerFrame) {
 TEST_F(RoutineTest, RepeatWithCountAndStopByHandle) {
     int limited = 0;
     int stopped = 0;
-    runner.Repeat(1.0, [&] { ++limited; }, 2);
+    runner.Repeat(
+        1.0, [&] { ++limited; }, 2);
     RoutineHandle h = runner.Repeat(1.0, [&] { ++stopped; });
     Frame(1.0);
     EXPECT_TRUE(runner.IsRunning(h));
@@ -119,8 +120,10 @@ TEST_F(RoutineTest, OwnerDestroyedStopsSilently) {
     Object* owner = scene.CreateObject("owner");
     Object* other = scene.CreateObject("other");
     int runs = 0;
-    runner.Repeat(1.0, [&] { ++runs; }, RoutineRunner::kForever, owner);
-    runner.Repeat(1.0, [&] { runs += 100; }, RoutineRunner::kForever, other);
+    runner.Repeat(
+        1.0, [&] { ++runs; }, RoutineRunner::kForever, owner);
+    runner.Repeat(
+        1.0, [&] { runs += 100; }, RoutineRunner::kForever, other);
     Frame(1.0);
     EXPECT_EQ(runs, 101);
     owner->Destroy();
@@ -141,7 +144,10 @@ TEST_F(RoutineTest, SceneStepsItsRoutinesOnItsClock) {
 
 TEST_F(RoutineTest, RejectsEmptyActions) {
     EXPECT_FALSE(runner.Delay(1.0, Callback()).Valid());
-    EXPECT_FALSE(runner.Repeat(1.0, [] {}, 0).Valid());
+    EXPECT_FALSE(runner
+                     .Repeat(
+                         1.0, [] {}, 0)
+                     .Valid());
 }
 
 }  // namespace

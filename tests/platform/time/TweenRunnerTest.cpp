@@ -107,10 +107,9 @@ TEST_F(TweenTest, WorldMoveAnchoredMoveScaleAndFades) {
 TEST_F(TweenTest, LocalXMoveWithAStepCallback) {
     Transform& t = obj->GetTransform();
     std::vector<float> seen;
-    tweens()
-        .MoveLocalX(t, 48.0F, 0.5F)
-        .SetEase(Ease::Linear)
-        .OnUpdate([&] { seen.push_back(t.LocalPosition().x); });
+    tweens().MoveLocalX(t, 48.0F, 0.5F).SetEase(Ease::Linear).OnUpdate([&] {
+        seen.push_back(t.LocalPosition().x);
+    });
     Frame(0.25);
     t.SetLocalPosition({t.LocalPosition().x, 7.0F, 0.0F});  // y is not the tween's
     Frame(0.25);
@@ -171,9 +170,8 @@ TEST_F(TweenTest, RestartLoopsAndInfiniteLoops) {
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEnd) {
     float value = -1.0F;
     int done = 0;
-    TweenHandle h = tweens()
-                        .Value(0.0F, 10.0F, 1.0F, [&](float v) { value = v; })
-                        .OnComplete([&] { ++done; });
+    TweenHandle h =
+        tweens().Value(0.0F, 10.0F, 1.0F, [&](float v) { value = v; }).OnComplete([&] { ++done; });
     Frame(0.1);
     EXPECT_TRUE(h.Kill(true));
     EXPECT_FLOAT_EQ(value, 10.0F);
@@ -203,7 +201,8 @@ TEST_F(TweenTest, DestroyedTargetStopsSilently) {
     int done = 0;
     tweens().MoveLocal(obj->GetTransform(), {10, 0, 0}, 1.0F).OnComplete([&] { ++done; });
     float value = 0.0F;
-    tweens().Value(0.0F, 1.0F, 1.0F, [&](float v) { value = v; }, obj);
+    tweens().Value(
+        0.0F, 1.0F, 1.0F, [&](float v) { value = v; }, obj);
     Frame(0.5);
     const float seen = value;
     obj->Destroy();
@@ -216,11 +215,9 @@ TEST_F(TweenTest, DestroyedTargetStopsSilently) {
 
 TEST_F(TweenTest, TweenMadeInACompletionStartsNextFrame) {
     float second = -1.0F;
-    tweens()
-        .Value(0.0F, 1.0F, 0.5F, [](float) {})
-        .OnComplete([&] {
-            tweens().Value(0.0F, 10.0F, 1.0F, [&](float v) { second = v; }).SetEase(Ease::Linear);
-        });
+    tweens().Value(0.0F, 1.0F, 0.5F, [](float) {}).OnComplete([&] {
+        tweens().Value(0.0F, 10.0F, 1.0F, [&](float v) { second = v; }).SetEase(Ease::Linear);
+    });
     Frame(0.5);
     EXPECT_EQ(second, -1.0F);
     Frame(0.5);

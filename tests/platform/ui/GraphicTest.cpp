@@ -29,8 +29,7 @@ TEST(Graphic, AlphaMultipliesThroughCanvasGroups) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {1.0F, 1.0F, false, true, 0.5F},
-        {0.5F, 0.5F, false, true, 0.125F},
+        {1.0F, 1.0F, false, true, 0.5F},   {0.5F, 0.5F, false, true, 0.125F},
         {0.5F, 0.5F, true, true, 0.25F},    // the inner group cuts off the outer one
         {0.5F, 0.0F, false, false, 0.25F},  // a disabled group does not count
         {0.0F, 1.0F, false, true, 0.0F},

@@ -11,66 +11,69 @@ namespace qipan::gomoku {
 namespace {
 
 std::vector<std::string> Talk(const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  BrainProtocol brain(in, out);
-  brain.SetLevel(1);
-  brain.GetEngine().SetDeterministic(true);
-  brain.Run();
-  std::vector<std::string> lines;
-  std::istringstream replies(out.str());
-  std::string line;
-  while (std::getline(replies, line)) {
-    if (line.rfind("MESSAGE", 0) != 0) lines.push_back(line);
-  }
-  return lines;
+    std::istringstream in(input);
+    std::ostringstream out;
+    BrainProtocol brain(in, out);
+    brain.SetLevel(1);
+    brain.GetEngine().SetDeterministic(true);
+    brain.Run();
+    std::vector<std::string> lines;
+    std::istringstream replies(out.str());
+    std::string line;
+    while (std::getline(replies, line)) {
+        if (line.rfind("MESSAGE", 0) != 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
 }
 
 bool IsPoint(const std::string& text, int& x, int& y) {
-  return std::sscanf(text.c_str(), "%d,%d", &x, &y) == 2 && x >= 0 && x < 15 && y >= 0 && y < 15;
+    return std::sscanf(text.c_str(), "%d,%d", &x, &y) == 2 && x >= 0 && x < 15 && y >= 0 && y < 15;
 }
 
 TEST(BrainProtocol, StartBeginTurnEnd) {
-  const auto lines = Talk("START 15\nBEGIN\nTURN 8,8\nEND\nTURN 1,1\n");
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "OK");
-  EXPECT_EQ(lines[1], "7,7");
-  int x, y;
-  ASSERT_TRUE(IsPoint(lines[2], x, y));
-  EXPECT_FALSE((x == 7 && y == 7) || (x == 8 && y == 8));
+    const auto lines = Talk("START 15\nBEGIN\nTURN 8,8\nEND\nTURN 1,1\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "OK");
+    EXPECT_EQ(lines[1], "7,7");
+    int x, y;
+    ASSERT_TRUE(IsPoint(lines[2], x, y));
+    EXPECT_FALSE((x == 7 && y == 7) || (x == 8 && y == 8));
 }
 
 TEST(BrainProtocol, ErrorsForBadInput) {
-  const auto lines = Talk("TURN 1,1\nSTART 20\nSTART 15\nTURN 15,3\nTURN a,b\nBEGIN\nTURN 7,7\nFOO\nEND\n");
-  ASSERT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines[0].rfind("ERROR", 0), 0u);  // not started
-  EXPECT_EQ(lines[1].rfind("ERROR", 0), 0u);  // size
-  EXPECT_EQ(lines[2], "OK");
-  EXPECT_EQ(lines[3].rfind("ERROR", 0), 0u);  // off the board
-  EXPECT_EQ(lines[4].rfind("ERROR", 0), 0u);  // not a point
-  EXPECT_EQ(lines[5], "7,7");
-  EXPECT_EQ(lines[6].rfind("ERROR", 0), 0u);  // occupied
-  EXPECT_EQ(lines[7], "UNKNOWN FOO");
+    const auto lines =
+        Talk("TURN 1,1\nSTART 20\nSTART 15\nTURN 15,3\nTURN a,b\nBEGIN\nTURN 7,7\nFOO\nEND\n");
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0].rfind("ERROR", 0), 0u);  // not started
+    EXPECT_EQ(lines[1].rfind("ERROR", 0), 0u);  // size
+    EXPECT_EQ(lines[2], "OK");
+    EXPECT_EQ(lines[3].rfind("ERROR", 0), 0u);  // off the board
+    EXPECT_EQ(lines[4].rfind("ERROR", 0), 0u);  // not a point
+    EXPECT_EQ(lines[5], "7,7");
+    EXPECT_EQ(lines[6].rfind("ERROR", 0), 0u);  // occupied
+    EXPECT_EQ(lines[7], "UNKNOWN FOO");
 }
 
 TEST(BrainProtocol, BoardBlocksTheFour) {
-  // Opponent (2) has four on row 3; we (1) must block at 7,3 (2,3 is ours).
-  const auto lines = Talk(
-      "INFO timeout_turn 1000\nINFO rule 4\nINFO max_memory 83886080\nSTART 15\nBOARD\n"
-      "2,3,1\n3,3,2\n4,3,2\n5,3,2\n7,7,1\n2,3,1\n9,9,1\n1,1,2\n3,4,2\nDONE\nEND\n");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "OK");
-  EXPECT_EQ(lines[1].rfind("ERROR", 0), 0u) << "a point given twice is refused";
+    // Opponent (2) has four on row 3; we (1) must block at 7,3 (2,3 is ours).
+    const auto lines = Talk(
+        "INFO timeout_turn 1000\nINFO rule 4\nINFO max_memory 83886080\nSTART 15\nBOARD\n"
+        "2,3,1\n3,3,2\n4,3,2\n5,3,2\n7,7,1\n2,3,1\n9,9,1\n1,1,2\n3,4,2\nDONE\nEND\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "OK");
+    EXPECT_EQ(lines[1].rfind("ERROR", 0), 0u) << "a point given twice is refused";
 
-  const auto good = Talk(
-      "START 15\nBOARD\n2,3,1\n3,3,2\n4,3,2\n5,3,2\n6,3,2\n7,7,1\n9,9,1\n1,1,1\nDONE\n"
-      "TAKEBACK 9,9\nABOUT\nRESTART\nBEGIN\nEND\n");
-  ASSERT_EQ(good.size(), 6u);
-  EXPECT_EQ(good[1], "7,3");
-  EXPECT_EQ(good[2], "OK");
-  EXPECT_NE(good[3].find("name="), std::string::npos);
-  EXPECT_EQ(good[4], "OK");
-  EXPECT_EQ(good[5], "7,7");
+    const auto good = Talk(
+        "START 15\nBOARD\n2,3,1\n3,3,2\n4,3,2\n5,3,2\n6,3,2\n7,7,1\n9,9,1\n1,1,1\nDONE\n"
+        "TAKEBACK 9,9\nABOUT\nRESTART\nBEGIN\nEND\n");
+    ASSERT_EQ(good.size(), 6u);
+    EXPECT_EQ(good[1], "7,3");
+    EXPECT_EQ(good[2], "OK");
+    EXPECT_NE(good[3].find("name="), std::string::npos);
+    EXPECT_EQ(good[4], "OK");
+    EXPECT_EQ(good[5], "7,7");
 }
 
 }  // namespace

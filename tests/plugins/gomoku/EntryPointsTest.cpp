@@ -10,26 +10,28 @@
 namespace {
 
 class Library {
- public:
-  explicit Library(const std::string& name) {
-    const char* dir = std::getenv("QIPAN_BUILD_DIR");
-    const std::string path = std::string(dir ? dir : "build") + "/lib/lib" + name + ".so";
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  }
-  ~Library() {
-    if (handle_) dlclose(handle_);
-  }
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
+public:
+    explicit Library(const std::string& name) {
+        const char* dir = std::getenv("QIPAN_BUILD_DIR");
+        const std::string path = std::string(dir ? dir : "build") + "/lib/lib" + name + ".so";
+        handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    ~Library() {
+        if (handle_) {
+            dlclose(handle_);
+        }
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
 
-  bool Loaded() const { return handle_ != nullptr; }
-  template <typename Fn>
-  Fn* Entry(const char* name) const {
-    return reinterpret_cast<Fn*>(dlsym(handle_, name));
-  }
+    bool Loaded() const { return handle_ != nullptr; }
+    template <typename Fn>
+    Fn* Entry(const char* name) const {
+        return reinterpret_cast<Fn*>(dlsym(handle_, name));
+    }
 
- private:
-  void* handle_ = nullptr;
+private:
+    void* handle_ = nullptr;
 };
 
 using VoidFn = void();
@@ -39,141 +41,153 @@ using VoidIntFn = void(int);
 using VoidIntIntFn = void(int, int);
 using LogFn = const char*();
 
-int Encode(int x, int y) { return (x + 4) * 32 + (y + 4); }
+int Encode(int x, int y) {
+    return (x + 4) * 32 + (y + 4);
+}
 
 class EntryPoints : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(gomoku_.Loaded()) << dlerror();
-    ASSERT_TRUE(dll_.Loaded()) << dlerror();
-    init_ = gomoku_.Entry<VoidFn>("Init");
-    start_ = gomoku_.Entry<VoidIntFn>("Start");
-    setLevel_ = gomoku_.Entry<VoidIntFn>("SetLevel");
-    turn_ = gomoku_.Entry<VoidIntIntFn>("Turn");
-    undo_ = gomoku_.Entry<VoidFn>("TurnUndo");
-    getBest_ = gomoku_.Entry<IntIntFn>("GetBest");
-    setForbiden_ = gomoku_.Entry<VoidIntFn>("SetForbiden");
-    forbidenCount_ = gomoku_.Entry<IntFn>("GetForbidenCount");
-    forbidenPos_ = gomoku_.Entry<IntIntFn>("GetForbidenPos");
-    roadStep_ = dll_.Entry<IntFn>("GetRoadStep");
-    levelBest_ = dll_.Entry<IntIntFn>("GetLevelBest");
-    for (void* entry : {reinterpret_cast<void*>(init_), reinterpret_cast<void*>(start_),
-                        reinterpret_cast<void*>(setLevel_), reinterpret_cast<void*>(turn_),
-                        reinterpret_cast<void*>(undo_), reinterpret_cast<void*>(getBest_),
-                        reinterpret_cast<void*>(setForbiden_), reinterpret_cast<void*>(forbidenCount_),
-                        reinterpret_cast<void*>(forbidenPos_), reinterpret_cast<void*>(roadStep_),
-                        reinterpret_cast<void*>(levelBest_)}) {
-      ASSERT_NE(entry, nullptr);
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gomoku_.Loaded()) << dlerror();
+        ASSERT_TRUE(dll_.Loaded()) << dlerror();
+        init_ = gomoku_.Entry<VoidFn>("Init");
+        start_ = gomoku_.Entry<VoidIntFn>("Start");
+        setLevel_ = gomoku_.Entry<VoidIntFn>("SetLevel");
+        turn_ = gomoku_.Entry<VoidIntIntFn>("Turn");
+        undo_ = gomoku_.Entry<VoidFn>("TurnUndo");
+        getBest_ = gomoku_.Entry<IntIntFn>("GetBest");
+        setForbiden_ = gomoku_.Entry<VoidIntFn>("SetForbiden");
+        forbidenCount_ = gomoku_.Entry<IntFn>("GetForbidenCount");
+        forbidenPos_ = gomoku_.Entry<IntIntFn>("GetForbidenPos");
+        roadStep_ = dll_.Entry<IntFn>("GetRoadStep");
+        levelBest_ = dll_.Entry<IntIntFn>("GetLevelBest");
+        for (void* entry :
+             {reinterpret_cast<void*>(init_), reinterpret_cast<void*>(start_),
+              reinterpret_cast<void*>(setLevel_), reinterpret_cast<void*>(turn_),
+              reinterpret_cast<void*>(undo_), reinterpret_cast<void*>(getBest_),
+              reinterpret_cast<void*>(setForbiden_), reinterpret_cast<void*>(forbidenCount_),
+              reinterpret_cast<void*>(forbidenPos_), reinterpret_cast<void*>(roadStep_),
+              reinterpret_cast<void*>(levelBest_)}) {
+            ASSERT_NE(entry, nullptr);
+        }
+        // The game's start sequence.
+        setForbiden_(0);
+        init_();
+        start_(15);
+        gomoku_.Entry<VoidIntFn>("SetPlayerChess")(1);
+        setLevel_(1);
+        gomoku_.Entry<VoidIntFn>("IsLevel")(0);
     }
-    // The game's start sequence.
-    setForbiden_(0);
-    init_();
-    start_(15);
-    gomoku_.Entry<VoidIntFn>("SetPlayerChess")(1);
-    setLevel_(1);
-    gomoku_.Entry<VoidIntFn>("IsLevel")(0);
-  }
 
-  Library gomoku_{"Gomoku"};
-  Library dll_{"gomokudll"};
-  VoidFn* init_ = nullptr;
-  VoidIntFn* start_ = nullptr;
-  VoidIntFn* setLevel_ = nullptr;
-  VoidIntIntFn* turn_ = nullptr;
-  VoidFn* undo_ = nullptr;
-  IntIntFn* getBest_ = nullptr;
-  VoidIntFn* setForbiden_ = nullptr;
-  IntFn* forbidenCount_ = nullptr;
-  IntIntFn* forbidenPos_ = nullptr;
-  IntFn* roadStep_ = nullptr;
-  IntIntFn* levelBest_ = nullptr;
+    Library gomoku_{"Gomoku"};
+    Library dll_{"gomokudll"};
+    VoidFn* init_ = nullptr;
+    VoidIntFn* start_ = nullptr;
+    VoidIntFn* setLevel_ = nullptr;
+    VoidIntIntFn* turn_ = nullptr;
+    VoidFn* undo_ = nullptr;
+    IntIntFn* getBest_ = nullptr;
+    VoidIntFn* setForbiden_ = nullptr;
+    IntFn* forbidenCount_ = nullptr;
+    IntIntFn* forbidenPos_ = nullptr;
+    IntFn* roadStep_ = nullptr;
+    IntIntFn* levelBest_ = nullptr;
 };
 
 TEST_F(EntryPoints, EveryEntryResolvesByName) {
-  for (const char* name : {"Init", "Start", "SetLevel", "ReStart", "Turn", "TurnUndo", "ReverseChessType",
-                           "GetBest", "ThinkMaxTime", "GetLog", "GetVcfNode", "GetVctNode", "GetRootCand",
-                           "GetSearched", "SetForbiden", "GetForbidenCount", "GetForbidenPos", "IsLevel",
-                           "SetPlayerChess"}) {
-    EXPECT_NE(gomoku_.Entry<void>(name), nullptr) << name;
-  }
-  EXPECT_NE(dll_.Entry<void>("GetRoadStep"), nullptr);
-  EXPECT_NE(dll_.Entry<void>("GetLevelBest"), nullptr);
-  // Engine internals stay hidden.
-  EXPECT_EQ(gomoku_.Entry<void>("_ZN5qipan6gomoku5Board5ResetEv"), nullptr);
+    for (const char* name :
+         {"Init", "Start", "SetLevel", "ReStart", "Turn", "TurnUndo", "ReverseChessType", "GetBest",
+          "ThinkMaxTime", "GetLog", "GetVcfNode", "GetVctNode", "GetRootCand", "GetSearched",
+          "SetForbiden", "GetForbidenCount", "GetForbidenPos", "IsLevel", "SetPlayerChess"}) {
+        EXPECT_NE(gomoku_.Entry<void>(name), nullptr) << name;
+    }
+    EXPECT_NE(dll_.Entry<void>("GetRoadStep"), nullptr);
+    EXPECT_NE(dll_.Entry<void>("GetLevelBest"), nullptr);
+    // Engine internals stay hidden.
+    EXPECT_EQ(gomoku_.Entry<void>("_ZN5qipan6gomoku5Board5ResetEv"), nullptr);
 }
 
 TEST_F(EntryPoints, PlaysAGameOpening) {
-  EXPECT_EQ(getBest_(1), Encode(7, 7));
-  turn_(7, 7);
-  const int reply = getBest_(1);
-  const int x = (reply >> 5) - 4;
-  const int y = (reply & 31) - 4;
-  EXPECT_TRUE(x >= 0 && x < 15 && y >= 0 && y < 15);
-  EXPECT_FALSE(x == 7 && y == 7);
-  const char* log = gomoku_.Entry<LogFn>("GetLog")();
-  ASSERT_NE(log, nullptr);
-  EXPECT_GT(std::strlen(log), 0u);
-  EXPECT_GT(gomoku_.Entry<IntFn>("GetSearched")(), 0);
-  EXPECT_GT(gomoku_.Entry<IntFn>("GetRootCand")(), 0);
-  EXPECT_GE(gomoku_.Entry<IntFn>("GetVcfNode")(), 0);
-  EXPECT_GE(gomoku_.Entry<IntFn>("GetVctNode")(), 0);
+    EXPECT_EQ(getBest_(1), Encode(7, 7));
+    turn_(7, 7);
+    const int reply = getBest_(1);
+    const int x = (reply >> 5) - 4;
+    const int y = (reply & 31) - 4;
+    EXPECT_TRUE(x >= 0 && x < 15 && y >= 0 && y < 15);
+    EXPECT_FALSE(x == 7 && y == 7);
+    const char* log = gomoku_.Entry<LogFn>("GetLog")();
+    ASSERT_NE(log, nullptr);
+    EXPECT_GT(std::strlen(log), 0u);
+    EXPECT_GT(gomoku_.Entry<IntFn>("GetSearched")(), 0);
+    EXPECT_GT(gomoku_.Entry<IntFn>("GetRootCand")(), 0);
+    EXPECT_GE(gomoku_.Entry<IntFn>("GetVcfNode")(), 0);
+    EXPECT_GE(gomoku_.Entry<IntFn>("GetVctNode")(), 0);
 }
 
 TEST_F(EntryPoints, ForbiddenPointsThroughTheEntries) {
-  setForbiden_(1);
-  init_();
-  start_(15);
-  for (const auto& [x, y] : {std::pair{5, 7}, {0, 0}, {6, 7}, {0, 2}, {7, 5}, {0, 4}, {7, 6}, {0, 6}}) {
-    turn_(x, y);
-  }
-  ASSERT_EQ(forbidenCount_(), 1);
-  EXPECT_EQ(forbidenPos_(0), Encode(7, 7));
-  EXPECT_EQ(forbidenPos_(1), -1);
-  const int best = getBest_(1);
-  EXPECT_NE(best, Encode(7, 7));
-  setForbiden_(0);
-  EXPECT_EQ(forbidenCount_(), 0);
+    setForbiden_(1);
+    init_();
+    start_(15);
+    for (const auto& [x, y] :
+         {std::pair{5, 7}, {0, 0}, {6, 7}, {0, 2}, {7, 5}, {0, 4}, {7, 6}, {0, 6}}) {
+        turn_(x, y);
+    }
+    ASSERT_EQ(forbidenCount_(), 1);
+    EXPECT_EQ(forbidenPos_(0), Encode(7, 7));
+    EXPECT_EQ(forbidenPos_(1), -1);
+    const int best = getBest_(1);
+    EXPECT_NE(best, Encode(7, 7));
+    setForbiden_(0);
+    EXPECT_EQ(forbidenCount_(), 0);
 }
 
 TEST_F(EntryPoints, SolverServedOnTheSameEngine) {
-  for (const auto& [x, y] : {std::pair{10, 5}, {10, 4}, {10, 6}, {0, 0}, {10, 7}, {14, 14}, {8, 8},
-                             {0, 14}, {9, 8}, {14, 0}}) {
-    turn_(x, y);
-  }
-  const int steps = roadStep_();
-  ASSERT_GT(steps, 0);
-  EXPECT_EQ(levelBest_(0), Encode(10, 8));
-  EXPECT_EQ(levelBest_(steps), -1);
-  EXPECT_EQ(levelBest_(-5), -1);
+    for (const auto& [x, y] : {std::pair{10, 5},
+                               {10, 4},
+                               {10, 6},
+                               {0, 0},
+                               {10, 7},
+                               {14, 14},
+                               {8, 8},
+                               {0, 14},
+                               {9, 8},
+                               {14, 0}}) {
+        turn_(x, y);
+    }
+    const int steps = roadStep_();
+    ASSERT_GT(steps, 0);
+    EXPECT_EQ(levelBest_(0), Encode(10, 8));
+    EXPECT_EQ(levelBest_(steps), -1);
+    EXPECT_EQ(levelBest_(-5), -1);
 }
 
 TEST_F(EntryPoints, OutOfRangeArgumentsAreHarmless) {
-  turn_(7, 7);
-  turn_(7, 7);     // occupied
-  turn_(-1, 0);    // off the board
-  turn_(0, 15);
-  turn_(2147483647, -2147483647 - 1);
-  setLevel_(0);
-  setLevel_(100);
-  start_(-3);
-  setForbiden_(7);
-  gomoku_.Entry<VoidIntFn>("IsLevel")(-1);
-  gomoku_.Entry<VoidIntFn>("SetPlayerChess")(99);
-  gomoku_.Entry<VoidIntFn>("ThinkMaxTime")(-100);
-  EXPECT_EQ(getBest_(2), -1);
-  EXPECT_EQ(getBest_(-1), -1);
-  EXPECT_EQ(forbidenPos_(-1), -1);
-  EXPECT_EQ(forbidenPos_(1 << 30), -1);
-  EXPECT_EQ(forbidenCount_(), 0);
-  EXPECT_EQ(gomoku_.Entry<IntIntFn>("ReverseChessType")(1), 2);
-  EXPECT_EQ(gomoku_.Entry<IntIntFn>("ReverseChessType")(2), 1);
-  EXPECT_EQ(gomoku_.Entry<IntIntFn>("ReverseChessType")(42), -1);
-  // Only the first stone stands, and White is to move: undo twice leaves an
-  // empty board, the second undo does nothing.
-  undo_();
-  undo_();
-  undo_();
-  EXPECT_EQ(getBest_(1), Encode(7, 7));
+    turn_(7, 7);
+    turn_(7, 7);   // occupied
+    turn_(-1, 0);  // off the board
+    turn_(0, 15);
+    turn_(2147483647, -2147483647 - 1);
+    setLevel_(0);
+    setLevel_(100);
+    start_(-3);
+    setForbiden_(7);
+    gomoku_.Entry<VoidIntFn>("IsLevel")(-1);
+    gomoku_.Entry<VoidIntFn>("SetPlayerChess")(99);
+    gomoku_.Entry<VoidIntFn>("ThinkMaxTime")(-100);
+    EXPECT_EQ(getBest_(2), -1);
+    EXPECT_EQ(getBest_(-1), -1);
+    EXPECT_EQ(forbidenPos_(-1), -1);
+    EXPECT_EQ(forbidenPos_(1 << 30), -1);
+    EXPECT_EQ(forbidenCount_(), 0);
+    EXPECT_EQ(gomoku_.Entry<IntIntFn>("ReverseChessType")(1), 2);
+    EXPECT_EQ(gomoku_.Entry<IntIntFn>("ReverseChessType")(2), 1);
+    EXPECT_EQ(gomoku_.Entry<IntIntFn>("ReverseChessType")(42), -1);
+    // Only the first stone stands, and White is to move: undo twice leaves an
+    // empty board, the second undo does nothing.
+    undo_();
+    undo_();
+    undo_();
+    EXPECT_EQ(getBest_(1), Encode(7, 7));
 }
 
 }  // namespace

@@ -9,40 +9,42 @@
 namespace {
 
 TEST(FenTest, RoundTrips) {
-  const char* fens[] = {
-      "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1",
-      "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1",
-      "3k5/9/9/9/9/9/9/9/9/5K3 w - - 0 1",
-      "2bakab2/9/2n1c1n2/p1p1p3p/6p2/2P6/P3P1P1P/2N1C1N2/9/2BAKAB2 b - - 0 1",
-  };
-  for (const char* fen : fens) {
-    xq::Position pos;
-    std::string error;
-    ASSERT_TRUE(pos.setFen(fen, &error)) << fen << ": " << error;
-    EXPECT_EQ(pos.fen(), fen);
-  }
+    const char* fens[] = {
+        "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1",
+        "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1",
+        "3k5/9/9/9/9/9/9/9/9/5K3 w - - 0 1",
+        "2bakab2/9/2n1c1n2/p1p1p3p/6p2/2P6/P3P1P1P/2N1C1N2/9/2BAKAB2 b - - 0 1",
+    };
+    for (const char* fen : fens) {
+        xq::Position pos;
+        std::string error;
+        ASSERT_TRUE(pos.setFen(fen, &error)) << fen << ": " << error;
+        EXPECT_EQ(pos.fen(), fen);
+    }
 }
 
 TEST(FenTest, AcceptsAlternativeLettersAndShortForms) {
-  xq::Position pos;
-  ASSERT_TRUE(pos.setFen("rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"));
-  EXPECT_EQ(pos.fen(), std::string(xq::Position::kStartFen));
-  ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/9/5K3"));  // side to move defaults to red
-  EXPECT_EQ(pos.sideToMove(), xq::Red);
+    xq::Position pos;
+    ASSERT_TRUE(pos.setFen("rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"));
+    EXPECT_EQ(pos.fen(), std::string(xq::Position::kStartFen));
+    ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/9/5K3"));  // side to move defaults to red
+    EXPECT_EQ(pos.sideToMove(), xq::Red);
 }
 
 TEST(FenTest, KeepsTheQuietMoveClock) {
-  xq::Position pos;
-  ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/4N4/5K3 w - - 37 60"));
-  EXPECT_EQ(pos.quietPlies(), 37);
+    xq::Position pos;
+    ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/4N4/5K3 w - - 37 60"));
+    EXPECT_EQ(pos.quietPlies(), 37);
 }
 
 struct BadFen {
-  const char* fen;
-  const char* reason;
+    const char* fen;
+    const char* reason;
 };
 
-void PrintTo(const BadFen& c, std::ostream* os) { *os << c.reason; }
+void PrintTo(const BadFen& c, std::ostream* os) {
+    *os << c.reason;
+}
 
 constexpr BadFen kBadFens[] = {
     {"", "empty text"},
@@ -68,15 +70,15 @@ constexpr BadFen kBadFens[] = {
 class MalformedFen : public ::testing::TestWithParam<BadFen> {};
 
 TEST_P(MalformedFen, IsRefusedAndLeavesThePositionAlone) {
-  xq::Position pos;
-  ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/4N4/5K3 b - - 0 1"));
-  const std::string before = pos.fen();
-  const auto key = pos.key();
-  std::string error;
-  EXPECT_FALSE(pos.setFen(GetParam().fen, &error)) << GetParam().reason;
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(pos.fen(), before);
-  EXPECT_EQ(pos.key(), key);
+    xq::Position pos;
+    ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/4N4/5K3 b - - 0 1"));
+    const std::string before = pos.fen();
+    const auto key = pos.key();
+    std::string error;
+    EXPECT_FALSE(pos.setFen(GetParam().fen, &error)) << GetParam().reason;
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(pos.fen(), before);
+    EXPECT_EQ(pos.key(), key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedFen, ::testing::ValuesIn(kBadFens));

@@ -9,108 +9,145 @@
 namespace {
 
 class LibraryTest : public ::testing::Test {
- protected:
-  static std::string libPath(const char* name) {
-    const char* dir = std::getenv("QIPAN_BUILD_DIR");
-    return std::string(dir ? dir : ".") + "/lib/" + name;
-  }
+protected:
+    static std::string libPath(const char* name) {
+        const char* dir = std::getenv("QIPAN_BUILD_DIR");
+        return std::string(dir ? dir : ".") + "/lib/" + name;
+    }
 
-  void SetUp() override {
-    engine = dlopen(libPath("libXqEngine.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(engine, nullptr) << dlerror();
-    bishop = dlopen(libPath("libxqengine.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(bishop, nullptr) << dlerror();
-  }
-  void TearDown() override {
-    if (bishop) dlclose(bishop);
-    if (engine) dlclose(engine);
-  }
+    void SetUp() override {
+        engine = dlopen(libPath("libXqEngine.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(engine, nullptr) << dlerror();
+        bishop = dlopen(libPath("libxqengine.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(bishop, nullptr) << dlerror();
+    }
+    void TearDown() override {
+        if (bishop) {
+            dlclose(bishop);
+        }
+        if (engine) {
+            dlclose(engine);
+        }
+    }
 
-  template <typename Fn>
-  Fn entry(void* lib, const char* name) {
-    void* sym = dlsym(lib, name);
-    EXPECT_NE(sym, nullptr) << "missing entry " << name;
-    return reinterpret_cast<Fn>(sym);
-  }
+    template <typename Fn>
+    Fn entry(void* lib, const char* name) {
+        void* sym = dlsym(lib, name);
+        EXPECT_NE(sym, nullptr) << "missing entry " << name;
+        return reinterpret_cast<Fn>(sym);
+    }
 
-  void* engine = nullptr;
-  void* bishop = nullptr;
+    void* engine = nullptr;
+    void* bishop = nullptr;
 };
 
 TEST_F(LibraryTest, EveryEntryIsExported) {
-  const char* names[] = {"Init", "Start", "SetLevel", "ReStart", "Turn", "TurnUndo", "ReverseChessType", "GetBest",
-                         "ThinkMaxTime", "GetLog", "GetVcfNode", "GetVctNode", "GetRootCand", "GetSearched",
-                         "SetForbiden", "GetForbidenCount", "GetForbidenPos", "IsLevel", "SetPlayerChess",
-                         "GetRoadStep", "GetLevelBest", "GetMessageType", "ClickChess", "GetSquares", "GetSelected",
-                         "CanMove", "GetLastPoint", "GetLastPointByIndex", "TurnByComputer", "SetLoadLevelState",
-                         "LoadLevel", "GetPossiblyMove", "GetPossiblyMoveByindex", "GetFenLength", "GetFenByIndex"};
-  for (const char* name : names) EXPECT_NE(dlsym(engine, name), nullptr) << name;
-  EXPECT_NE(dlsym(bishop, "CheckBishopPoint"), nullptr);
-  // Internal C++ symbols stay hidden.
-  EXPECT_EQ(dlsym(engine, "_ZN2xq8Position8setStartEv"), nullptr);
+    const char* names[] = {"Init",
+                           "Start",
+                           "SetLevel",
+                           "ReStart",
+                           "Turn",
+                           "TurnUndo",
+                           "ReverseChessType",
+                           "GetBest",
+                           "ThinkMaxTime",
+                           "GetLog",
+                           "GetVcfNode",
+                           "GetVctNode",
+                           "GetRootCand",
+                           "GetSearched",
+                           "SetForbiden",
+                           "GetForbidenCount",
+                           "GetForbidenPos",
+                           "IsLevel",
+                           "SetPlayerChess",
+                           "GetRoadStep",
+                           "GetLevelBest",
+                           "GetMessageType",
+                           "ClickChess",
+                           "GetSquares",
+                           "GetSelected",
+                           "CanMove",
+                           "GetLastPoint",
+                           "GetLastPointByIndex",
+                           "TurnByComputer",
+                           "SetLoadLevelState",
+                           "LoadLevel",
+                           "GetPossiblyMove",
+                           "GetPossiblyMoveByindex",
+                           "GetFenLength",
+                           "GetFenByIndex"};
+    for (const char* name : names) {
+        EXPECT_NE(dlsym(engine, name), nullptr) << name;
+    }
+    EXPECT_NE(dlsym(bishop, "CheckBishopPoint"), nullptr);
+    // Internal C++ symbols stay hidden.
+    EXPECT_EQ(dlsym(engine, "_ZN2xq8Position8setStartEv"), nullptr);
 }
 
 TEST_F(LibraryTest, PlaysAGameThroughTheEntries) {
-  auto init = entry<void (*)()>(engine, "Init");
-  auto start = entry<void (*)(int)>(engine, "Start");
-  auto setLevel = entry<void (*)(int)>(engine, "SetLevel");
-  auto click = entry<void (*)(int, int)>(engine, "ClickChess");
-  auto canMove = entry<int (*)()>(engine, "CanMove");
-  auto squares = entry<int (*)(int)>(engine, "GetSquares");
-  auto selected = entry<int (*)()>(engine, "GetSelected");
-  auto possible = entry<int (*)()>(engine, "GetPossiblyMove");
-  auto message = entry<int (*)()>(engine, "GetMessageType");
-  auto byComputer = entry<void (*)()>(engine, "TurnByComputer");
-  auto lastPoint = entry<void (*)()>(engine, "GetLastPoint");
-  auto lastByIndex = entry<int (*)(int)>(engine, "GetLastPointByIndex");
-  auto undo = entry<void (*)()>(engine, "TurnUndo");
-  auto fenLength = entry<int (*)()>(engine, "GetFenLength");
-  auto fenAt = entry<int (*)(int)>(engine, "GetFenByIndex");
-  auto getBest = entry<int (*)(int)>(engine, "GetBest");
-  auto checkBishop = entry<int (*)()>(bishop, "CheckBishopPoint");
-  ASSERT_FALSE(::testing::Test::HasFailure());
+    auto init = entry<void (*)()>(engine, "Init");
+    auto start = entry<void (*)(int)>(engine, "Start");
+    auto setLevel = entry<void (*)(int)>(engine, "SetLevel");
+    auto click = entry<void (*)(int, int)>(engine, "ClickChess");
+    auto canMove = entry<int (*)()>(engine, "CanMove");
+    auto squares = entry<int (*)(int)>(engine, "GetSquares");
+    auto selected = entry<int (*)()>(engine, "GetSelected");
+    auto possible = entry<int (*)()>(engine, "GetPossiblyMove");
+    auto message = entry<int (*)()>(engine, "GetMessageType");
+    auto byComputer = entry<void (*)()>(engine, "TurnByComputer");
+    auto lastPoint = entry<void (*)()>(engine, "GetLastPoint");
+    auto lastByIndex = entry<int (*)(int)>(engine, "GetLastPointByIndex");
+    auto undo = entry<void (*)()>(engine, "TurnUndo");
+    auto fenLength = entry<int (*)()>(engine, "GetFenLength");
+    auto fenAt = entry<int (*)(int)>(engine, "GetFenByIndex");
+    auto getBest = entry<int (*)(int)>(engine, "GetBest");
+    auto checkBishop = entry<int (*)()>(bishop, "CheckBishopPoint");
+    ASSERT_FALSE(::testing::Test::HasFailure());
 
-  init();
-  setLevel(1);
-  start(0);
-  EXPECT_EQ(squares(4 + 3 + (9 + 3) * 16), 8);
-  click(7, 7);
-  EXPECT_EQ(selected(), 7 + 3 + (7 + 3) * 16);
-  EXPECT_EQ(possible(), 12);
-  click(4, 7);
-  EXPECT_EQ(canMove(), 1);
-  EXPECT_EQ(message(), 0);
-  byComputer();
-  EXPECT_EQ(canMove(), 1);
-  lastPoint();
-  const int from = lastByIndex(0);
-  EXPECT_NE(from, 0);
-  EXPECT_EQ(squares(from), 0);
-  EXPECT_GE(squares(lastByIndex(1)), 16);  // a black piece arrived
-  undo();
-  EXPECT_EQ(squares(from) >= 16, true);
-  const int best = getBest(0);
-  EXPECT_NE(best, 0);
-  std::string fen;
-  for (int i = 0; i < fenLength(); ++i) fen += static_cast<char>(fenAt(i));
-  EXPECT_EQ(fen.substr(fen.find(' ')), " b - - 1 1");
-  EXPECT_EQ(checkBishop(), 1);
-  // Out-of-range input is harmless.
-  EXPECT_EQ(squares(-7), 0);
-  EXPECT_EQ(lastByIndex(9), 0);
-  click(100, -100);
+    init();
+    setLevel(1);
+    start(0);
+    EXPECT_EQ(squares(4 + 3 + (9 + 3) * 16), 8);
+    click(7, 7);
+    EXPECT_EQ(selected(), 7 + 3 + (7 + 3) * 16);
+    EXPECT_EQ(possible(), 12);
+    click(4, 7);
+    EXPECT_EQ(canMove(), 1);
+    EXPECT_EQ(message(), 0);
+    byComputer();
+    EXPECT_EQ(canMove(), 1);
+    lastPoint();
+    const int from = lastByIndex(0);
+    EXPECT_NE(from, 0);
+    EXPECT_EQ(squares(from), 0);
+    EXPECT_GE(squares(lastByIndex(1)), 16);  // a black piece arrived
+    undo();
+    EXPECT_EQ(squares(from) >= 16, true);
+    const int best = getBest(0);
+    EXPECT_NE(best, 0);
+    std::string fen;
+    for (int i = 0; i < fenLength(); ++i) {
+        fen += static_cast<char>(fenAt(i));
+    }
+    EXPECT_EQ(fen.substr(fen.find(' ')), " b - - 1 1");
+    EXPECT_EQ(checkBishop(), 1);
+    // Out-of-range input is harmless.
+    EXPECT_EQ(squares(-7), 0);
+    EXPECT_EQ(lastByIndex(9), 0);
+    click(100, -100);
 }
 
 TEST_F(LibraryTest, GomokuOnlyEntriesAnswerHarmlessly) {
-  EXPECT_EQ(entry<int (*)()>(engine, "GetForbidenCount")(), 0);
-  EXPECT_EQ(entry<int (*)(int)>(engine, "GetForbidenPos")(3), 0);
-  EXPECT_EQ(entry<int (*)()>(engine, "GetRoadStep")(), 0);
-  EXPECT_EQ(entry<int (*)(int)>(engine, "GetLevelBest")(1), 0);
-  EXPECT_STREQ(entry<const char* (*)()>(engine, "GetLog")(), "");
-  entry<void (*)(int, int)>(engine, "Turn")(7, 7);
-  entry<void (*)(int)>(engine, "SetForbiden")(1);
-  entry<void (*)(int)>(engine, "IsLevel")(1);
-  entry<void (*)(int)>(engine, "SetPlayerChess")(2);
+    EXPECT_EQ(entry<int (*)()>(engine, "GetForbidenCount")(), 0);
+    EXPECT_EQ(entry<int (*)(int)>(engine, "GetForbidenPos")(3), 0);
+    EXPECT_EQ(entry<int (*)()>(engine, "GetRoadStep")(), 0);
+    EXPECT_EQ(entry<int (*)(int)>(engine, "GetLevelBest")(1), 0);
+    EXPECT_STREQ(entry<const char* (*)()>(engine, "GetLog")(), "");
+    entry<void (*)(int, int)>(engine, "Turn")(7, 7);
+    entry<void (*)(int)>(engine, "SetForbiden")(1);
+    entry<void (*)(int)>(engine, "IsLevel")(1);
+    entry<void (*)(int)>(engine, "SetPlayerChess")(2);
 }
 
 }  // namespace

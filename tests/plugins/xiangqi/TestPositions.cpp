@@ -9,48 +9,52 @@
 namespace xqtest {
 
 std::string mirrorFen(const std::string& fen) {
-  std::istringstream in(fen);
-  std::string placement, side;
-  in >> placement >> side;
-  std::vector<std::string> rows;
-  std::string row;
-  for (char c : placement) {
-    if (c == '/') {
-      rows.push_back(row);
-      row.clear();
-    } else {
-      row += c;
+    std::istringstream in(fen);
+    std::string placement, side;
+    in >> placement >> side;
+    std::vector<std::string> rows;
+    std::string row;
+    for (char c : placement) {
+        if (c == '/') {
+            rows.push_back(row);
+            row.clear();
+        } else {
+            row += c;
+        }
     }
-  }
-  rows.push_back(row);
-  std::reverse(rows.begin(), rows.end());
-  std::string out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    std::string r = rows[i];
-    std::reverse(r.begin(), r.end());
-    for (char& c : r) {
-      if (std::isupper(static_cast<unsigned char>(c))) c = static_cast<char>(std::tolower(c));
-      else if (std::islower(static_cast<unsigned char>(c))) c = static_cast<char>(std::toupper(c));
+    rows.push_back(row);
+    std::reverse(rows.begin(), rows.end());
+    std::string out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::string r = rows[i];
+        std::reverse(r.begin(), r.end());
+        for (char& c : r) {
+            if (std::isupper(static_cast<unsigned char>(c))) {
+                c = static_cast<char>(std::tolower(c));
+            } else if (std::islower(static_cast<unsigned char>(c))) {
+                c = static_cast<char>(std::toupper(c));
+            }
+        }
+        out += (i ? "/" : "") + r;
     }
-    out += (i ? "/" : "") + r;
-  }
-  out += side == "b" ? " w" : " b";
-  return out + " - - 0 1";
+    out += side == "b" ? " w" : " b";
+    return out + " - - 0 1";
 }
 
 std::string mirrorMove(const std::string& move) {
-  std::string m = move;
-  for (std::size_t i = 0; i < m.size(); i += 2) {
-    m[i] = static_cast<char>('i' - (m[i] - 'a'));
-    m[i + 1] = static_cast<char>('9' - (m[i + 1] - '0'));
-  }
-  return m;
+    std::string m = move;
+    for (std::size_t i = 0; i < m.size(); i += 2) {
+        m[i] = static_cast<char>('i' - (m[i] - 'a'));
+        m[i + 1] = static_cast<char>('9' - (m[i + 1] - '0'));
+    }
+    return m;
 }
 
 void playAll(xq::Game& game, const std::vector<std::string>& moves) {
-  for (const std::string& text : moves) {
-    ASSERT_TRUE(game.play(xq::textToMove(text))) << "illegal move " << text << " in " << game.position().fen();
-  }
+    for (const std::string& text : moves) {
+        ASSERT_TRUE(game.play(xq::textToMove(text)))
+            << "illegal move " << text << " in " << game.position().fen();
+    }
 }
 
 }  // namespace xqtest

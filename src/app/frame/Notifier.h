@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/MessageCenter.h"
+#include "app/frame/MessageCenter.h"
 
 namespace qipan {
 

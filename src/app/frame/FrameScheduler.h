@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/OnScheduler.h"
+#include "app/frame/OnScheduler.h"
 
 namespace qipan {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/MonoSingleton.h"
+#include "app/frame/MonoSingleton.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Object.h"
 #include "platform/core/WeakRef.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/MessageContent.h"
+#include "app/frame/MessageContent.h"
 
 namespace qipan {
 

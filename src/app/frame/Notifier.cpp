@@ -1,4 +1,4 @@
-#include "app/Notifier.h"
+#include "app/frame/Notifier.h"
 
 namespace qipan {
 

@@ -20,8 +20,8 @@
 #include <mutex>
 #include <vector>
 
-#include "app/DelayedQueueItem.h"
-#include "app/MonoSingleton.h"
+#include "app/frame/DelayedQueueItem.h"
+#include "app/frame/MonoSingleton.h"
 
 namespace qipan {
 

@@ -1,4 +1,4 @@
-#include "app/TypeName.h"
+#include "app/frame/TypeName.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "app/StateMachine.h"
+#include "app/frame/StateMachine.h"
 
 #include "platform/log/Logger.h"
 

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/FrameScheduler.h"
-#include "app/OnScheduler.h"
-#include "app/TimeScheduler.h"
+#include "app/frame/FrameScheduler.h"
+#include "app/frame/OnScheduler.h"
+#include "app/frame/TimeScheduler.h"
 
 namespace qipan {
 

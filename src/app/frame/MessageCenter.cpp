@@ -1,4 +1,4 @@
-#include "app/MessageCenter.h"
+#include "app/frame/MessageCenter.h"
 
 #include <algorithm>
 

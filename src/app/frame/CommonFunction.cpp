@@ -1,6 +1,6 @@
-#include "app/CommonFunction.h"
+#include "app/frame/CommonFunction.h"
 
-#include "app/SingletonRoot.h"
+#include "app/frame/SingletonRoot.h"
 #include "platform/core/Scene.h"
 
 namespace qipan {

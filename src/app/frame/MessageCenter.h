@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/IObserver.h"
-#include "app/MessageContent.h"
-#include "app/Singleton.h"
+#include "app/frame/IObserver.h"
+#include "app/frame/MessageContent.h"
+#include "app/frame/Singleton.h"
 
 namespace qipan {
 

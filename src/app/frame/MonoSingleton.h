@@ -17,8 +17,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/SingletonRoot.h"
-#include "app/TypeName.h"
+#include "app/frame/SingletonRoot.h"
+#include "app/frame/TypeName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/WeakRef.h"

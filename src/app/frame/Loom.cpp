@@ -1,11 +1,11 @@
-#include "app/Loom.h"
+#include "app/frame/Loom.h"
 
 #include <chrono>
 #include <exception>
 #include <string>
 #include <thread>
 
-#include "app/SingletonRoot.h"
+#include "app/frame/SingletonRoot.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Logger.h"
 #include "platform/threads/WorkerPool.h"
