@@ -28,11 +28,16 @@ public:
     platform::WeakRef<platform::Object> MapRoot;
     platform::WeakRef<platform::Object> MapBgParent;
     platform::WeakRef<platform::Object> BlockTileParent;
-    // Templates of the cell and the pieces.
-    platform::WeakRef<platform::Object> MapBgItem;
-    platform::WeakRef<platform::Object> BlockTileItem;
-    platform::WeakRef<platform::Object> gomokuTitleItem;
-    platform::WeakRef<platform::Object> cnChessTitleItem;
+    // Templates of the cell and the pieces (trees outside the scene, shared
+    // with the resource cache). The piece arrays: Gomoku by ChessType value
+    // (1 black, 2 white, 3 forbidden marker), Chinese chess by piece code
+    // - 8; unused entries are none. BlockTileItem is the array in use.
+    using TemplateRef = std::shared_ptr<const platform::Object>;
+    using TemplateList = std::vector<TemplateRef>;
+    TemplateRef MapBgItem;
+    TemplateList BlockTileItem;
+    TemplateList gomokuTitleItem;
+    TemplateList cnChessTitleItem;
 
     // Pictures of the screens, set by the scene.
     using SpriteList = std::vector<std::shared_ptr<const platform::Sprite>>;
