@@ -14,9 +14,9 @@
 #include "app/frame/Loom.h"
 #include "app/frame/MessageCenter.h"
 #include "app/frame/Scheduler.h"
+#include "platform/core/RoutineRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
-#include "platform/time/RoutineRunner.h"
 
 namespace qipan {
 namespace {

@@ -11,6 +11,12 @@ below it, never above, and never a sibling layer the table keeps apart):
   screens    src/{screens,widgets}/
   top        src/app/ (outside frame/), src/main.cpp, src/automation/
 
+Inside the platform layer the folders form their own order (PLATFORM_BELOW:
+each folder and the folders it may include, directly or through them); an
+include between platform folders that the table does not allow fails, as
+does a platform folder the table does not name yet. src/platform/ includes
+no application folder at all, whether or not the file named exists.
+
 Also: plugins/ includes nothing from src/, and each engine in plugins/ keeps
 to its own folder. Prints "file:line: message" for every refused include and
 exits non-zero when there is one.
@@ -41,6 +47,54 @@ FOLDER_LAYER = {
     "automation": "top",
 }
 
+# The platform folders, each with the folders directly below it. A folder may
+# include any folder reachable downward from it. From the bottom:
+#   log, time, audio, graphics (textures, sprites, font descriptors)
+#   system, threads            -> log
+#   prefs                      -> log, system
+#   core (objects, scene, tweens, routines) -> time
+#   ui (graphics, texts, groups, fades)     -> core, graphics
+#   assets (store, templates, component kinds) -> ui, audio, log
+#   input                      -> ui
+#   headless                   -> input, log
+#   sdl                        -> assets, headless, system
+PLATFORM_BELOW = {
+    "log": [],
+    "time": [],
+    "audio": [],
+    "graphics": [],
+    "system": ["log"],
+    "threads": ["log"],
+    "prefs": ["log", "system"],
+    "core": ["time"],
+    "ui": ["core", "graphics"],
+    "assets": ["ui", "audio", "log"],
+    "input": ["ui"],
+    "headless": ["input", "log"],
+    "sdl": ["assets", "headless", "system"],
+}
+
+
+def platform_reach():
+    """Folder -> every folder it may include (itself too); fails on a cycle."""
+    reach = {}
+
+    def visit(folder, trail):
+        if folder in trail:
+            raise SystemExit("check_includes: the platform table has a cycle: "
+                             + " -> ".join(trail + [folder]))
+        if folder not in reach:
+            below = {folder}
+            for lower in PLATFORM_BELOW[folder]:
+                below |= visit(lower, trail + [folder])
+            reach[folder] = below
+        return reach[folder]
+
+    for folder in PLATFORM_BELOW:
+        visit(folder, [])
+    return reach
+
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".c"}
 
@@ -54,8 +108,35 @@ def layer_of(src_relative: str):
     return FOLDER_LAYER.get(src_relative.split("/", 1)[0])
 
 
+def check_platform_include(rel, number, target, reach, problems):
+    """Checks one include of a file under src/platform/ (rel relative to src/)."""
+    first = target.split("/", 1)[0]
+    if (first in FOLDER_LAYER and first != "platform") or target.startswith("app/"):
+        problems.append(f"src/{rel}:{number}: includes \"{target}\" of the application; "
+                        "src/platform/ is the lowest layer and knows no application folder")
+        return
+    if first != "platform" or target.count("/") < 2:
+        return
+    own = rel.split("/")[1] if rel.count("/") >= 2 else None
+    theirs = target.split("/")[1]
+    if own is None:
+        return
+    if own not in reach:
+        problems.append(f"src/{rel}:{number}: the platform folder \"{own}\" is not in the "
+                        "folder table of tools/checks/check_includes.py (PLATFORM_BELOW)")
+        return
+    if theirs not in reach:
+        problems.append(f"src/{rel}:{number}: includes \"{target}\" of the platform folder "
+                        f"\"{theirs}\", which the folder table does not name")
+        return
+    if theirs not in reach[own]:
+        problems.append(f"src/{rel}:{number}: includes \"{target}\": platform/{theirs} is not "
+                        f"below platform/{own} in the platform folder order")
+
+
 def check_src(root: pathlib.Path, problems: list):
     src = root / "src"
+    reach = platform_reach()
     for path in sorted(src.rglob("*")):
         if path.suffix not in SOURCE_SUFFIXES:
             continue
@@ -68,6 +149,8 @@ def check_src(root: pathlib.Path, problems: list):
             if not match:
                 continue
             target = match.group(1)
+            if own == "platform":
+                check_platform_include(rel, number, target, reach, problems)
             if not (src / target).exists():
                 # A file beside the includer, or a generated header.
                 continue

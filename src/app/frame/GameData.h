@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/frame/MonoSingleton.h"
-#include "platform/assets/Sprite.h"
 #include "platform/core/Object.h"
 #include "platform/core/WeakRef.h"
+#include "platform/graphics/Sprite.h"
 
 namespace qipan {
 

@@ -33,12 +33,12 @@
 #include <vector>
 
 #include "platform/assets/ComponentFactory.h"
-#include "platform/assets/FontAsset.h"
-#include "platform/assets/Sprite.h"
-#include "platform/assets/SpriteSet.h"
-#include "platform/assets/Texture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Object.h"
+#include "platform/graphics/FontAsset.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteSet.h"
+#include "platform/graphics/Texture.h"
 
 namespace qipan::platform {
 

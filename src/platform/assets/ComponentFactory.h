@@ -1,8 +1,9 @@
 // ComponentFactory: the component types a template may name, by type name.
 // Each entry reads its fields from the template JSON and adds (or, for
 // "Transform", adjusts) the component on the object being built. The store's
-// factory starts with the host layer's types (Transform, RectTransform,
-// Canvas, CanvasScaler, CanvasGroup, Image, Text); later code registers more.
+// factory starts with the host layer's types: the object core's
+// (CoreKinds.h: Transform, RectTransform, Canvas, CanvasScaler) and the ui
+// controls' (UiKinds.h: CanvasGroup, Image, Text); later code registers more.
 // No global registry: each AssetStore owns its factory.
 #pragma once
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "platform/core/Canvas.h"
+#include "platform/core/RoutineRunner.h"
+#include "platform/core/TweenRunner.h"
 #include "platform/time/Clock.h"
-#include "platform/time/RoutineRunner.h"
-#include "platform/time/TweenRunner.h"
 
 namespace qipan::platform {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/assets/Sprite.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace qipan::platform {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets/FontAsset.h"
+#include "platform/graphics/FontAsset.h"
 #include "platform/ui/Graphic.h"
 
 namespace qipan::platform {

@@ -7,7 +7,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
-#include "platform/time/RoutineRunner.h"
+#include "platform/core/RoutineRunner.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/UiBox.h"

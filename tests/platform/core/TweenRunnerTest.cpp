@@ -6,9 +6,10 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TweenRunner.h"
 #include "platform/time/DrivenClock.h"
-#include "platform/time/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Fade.h"
 #include "platform/ui/Image.h"
 
 namespace qipan::platform {
@@ -89,8 +90,8 @@ TEST_F(TweenTest, WorldMoveAnchoredMoveScaleAndFades) {
     tweens().Move(child->GetTransform(), {200, 40, 0}, 1.0F).SetEase(Ease::Linear);
     tweens().MoveAnchored(*rect, {50, -50}, 1.0F).SetEase(Ease::Linear);
     tweens().Scale(obj->GetTransform(), {3, 3, 1}, 1.0F).SetEase(Ease::Linear);
-    tweens().Fade(*image, 0.0F, 1.0F).SetEase(Ease::Linear);
-    tweens().Fade(*group, 0.5F, 1.0F).SetEase(Ease::Linear);
+    Fade(tweens(), *image, 0.0F, 1.0F).SetEase(Ease::Linear);
+    Fade(tweens(), *group, 0.5F, 1.0F).SetEase(Ease::Linear);
     Frame(0.5);
     EXPECT_NEAR(child->GetTransform().Position().x, 150.0F, 1e-3);
     EXPECT_NEAR(child->GetTransform().Position().y, 20.0F, 1e-3);
@@ -184,7 +185,7 @@ TEST_F(TweenTest, KillByTarget) {
     Transform& t = obj->GetTransform();
     auto* image = obj->AddComponent<Image>();
     tweens().MoveLocal(t, {10, 0, 0}, 1.0F);
-    tweens().Fade(*image, 0.0F, 1.0F);
+    Fade(tweens(), *image, 0.0F, 1.0F);
     Object* other = scene.CreateObject("other");
     tweens().Scale(other->GetTransform(), {2, 2, 1}, 1.0F);
     EXPECT_EQ(tweens().KillTarget(*image), 1U);

@@ -1,4 +1,4 @@
-#include "platform/time/TweenRunner.h"
+#include "platform/core/TweenRunner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,6 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Clock.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
 
 namespace qipan::platform {
 
@@ -132,28 +130,6 @@ TweenHandle TweenRunner::Scale(Transform& target, Vector3 to, float duration) {
         3, [t] { return FromVector3(t->LocalScale()); },
         [t](const Values& v) { t->SetLocalScale(ToVector3(v)); }, FromVector3(to), duration, t,
         t->Token());
-}
-
-TweenHandle TweenRunner::Fade(Graphic& target, float alpha, float duration) {
-    Graphic* g = &target;
-    return Custom(
-        1,
-        [g] {
-            return Values{g->Alpha(), 0.0F, 0.0F, 0.0F};
-        },
-        [g](const Values& v) { g->SetAlpha(v[0]); }, {alpha, 0.0F, 0.0F, 0.0F}, duration, g,
-        g->Token());
-}
-
-TweenHandle TweenRunner::Fade(CanvasGroup& target, float alpha, float duration) {
-    CanvasGroup* g = &target;
-    return Custom(
-        1,
-        [g] {
-            return Values{g->Alpha(), 0.0F, 0.0F, 0.0F};
-        },
-        [g](const Values& v) { g->SetAlpha(v[0]); }, {alpha, 0.0F, 0.0F, 0.0F}, duration, g,
-        g->Token());
 }
 
 TweenHandle TweenRunner::Value(float from, float to, float duration,

@@ -1,4 +1,4 @@
-#include "platform/time/RoutineRunner.h"
+#include "platform/core/RoutineRunner.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/RoutineRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
-#include "platform/time/RoutineRunner.h"
 
 namespace qipan::platform {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets/Sprite.h"
+#include "platform/graphics/Sprite.h"
 
 namespace qipan::platform {
 

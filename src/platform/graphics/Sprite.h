@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets/Texture.h"
+#include "platform/graphics/Texture.h"
 
 namespace qipan::platform {
 

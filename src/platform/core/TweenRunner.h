@@ -11,6 +11,9 @@
 // A tween made during a frame starts advancing in the next frame's step.
 // The Scene owns one runner and steps it after the component updates; the
 // runner reads the clock it is given. Main thread only.
+//
+// Tweens of ui properties (alpha of a graphic or a group) are made by
+// platform/ui/Fade.h through Custom(), so that this runner knows no ui type.
 #pragma once
 
 #include <array>
@@ -32,8 +35,6 @@ class Object;
 class Component;
 class Transform;
 class RectTransform;
-class Graphic;
-class CanvasGroup;
 struct LifeToken;
 class TweenRunner;
 
@@ -84,8 +85,6 @@ public:
     TweenHandle Move(Transform& target, Vector3 worldTo, float duration);
     TweenHandle MoveAnchored(RectTransform& target, Vector2 to, float duration);
     TweenHandle Scale(Transform& target, Vector3 to, float duration);
-    TweenHandle Fade(Graphic& target, float alpha, float duration);
-    TweenHandle Fade(CanvasGroup& target, float alpha, float duration);
     // Animates a float from `from` to `to`, handing each value to `setter`.
     // With an owner, the tween stops when that object is destroyed.
     TweenHandle Value(float from, float to, float duration, std::function<void(float)> setter,
