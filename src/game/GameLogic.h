@@ -42,7 +42,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Vector2Int.h"
 #include "platform/core/WeakRef.h"
-#include "platform/time/RoutineRunner.h"
+#include "platform/core/RoutineRunner.h"
 
 namespace qipan {
 
