@@ -1,10 +1,12 @@
 #include "app/Bootstrap.h"
 
 #include "app/Main.h"
+#include "app/ScreenStartup.h"
 #include "app/frame/Loom.h"
 #include "media/ResourceManager.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
+#include "screens/UIManager.h"
 
 namespace qipan {
 
@@ -16,8 +18,10 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets) 
     roots.uiRoot->AddComponent<platform::RectTransform>();
     roots.uiRoot->AddComponent<platform::CanvasScaler>();  // before the canvas lays itself out
     roots.uiRoot->AddComponent<platform::Canvas>();
+    UIManager::BuildLayers(*roots.uiRoot);
 
     roots.app = roots.main->AddComponent<Main>();
+    ConnectScreens(*roots.app);
     if (ResourceManager* resources = ResourceManager::Instance()) {
         resources->SetAssetSource(std::move(assets));
     }

@@ -9,6 +9,7 @@
 #include "media/ResourceManager.h"
 #include "platform/core/Canvas.h"
 #include "platform/time/DrivenClock.h"
+#include "screens/UIManager.h"
 #include "support/FakeAssetSource.h"
 
 namespace qipan {
@@ -38,8 +39,14 @@ TEST(BootstrapTest, MakesTheRootsAndStartsOnTheFirstFrame) {
     EXPECT_TRUE(roots.app->CompletedStartupSteps().empty());
     clock.Step(1.0 / 60.0);
     scene.Update();
-    EXPECT_EQ(roots.app->CompletedStartupSteps().size(), 5U);
-    // No screen manager is connected: the start screen makes no choice.
+    EXPECT_THAT(
+        roots.app->CompletedStartupSteps(),
+        ElementsAre("SetTargetFrameRate", "MessageCenter.Initialize", "UIManager.Initialize",
+                    "InitGameState", "ChangeState(InitState)", "SetGlobalStateState(GlobalState)"));
+    // The screen manager has the layers; without templates the start screen
+    // is not built and makes no choice.
+    EXPECT_NE(UIManager::Instance().MiddleCanvas(), nullptr);
+    EXPECT_EQ(UIManager::Instance().MiddleCanvas(), scene.Find("/UIRoot/MiddleCanvas"));
     EXPECT_THAT(entered, ElementsAre("InitState", "GameState", "GlobalState"));
     // InitState preloaded the common sprite set through the resource manager.
     ASSERT_EQ(ResourceManager::Instance()->Atlases().size(), 1U);

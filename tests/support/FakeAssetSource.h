@@ -33,6 +33,12 @@ public:
         templates_[path] = std::shared_ptr<const platform::Object>(platform::Object::Create(name));
     }
 
+    // A template tree built by the test.
+    void AddTemplateTree(const std::string& path, std::unique_ptr<platform::Object> tree) {
+        std::lock_guard lock(mutex_);
+        templates_[path] = std::shared_ptr<const platform::Object>(std::move(tree));
+    }
+
     int Loads(const std::string& path) const {
         std::lock_guard lock(mutex_);
         auto it = loads_.find(path);
