@@ -40,9 +40,9 @@
 #include "engines/AIInterface.h"
 #include "engines/ChineseChessInterface.h"
 #include "platform/core/Object.h"
+#include "platform/core/RoutineRunner.h"
 #include "platform/core/Vector2Int.h"
 #include "platform/core/WeakRef.h"
-#include "platform/core/RoutineRunner.h"
 
 namespace qipan {
 

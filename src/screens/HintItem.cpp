@@ -4,8 +4,9 @@
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TweenRunner.h"
 #include "platform/time/Clock.h"
-#include "platform/time/TweenRunner.h"
+#include "platform/ui/Fade.h"
 
 namespace qipan {
 
@@ -113,14 +114,14 @@ void HintItem::SetInfo(const std::string& info, const std::string& iconName,
     for (platform::Graphic* graphic : {static_cast<platform::Graphic*>(Img_BG.Get()),
                                        static_cast<platform::Graphic*>(Txt_info.Get())}) {
         if (graphic != nullptr) {
-            tweens.Fade(*graphic, 1.0F, inAniTime);
+            platform::Fade(tweens, *graphic, 1.0F, inAniTime);
         }
     }
     if (second != nullptr && !second->GetText().empty()) {
-        tweens.Fade(*second, 1.0F, inAniTime);
+        platform::Fade(tweens, *second, 1.0F, inAniTime);
     }
     if (IconVisible()) {
-        tweens.Fade(*icon, 1.0F, inAniTime);
+        platform::Fade(tweens, *icon, 1.0F, inAniTime);
     }
 }
 
@@ -143,14 +144,14 @@ void HintItem::EndAnimation(HideCallBack callback) {
     for (platform::Graphic* graphic : {static_cast<platform::Graphic*>(Img_BG.Get()),
                                        static_cast<platform::Graphic*>(Txt_info.Get())}) {
         if (graphic != nullptr) {
-            tweens.Fade(*graphic, 0.0F, outAniTime);
+            platform::Fade(tweens, *graphic, 0.0F, outAniTime);
         }
     }
     if (platform::Text* second = Txt_info2.Get(); second != nullptr && !second->GetText().empty()) {
-        tweens.Fade(*second, 0.0F, outAniTime);
+        platform::Fade(tweens, *second, 0.0F, outAniTime);
     }
     if (IconVisible()) {
-        tweens.Fade(*Img_ItemIcon.Get(), 0.0F, outAniTime);
+        platform::Fade(tweens, *Img_ItemIcon.Get(), 0.0F, outAniTime);
     }
     platform::Transform& transform = GetObject().GetTransform();
     platform::Vector3 to = transform.LocalPosition();

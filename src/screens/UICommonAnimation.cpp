@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Fade.h"
 
 namespace qipan {
 
@@ -32,7 +33,7 @@ void UICommonAnimation::DoShowAnimation() {
     }
     fade_.Kill();
     group->SetAlpha(0.0F);
-    fade_ = tweens->Fade(*group, 1.0F, kFadeSeconds);
+    fade_ = platform::Fade(*tweens, *group, 1.0F, kFadeSeconds);
 }
 
 void UICommonAnimation::DoCloseAnimation(CloseCallback callback) {
@@ -46,7 +47,7 @@ void UICommonAnimation::DoCloseAnimation(CloseCallback callback) {
         return;
     }
     fade_.Kill();
-    fade_ = tweens->Fade(*group, 0.0F, kFadeSeconds);
+    fade_ = platform::Fade(*tweens, *group, 0.0F, kFadeSeconds);
     fade_.OnComplete([callback = std::move(callback)] {
         if (callback) {
             callback();

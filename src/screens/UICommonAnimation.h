@@ -4,8 +4,8 @@
 // stops the one running (without its completion). Main thread only.
 #pragma once
 
+#include "platform/core/TweenRunner.h"
 #include "platform/core/WeakRef.h"
-#include "platform/time/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "screens/UIBase.h"
 
