@@ -1,3 +1,7 @@
+// LogLevel: the scale of the diagnostics facility's masks. A message's
+// severity is its platform::LogType (platform/log/LogType.h), the one
+// severity type of the log; LevelOf() places each type on this scale, which
+// only MDebug's filters and its file lines use.
 #pragma once
 
 #include <cstdint>

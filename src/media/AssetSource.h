@@ -1,22 +1,19 @@
-// AssetSource: where ResourceManager takes packaged assets from, one call
-// per kind of asset. Each call loads the asset at that full path ("Image/a")
-// or returns null when there is none. Templates are object trees outside any
-// scene. Implementations decide how assets are stored and decoded.
+// AssetSource: where ResourceManager takes packaged assets from. Each load
+// returns the asset at that full path ("Image/a") or null when there is
+// none. The kinds are the platform store's (platform/assets/AssetKind.h),
+// plus the one kind of the media layer: animation clips. Templates are
+// object trees outside any scene. Implementations decide how assets are
+// stored and decoded.
 // Called on the main thread, and from a worker thread for ResourceManager's
 // asynchronous loads: implementations must allow that.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "media/AnimationClip.h"
-#include "platform/assets/AssetStore.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Object.h"
-#include "platform/graphics/FontAsset.h"
-#include "platform/graphics/Sprite.h"
-#include "platform/graphics/SpriteSet.h"
-#include "platform/graphics/Texture.h"
+#include "platform/assets/AssetKind.h"
 
 namespace qipan {
 
@@ -24,14 +21,21 @@ class AssetSource {
 public:
     virtual ~AssetSource() = default;
 
-    virtual std::shared_ptr<const platform::Object> LoadTemplate(const std::string& path) = 0;
-    virtual std::shared_ptr<const platform::Sprite> LoadSprite(const std::string& path) = 0;
-    virtual std::shared_ptr<const platform::Texture> LoadTexture(const std::string& path) = 0;
-    virtual std::shared_ptr<const platform::AudioClip> LoadAudioClip(const std::string& path) = 0;
-    virtual std::shared_ptr<const platform::FontAsset> LoadFont(const std::string& path) = 0;
-    virtual std::shared_ptr<const platform::Bytes> LoadBytes(const std::string& path) = 0;
-    virtual std::shared_ptr<const platform::SpriteSet> LoadSpriteSet(const std::string& path) = 0;
+    // An asset of a platform kind; when not null it holds a
+    // platform::AssetType<kind>.
+    virtual std::shared_ptr<const void> LoadKind(platform::AssetKind kind,
+                                                 const std::string& path) = 0;
     virtual std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path) = 0;
+
+    // Typed form: T is AnimationClip or the type of a platform kind.
+    template <class T>
+    std::shared_ptr<const T> Load(const std::string& path) {
+        if constexpr (std::is_same_v<T, AnimationClip>) {
+            return LoadAnimationClip(path);
+        } else {
+            return std::static_pointer_cast<const T>(LoadKind(platform::AssetKindOf<T>(), path));
+        }
+    }
 };
 
 }  // namespace qipan

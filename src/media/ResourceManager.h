@@ -19,7 +19,6 @@
 #include "app/frame/GlobalConst.h"
 #include "app/frame/Loom.h"
 #include "app/frame/MonoSingleton.h"
-#include "media/AssetKind.h"
 #include "media/AssetSource.h"
 #include "platform/core/WeakRef.h"
 #include "platform/log/Logger.h"
@@ -104,8 +103,7 @@ std::shared_ptr<const T> ResourceManager::Load(const std::string& path) {
         }
         return std::static_pointer_cast<const T>(it->second.asset);
     }
-    std::shared_ptr<const T> asset =
-        source_ != nullptr ? AssetKind<T>::Load(*source_, path) : nullptr;
+    std::shared_ptr<const T> asset = source_ != nullptr ? source_->Load<T>(path) : nullptr;
     if (asset != nullptr) {
         _loadeds.emplace(path, Cached{std::type_index(typeid(T)), asset});
     } else {
@@ -142,14 +140,12 @@ void ResourceManager::LoadAsync(const std::string& path,
     std::shared_ptr<AssetSource> source = source_;
     if (Loom::Current() == nullptr) {
         // No dispatcher to come back through: load here and finish at once.
-        FinishAsync<T>(path, source != nullptr ? AssetKind<T>::Load(*source, path) : nullptr,
-                       callback);
+        FinishAsync<T>(path, source != nullptr ? source->Load<T>(path) : nullptr, callback);
         return;
     }
     platform::WeakRef<ResourceManager> self(this);
     Loom::RunAsync([self, source, path, callback] {
-        std::shared_ptr<const T> asset =
-            source != nullptr ? AssetKind<T>::Load(*source, path) : nullptr;
+        std::shared_ptr<const T> asset = source != nullptr ? source->Load<T>(path) : nullptr;
         Loom::QueueOnMainThread([self, path, asset, callback] {
             if (ResourceManager* manager = self.Get()) {
                 manager->FinishAsync<T>(path, asset, callback);

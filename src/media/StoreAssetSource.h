@@ -22,13 +22,8 @@ public:
 
     platform::AssetStore& Store() const { return *store_; }
 
-    std::shared_ptr<const platform::Object> LoadTemplate(const std::string& path) override;
-    std::shared_ptr<const platform::Sprite> LoadSprite(const std::string& path) override;
-    std::shared_ptr<const platform::Texture> LoadTexture(const std::string& path) override;
-    std::shared_ptr<const platform::AudioClip> LoadAudioClip(const std::string& path) override;
-    std::shared_ptr<const platform::FontAsset> LoadFont(const std::string& path) override;
-    std::shared_ptr<const platform::Bytes> LoadBytes(const std::string& path) override;
-    std::shared_ptr<const platform::SpriteSet> LoadSpriteSet(const std::string& path) override;
+    std::shared_ptr<const void> LoadKind(platform::AssetKind kind,
+                                         const std::string& path) override;
     std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path) override;
 
 private:

@@ -45,29 +45,21 @@ public:
         return it == loads_.end() ? 0 : it->second;
     }
 
-    std::shared_ptr<const platform::Object> LoadTemplate(const std::string& path) override {
-        return Find(templates_, path);
-    }
-    std::shared_ptr<const platform::Sprite> LoadSprite(const std::string& path) override {
-        return Find(sprites_, path);
-    }
-    std::shared_ptr<const platform::Texture> LoadTexture(const std::string& path) override {
-        Count(path);
-        return nullptr;
-    }
-    std::shared_ptr<const platform::AudioClip> LoadAudioClip(const std::string& path) override {
-        Count(path);
-        return nullptr;
-    }
-    std::shared_ptr<const platform::FontAsset> LoadFont(const std::string& path) override {
-        Count(path);
-        return nullptr;
-    }
-    std::shared_ptr<const platform::Bytes> LoadBytes(const std::string& path) override {
-        return Find(bytes_, path);
-    }
-    std::shared_ptr<const platform::SpriteSet> LoadSpriteSet(const std::string& path) override {
-        return Find(atlases_, path);
+    std::shared_ptr<const void> LoadKind(platform::AssetKind kind,
+                                         const std::string& path) override {
+        switch (kind) {
+            case platform::AssetKind::Template:
+                return Find(templates_, path);
+            case platform::AssetKind::Sprite:
+                return Find(sprites_, path);
+            case platform::AssetKind::SpriteSet:
+                return Find(atlases_, path);
+            case platform::AssetKind::Bytes:
+                return Find(bytes_, path);
+            default:
+                Count(path);
+                return nullptr;
+        }
     }
     std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path) override {
         Count(path);

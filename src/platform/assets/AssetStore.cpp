@@ -20,23 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} * 1024 * 1024;
 
-std::vector<const char*> ExtensionsFor(AssetKind kind) {
-    switch (kind) {
-        case AssetKind::Template:
-        case AssetKind::SpriteSet:
-        case AssetKind::Font:
-            return {".json"};
-        case AssetKind::Texture:
-        case AssetKind::Sprite:
-            return {".png"};
-        case AssetKind::AudioClip:
-            return {".wav"};
-        case AssetKind::Bytes:
-            return {".bytes", ".json", ".txt"};
-    }
-    return {};
-}
-
 // A relative path that stays inside the root: no empty, "." or ".." segments.
 bool IsSafeRelative(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -158,7 +141,7 @@ std::optional<std::filesystem::path> AssetStore::Resolve(std::string_view path,
     if (IsFile(base)) {
         return base;
     }
-    for (const char* ext : ExtensionsFor(kind)) {
+    for (const std::string_view ext : AssetExtensions(kind)) {
         fs::path candidate = base;
         candidate += ext;
         if (IsFile(candidate)) {
@@ -208,6 +191,26 @@ std::optional<Bytes> AssetStore::ReadAsset(std::string_view path, AssetKind kind
     }
     file = *found;
     return ReadFile(file);
+}
+
+std::shared_ptr<const void> AssetStore::Load(AssetKind kind, std::string_view path) {
+    switch (kind) {
+        case AssetKind::Template:
+            return LoadTemplate(path);
+        case AssetKind::Texture:
+            return LoadTexture(path);
+        case AssetKind::Sprite:
+            return LoadSprite(path);
+        case AssetKind::SpriteSet:
+            return LoadSpriteSet(path);
+        case AssetKind::AudioClip:
+            return LoadAudioClip(path);
+        case AssetKind::Font:
+            return LoadFont(path);
+        case AssetKind::Bytes:
+            return LoadBytes(path);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<const Object> AssetStore::LoadTemplate(std::string_view path) {

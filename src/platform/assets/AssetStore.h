@@ -4,15 +4,15 @@
 // Paths are relative and extension-less as the app names them
 // ("Prefabs/UI/GameUI", "Image/bg", "Atlas/Common", "Sound/GameBgm",
 // "Font/Kai", "Config/GameConfig"); the store tries the path as given, then
-// the kind's extensions:
-//   Template   .json  (TemplateReader.h: JSON object tree -> Object tree)
-//   Texture    .png   (bytes + size from the PNG header)
-//   Sprite     .png   (whole texture; optional "<path>.sprite.json" sidecar
-//                      { "rect": [x, y, w, h], "border": [l, b, r, t] })
-//   SpriteSet  .json  (manifest, see SpriteSet.h)
-//   AudioClip  .wav   (bytes + length from the WAV header)
-//   Font       .json  ({ "family": "...", "file": "...", "style": "..." })
-//   Bytes      as given, .bytes, .json, .txt
+// the kind's extensions (AssetKind.h holds the list of kinds):
+//   Template   (TemplateReader.h: JSON object tree -> Object tree)
+//   Texture    (bytes + size from the PNG header)
+//   Sprite     (whole texture; optional "<path>.sprite.json" sidecar
+//               { "rect": [x, y, w, h], "border": [l, b, r, t] })
+//   SpriteSet  (manifest, see SpriteSet.h)
+//   AudioClip  (bytes + length from the WAV header)
+//   Font       ({ "family": "...", "file": "...", "style": "..." })
+//   Bytes      (the file's bytes)
 // A missing asset yields null quietly (the caller decides what to report).
 // A malformed one logs an error naming the path and the fault's position
 // and yields null. Paths that are absolute or climb out of the root ("..")
@@ -32,19 +32,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/AssetKind.h"
 #include "platform/assets/ComponentFactory.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Object.h"
-#include "platform/graphics/FontAsset.h"
-#include "platform/graphics/Sprite.h"
-#include "platform/graphics/SpriteSet.h"
-#include "platform/graphics/Texture.h"
 
 namespace qipan::platform {
-
-enum class AssetKind { Template, Texture, Sprite, SpriteSet, AudioClip, Font, Bytes };
-
-using Bytes = std::vector<std::uint8_t>;
 
 class AssetStore {
 public:
@@ -62,10 +53,13 @@ public:
     std::shared_ptr<const FontAsset> LoadFont(std::string_view path);
     std::shared_ptr<const Bytes> LoadBytes(std::string_view path);
 
-    // Generic form: T is Object (template), Texture, Sprite, SpriteSet,
-    // AudioClip, FontAsset or Bytes.
+    // Generic forms: T is the type of a kind (AssetKind.h); the untyped one
+    // holds an AssetType<kind>.
     template <class T>
-    std::shared_ptr<const T> Load(std::string_view path);
+    std::shared_ptr<const T> Load(std::string_view path) {
+        return std::static_pointer_cast<const T>(Load(AssetKindOf<T>(), path));
+    }
+    std::shared_ptr<const void> Load(AssetKind kind, std::string_view path);
 
     // The file an asset path names for a kind, if one exists.
     std::optional<std::filesystem::path> Resolve(std::string_view path, AssetKind kind) const;
@@ -94,25 +88,5 @@ private:
     std::size_t fileReads_ = 0;
     std::string lastError_;
 };
-
-template <class T>
-std::shared_ptr<const T> AssetStore::Load(std::string_view path) {
-    if constexpr (std::is_same_v<T, Object>) {
-        return LoadTemplate(path);
-    } else if constexpr (std::is_same_v<T, Texture>) {
-        return LoadTexture(path);
-    } else if constexpr (std::is_same_v<T, Sprite>) {
-        return LoadSprite(path);
-    } else if constexpr (std::is_same_v<T, SpriteSet>) {
-        return LoadSpriteSet(path);
-    } else if constexpr (std::is_same_v<T, AudioClip>) {
-        return LoadAudioClip(path);
-    } else if constexpr (std::is_same_v<T, FontAsset>) {
-        return LoadFont(path);
-    } else {
-        static_assert(std::is_same_v<T, Bytes>, "not an asset kind of the store");
-        return LoadBytes(path);
-    }
-}
 
 }  // namespace qipan::platform
