@@ -6,6 +6,7 @@
 // its object to the pool. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/frame/GameType.h"
@@ -47,6 +48,8 @@ public:
 
 private:
     std::shared_ptr<ChessInfo> mChessInfo;
+    // The running lift or lowering (0 when none).
+    std::uint64_t scaleTween_ = 0;
 };
 
 }  // namespace qipan

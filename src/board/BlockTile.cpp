@@ -1,0 +1,53 @@
+#include "board/BlockTile.h"
+
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/time/TweenRunner.h"
+
+namespace qipan {
+
+void BlockTile::SetData(std::shared_ptr<ChessInfo> info, const MapData& mapdata,
+                        GameType gameType) {
+    if (gameType != GameType::Gomoku && gameType != GameType::CnChess) {
+        return;
+    }
+    mChessInfo = std::move(info);
+    mMapData = mapdata;
+    platform::Transform& transform = GetTransform();
+    transform.SetLocalScale(mapdata.size);
+    transform.SetLocalPosition(mapdata.pos);
+    if (!GetObject().ActiveSelf()) {
+        GetObject().SetActive(true);
+    }
+}
+
+void BlockTile::IsFive(bool isFive) {
+    if (platform::Object* hit = GetObject().Find("hit")) {
+        hit->SetActive(isFive);
+    }
+}
+
+void BlockTile::CnChessUp(bool state) {
+    platform::Object* shadowUp = GetObject().Find("shadowUp");
+    if (shadowUp == nullptr) {
+        return;
+    }
+    platform::Transform& transform = GetTransform();
+    if (defScare == platform::Vector3::Zero()) {
+        defScare = transform.LocalScale();
+    }
+    const platform::Vector3 goal = state ? defScare * kLiftFactor : defScare;
+    const float seconds = state ? kLiftSeconds : kLowerSeconds;
+    if (platform::Scene* scene = GetObject().GetScene()) {
+        // Only the scale tween of an earlier lift or lowering stops; a move
+        // that runs meanwhile keeps going.
+        scene->Tweens().Kill(scaleTween_);
+        scaleTween_ = scene->Tweens().Scale(transform, goal, seconds).Id();
+    } else {
+        transform.SetLocalScale(goal);
+    }
+    shadowUp->SetActive(state);
+}
+
+}  // namespace qipan

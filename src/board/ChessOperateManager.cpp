@@ -1,0 +1,417 @@
+#include "board/ChessOperateManager.h"
+
+#include <string>
+
+#include "app/frame/GameData.h"
+#include "app/frame/GlobalConst.h"
+#include "board/GameDrawManager.h"
+#include "game/GameLogic.h"
+#include "media/GamePools.h"
+#include "media/HintService.h"
+#include "media/SoundService.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/input/HitProbe2D.h"
+#include "platform/input/ScreenCamera.h"
+#include "platform/log/Logger.h"
+#include "platform/time/TweenRunner.h"
+#include "platform/ui/Text.h"
+
+namespace qipan {
+namespace {
+
+void SetShown(const platform::WeakRef<platform::Object>& ref, bool shown) {
+    if (platform::Object* object = ref.Get()) {
+        object->SetActive(shown);
+    }
+}
+
+void ShowShadow(LevelTile* cell, bool shown) {
+    if (cell != nullptr) {
+        if (MapBGItem* bg = cell->mMapTileBg.Get()) {
+            bg->SetShadow(shown);
+        }
+    }
+}
+
+// Passes the Chinese chess turn with its sound.
+void PassTurn(GameLogic& logic) {
+    if (logic.mChessTurn == ChessType::White) {
+        SoundService::PlayerSound(GlobalConst::GAMETURNBLACK);
+        logic.mChessTurn = ChessType::Black;
+    } else if (logic.mChessTurn == ChessType::Black) {
+        SoundService::PlayerSound(GlobalConst::GAMETURNWHITE);
+        logic.mChessTurn = ChessType::White;
+    }
+}
+
+}  // namespace
+
+ChessOperateManager::ChessOperateManager(const ChessOperateManager& other)
+    : MonoSingleton<ChessOperateManager>(other),
+      PlayerChess(other.PlayerChess),
+      offsetPos(other.offsetPos) {}
+
+bool ChessOperateManager::CanInput() {
+    const GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return false;
+    }
+    const GameStage stage = logic->gameState.load();
+    if (stage == GameStage::Start || stage == GameStage::During) {
+        if (PlayerChess == ChessType::Watch) {
+            return false;
+        }
+        if (logic->mGameModel == GameModel::Double) {
+            return true;
+        }
+        return PlayerChess == logic->mChessTurn;
+    }
+    if (stage == GameStage::Wait) {
+        HintService::ShowConstStringHint(HintService::kWaitHint);
+    }
+    return false;
+}
+
+void ChessOperateManager::TrackPointer(const platform::PointerEvent& event) {
+    const platform::Vector2 canvas{event.x, event.y};
+    const platform::Scene* scene = GetObject().GetScene();
+    const platform::ScreenCamera* camera =
+        scene != nullptr ? platform::ScreenCamera::Find(*scene) : nullptr;
+    pointerScreen_ = camera != nullptr ? camera->CanvasToScreen(canvas) : canvas;
+}
+
+std::optional<platform::Vector3> ChessOperateManager::PointerOnFingerPlane() const {
+    const platform::Object* finger = FingerItem.Get();
+    const platform::Scene* scene = GetObject().GetScene();
+    if (finger == nullptr || scene == nullptr) {
+        return std::nullopt;
+    }
+    if (const platform::ScreenCamera* camera = platform::ScreenCamera::Find(*scene)) {
+        return camera->ScreenPointToWorldPointInPlane(pointerScreen_, finger->GetTransform());
+    }
+    return platform::Vector3{pointerScreen_.x, pointerScreen_.y,
+                             finger->GetTransform().Position().z};
+}
+
+void ChessOperateManager::OnPointerDown(LevelTile* tile) {
+    if (tile == nullptr || !CanInput()) {
+        return;
+    }
+    GameLogic* logic = GameLogic::Instance();
+    SoundService::PlayerSound(GlobalConst::GAMETURN);
+    SetTipPos(nullptr);
+    SetShown(ObjError, false);
+    SetShown(ObjSure, false);
+    SetShown(ObjCross, true);
+    if (platform::Object* choose = ChooseState.Get()) {
+        choose->SetActive(true);
+        choose->SetAsFirstSibling();
+    }
+    if (platform::Object* finger = FingerItem.Get()) {
+        finger->GetTransform().SetLocalPosition(tile->mMapData.pos);
+    }
+    // A new gesture starts from the pressed cell: the cell found under the
+    // marker in an earlier gesture must be found again when the marker
+    // returns to it.
+    _currentHintObj.Reset();
+
+    BlockTile* stone = tempChess.Get();
+    if (stone == nullptr) {
+        auto info = std::make_shared<ChessInfo>(logic->mChessTurn);
+        GameData* data = GameData::Instance();
+        const auto entry = static_cast<std::size_t>(info->type);
+        if (data != nullptr && entry < data->BlockTileItem.size() &&
+            data->BlockTileItem[entry] != nullptr) {
+            if (platform::Object* object =
+                    GamePools::Instance()->Spawn(*data->BlockTileItem[entry], &GetObject())) {
+                stone = object->GetComponent<BlockTile>();
+                if (stone == nullptr) {
+                    platform::Log::Error("Board: piece template " + object->Name() +
+                                         " has no BlockTile");
+                    GamePools::Instance()->Despawn(*object);
+                }
+            }
+        }
+        if (stone == nullptr) {
+            return;
+        }
+        tempChess = stone;
+        stone->SetData(std::move(info), tile->mMapData, logic->gameType);
+    } else {
+        stone->mMapData = tile->mMapData;
+        stone->GetTransform().SetPosition(tile->GetTransform().Position());
+    }
+    if (platform::Object* choose = ChooseState.Get()) {
+        choose->GetTransform().SetPosition(stone->GetTransform().Position());
+    }
+    if (const std::optional<platform::Vector3> point = PointerOnFingerPlane()) {
+        globalMousePos = *point;
+        pos_excursion = globalMousePos - FingerItem->GetTransform().Position();
+    }
+    stone->GetObject().SetActive(false);
+}
+
+void ChessOperateManager::OnDrag() {
+    if (!CanInput() || !tempChess) {
+        return;
+    }
+    platform::Object* finger = FingerItem.Get();
+    if (finger == nullptr) {
+        return;
+    }
+    if (const std::optional<platform::Vector3> point = PointerOnFingerPlane()) {
+        globalMousePos = *point;
+        platform::Transform& transform = finger->GetTransform();
+        transform.SetPosition(globalMousePos - pos_excursion);
+        transform.SetLocalPosition(transform.LocalPosition() + offsetPos);
+    }
+    GetHintItem(finger->GetTransform().Position());
+}
+
+bool ChessOperateManager::GetHintItem(platform::Vector3 pos) {
+    const platform::Scene* scene = GetObject().GetScene();
+    BlockTile* stone = tempChess.Get();
+    if (scene == nullptr || stone == nullptr) {
+        return false;
+    }
+    platform::Object* hit =
+        platform::HitProbe2D::Raycast(*scene, pos.XY(), {}, kProbeReach, kCellLayer);
+    if (hit == nullptr || hit == _currentHintObj.Get()) {
+        return false;
+    }
+    _currentHintObj = hit;
+    LevelTile* cell = hit->GetComponentInParent<LevelTile>();
+    if (cell == nullptr) {
+        return false;
+    }
+    stone->mMapData = cell->mMapData;
+    stone->GetTransform().SetPosition(cell->GetTransform().Position());
+    if (platform::Object* choose = ChooseState.Get()) {
+        choose->GetTransform().SetPosition(stone->GetTransform().Position());
+    }
+    return true;
+}
+
+void ChessOperateManager::OnPointerUp(LevelTile* tile) {
+    (void)tile;
+    if (!CanInput() || !tempChess) {
+        return;
+    }
+    BlockTile* stone = tempChess.Get();
+    const GameDrawManager* board = GameDrawManager::Instance();
+    const LevelTile* chosen =
+        board != nullptr ? board->GetLevelTileByIndex(stone->mMapData.IndexPos) : nullptr;
+    const bool empty = chosen != nullptr && !chosen->mBlockTile;
+    SetShown(ObjSure, empty);
+    SetShown(ObjError, !empty);
+    SetShown(ObjCross, false);
+    stone->GetObject().SetActive(false);
+}
+
+void ChessOperateManager::OnClickedSure() {
+    if (!CanInput() || !tempChess) {
+        return;
+    }
+    GameLogic* logic = GameLogic::Instance();
+    BlockTile* stone = tempChess.Get();
+    stone->GetObject().SetActive(true);
+    logic->gameState.store(GameStage::During);
+    logic->PutChess(stone->mMapData.IndexPos);
+    ClearData();
+}
+
+void ChessOperateManager::OnPointClicked(LevelTile* tile) {
+    (void)tile;
+    CanInput();
+}
+
+void ChessOperateManager::ClearData() {
+    if (BlockTile* stone = tempChess.Get()) {
+        if (GamePools* pools = GamePools::Instance()) {
+            pools->Despawn(stone->GetObject());
+        }
+    }
+    tempChess.Reset();
+    SetShown(ObjError, false);
+    SetShown(ObjSure, false);
+    SetShown(ObjCross, false);
+    SetTipPos(nullptr);
+}
+
+void ChessOperateManager::SetTipPos(platform::Object* target) {
+    platform::Object* tip = TipPos.Get();
+    if (tip == nullptr) {
+        return;
+    }
+    if (target != nullptr) {
+        tip->SetActive(true);
+        tip->GetTransform().SetPosition(target->GetTransform().Position());
+    } else if (tip->ActiveSelf()) {
+        tip->SetActive(false);
+    }
+}
+
+void ChessOperateManager::SetLevelTips(platform::Object* target) {
+    const platform::Object* tip = TipPos.Get();
+    if (target == nullptr || tip == nullptr) {
+        return;
+    }
+    ++tipsCount;
+    platform::Object* marker = nullptr;
+    if (TipLevelPosPool.size() < static_cast<std::size_t>(tipsCount)) {
+        marker = GamePools::Instance()->Spawn(*tip, &GetObject());
+        if (marker == nullptr) {
+            --tipsCount;
+            return;
+        }
+        if (marker->ChildCount() > 0) {
+            marker->Child(0)->SetActive(false);
+        }
+        if (marker->ChildCount() > 1) {
+            marker->Child(1)->SetActive(true);
+        }
+        TipLevelPosPool.emplace_back(marker);
+    } else {
+        marker = TipLevelPosPool[static_cast<std::size_t>(tipsCount - 1)].Get();
+        if (marker == nullptr) {
+            return;
+        }
+    }
+    if (marker->ChildCount() > 1) {
+        if (platform::Object* step = marker->Child(1)->Find("step")) {
+            if (auto* text = step->GetComponent<platform::Text>()) {
+                text->SetText(std::to_string(tipsCount));
+            }
+        }
+    }
+    marker->GetTransform().SetPosition(target->GetTransform().Position());
+    marker->GetTransform().SetLocalScale(platform::Vector3::One());
+    marker->SetActive(true);
+}
+
+void ChessOperateManager::ClearLevelTips() {
+    for (const platform::WeakRef<platform::Object>& ref : TipLevelPosPool) {
+        if (platform::Object* marker = ref.Get()) {
+            marker->SetActive(false);
+        }
+    }
+    tipsCount = 0;
+}
+
+void ChessOperateManager::OnCnPointerDown(CnChessLevelTile* tile) {
+    if (tile == nullptr || !CanInput()) {
+        return;
+    }
+    SetTipPos(nullptr);
+    SetShown(ObjError, false);
+    SetShown(ObjSure, false);
+    SetShown(ObjCross, true);
+    SetShown(ChooseState, false);
+    if (platform::Object* finger = FingerItem.Get()) {
+        finger->GetTransform().SetLocalPosition(tile->mMapData.pos);
+    }
+}
+
+void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
+    if (!CanInput()) {
+        return;
+    }
+    GameLogic* logic = GameLogic::Instance();
+    // Without a tapped cell there is no point to send, selected piece or not.
+    if (tile == nullptr || logic->autoPlay) {
+        return;
+    }
+    logic->gameState.store(GameStage::Wait);
+    const bool occupied = static_cast<bool>(tile->mBlockTile);
+    SetShown(ObjError, occupied);
+    SetShown(ObjSure, !occupied);
+    SetShown(ObjCross, false);
+
+    logic->ClickChess(tile->mMapData.IndexPos.x, tile->mMapData.IndexPos.y);
+    const bool canMove = logic->CanMove();
+    GameDrawManager* board = GameDrawManager::Instance();
+    board->ClearLegalPoint(false);
+
+    if (canMove) {
+        CnChessLevelTile* from = chooseChess.Get();
+        BlockTile* piece = from != nullptr ? from->mBlockTile.Get() : nullptr;
+        if (piece == nullptr) {
+            // The engine moved a piece this view did not lift: draw the
+            // engine's board again rather than leave the views behind.
+            platform::Log::Error("Board: the moved piece has no view; the board is redrawn");
+            logic->CnChessDrawBorder();
+            logic->gameState.store(GameStage::During);
+            logic->CreateLastPoint();
+            logic->SoleMessageType(canMove);
+            return;
+        }
+        piece->GetObject().SetAsLastSibling();
+        logic->cnChessTipsCount = -10000;
+        const platform::Vector3 goal = tile->GetTransform().Position();
+        platform::WeakRef<ChessOperateManager> self(this);
+        platform::WeakRef<CnChessLevelTile> tapped(tile);
+        platform::Scene* scene = piece->GetObject().GetScene();
+        if (scene == nullptr) {
+            piece->GetTransform().SetPosition(goal);
+            FinishCnMove(tile, canMove);
+            return;
+        }
+        scene->Tweens()
+            .Move(piece->GetTransform(), goal, kMoveSeconds)
+            .OnComplete([self, tapped, canMove] {
+                if (ChessOperateManager* input = self.Get()) {
+                    input->FinishCnMove(tapped.Get(), canMove);
+                }
+            });
+        return;
+    }
+
+    if (CnChessLevelTile* chosen = chooseChess.Get()) {
+        if (BlockTile* piece = chosen->mBlockTile.Get()) {
+            piece->CnChessUp(false);
+            ShowShadow(chosen, true);
+        }
+    }
+    const std::int32_t index = logic->Selected();
+    if (index != -1) {
+        auto* cell = dynamic_cast<CnChessLevelTile*>(board->GetLevelTileByIndex(index));
+        if (cell != nullptr) {
+            chooseChess = cell;
+            ShowShadow(cell, false);
+            if (BlockTile* piece = cell->mBlockTile.Get()) {
+                piece->CnChessUp(true);
+            }
+            SoundService::PlayerSound(GlobalConst::GAMETURN);
+        }
+    }
+    logic->gameState.store(GameStage::During);
+    logic->ShowAllLegalPoint();
+}
+
+void ChessOperateManager::FinishCnMove(CnChessLevelTile* tapped, bool canMove) {
+    GameLogic* logic = GameLogic::Instance();
+    CnChessLevelTile* from = chooseChess.Get();
+    BlockTile* piece = from != nullptr ? from->mBlockTile.Get() : nullptr;
+    if (logic == nullptr || tapped == nullptr) {
+        return;
+    }
+    if (piece != nullptr) {
+        piece->CnChessUp(false);
+    }
+    ShowShadow(tapped, true);
+    if (tapped->mBlockTile && tapped->mBlockTile.Get() != piece) {
+        tapped->SetInfo(nullptr);
+    }
+    tapped->mBlockTile = piece;
+    if (from != nullptr && from != tapped) {
+        from->mBlockTile.Reset();
+    }
+    PassTurn(*logic);
+    ++logic->playerStep;
+    logic->gameState.store(GameStage::During);
+    logic->CreateLastPoint();
+    logic->SoleMessageType(canMove);
+}
+
+}  // namespace qipan
