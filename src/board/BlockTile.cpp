@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
-#include "platform/time/TweenRunner.h"
+#include "platform/core/TweenRunner.h"
 
 namespace qipan {
 

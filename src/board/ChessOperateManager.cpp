@@ -14,7 +14,7 @@
 #include "platform/input/HitProbe2D.h"
 #include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
-#include "platform/time/TweenRunner.h"
+#include "platform/core/TweenRunner.h"
 #include "platform/ui/Text.h"
 
 namespace qipan {

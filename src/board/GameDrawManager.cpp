@@ -18,7 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
-#include "platform/time/TweenRunner.h"
+#include "platform/core/TweenRunner.h"
 #include "platform/ui/Image.h"
 
 namespace qipan {

@@ -4,7 +4,8 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
-#include "platform/time/TweenRunner.h"
+#include "platform/core/TweenRunner.h"
+#include "platform/ui/Fade.h"
 
 namespace qipan {
 
@@ -48,7 +49,7 @@ void MapBGItem::Fade(float alpha, float time) {
         return;
     }
     scene->Tweens().KillTarget(*image);
-    scene->Tweens().Fade(*image, alpha, time);
+    platform::Fade(scene->Tweens(), *image, alpha, time);
 }
 
 void MapBGItem::DoBlockIn(float time) {
