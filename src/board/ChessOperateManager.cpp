@@ -11,10 +11,10 @@
 #include "media/SoundService.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TweenRunner.h"
 #include "platform/input/HitProbe2D.h"
 #include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
-#include "platform/core/TweenRunner.h"
 #include "platform/ui/Text.h"
 
 namespace qipan {

@@ -16,9 +16,9 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TweenRunner.h"
 #include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
-#include "platform/core/TweenRunner.h"
 #include "platform/ui/Image.h"
 
 namespace qipan {
@@ -125,7 +125,8 @@ void GameDrawManager::UpdateGameType(const MessageContent& content) {
     }
     if (picture != nullptr) {
         platform::Object* child = ChessesBGChild.Get();
-        platform::Image* image = child != nullptr ? child->GetComponent<platform::Image>() : nullptr;
+        platform::Image* image =
+            child != nullptr ? child->GetComponent<platform::Image>() : nullptr;
         if (image != nullptr) {
             std::shared_ptr<const platform::Sprite> sprite;
             if (ResourceManager* resources = ResourceManager::Instance()) {
@@ -205,8 +206,8 @@ const std::map<std::int32_t, MapData>& GameDrawManager::UpdateMapData(std::int32
         const std::int32_t halfW = static_cast<std::int32_t>(screen.x) / 2;
         const std::int32_t halfH = static_cast<std::int32_t>(screen.y) / 2;
         const double left = centre.x - static_cast<double>(g) * (x - 1) * 0.5;
-        const double top =
-            centre.y + static_cast<double>(g) * (y - 1) * 0.5 + static_cast<double>(ChessBgOffSet.y);
+        const double top = centre.y + static_cast<double>(g) * (y - 1) * 0.5 +
+                           static_cast<double>(ChessBgOffSet.y);
         for (std::int32_t r = 0; r < y; ++r) {
             for (std::int32_t c = 0; c < x; ++c) {
                 MapData point;
@@ -294,9 +295,8 @@ void GameDrawManager::PlaceChessFrame() {
     const float ry = size.y * 100.0F / 58.5F;
     SetRectSize(ChessesBG.Get(), {rx * 556.0F, ry * 630.0F});
     SetRectSize(ChessesBGChild.Get(), {rx * 566.0F, ry * 670.0F});
-    const float ym = (left->GetTransform().LocalPosition().y +
-                      right->GetTransform().LocalPosition().y) *
-                     0.5F;
+    const float ym =
+        (left->GetTransform().LocalPosition().y + right->GetTransform().LocalPosition().y) * 0.5F;
     if (platform::Object* child = ChessesBGChild.Get()) {
         child->GetTransform().SetLocalPosition({0.0F, ym, 0.0F});
     }
@@ -307,8 +307,7 @@ void GameDrawManager::PlaceChessFrame() {
 
 void GameDrawManager::PlaceGomokuFrame() {
     const LevelTile* first = GetLevelTileByIndex(0);
-    const LevelTile* centre =
-        GetLevelTileByIndex(static_cast<std::int32_t>(mapList.size() / 2));
+    const LevelTile* centre = GetLevelTileByIndex(static_cast<std::int32_t>(mapList.size() / 2));
     if (first == nullptr || centre == nullptr) {
         return;
     }
@@ -334,7 +333,8 @@ LevelTile* GameDrawManager::GetLevelTileByIndex(std::int32_t idx) const {
 }
 
 LevelTile* GameDrawManager::GetLevelTileByIndex(platform::Vector2Int point) const {
-    const std::int32_t rowLength = levelVerticalNum % 2 != 0 ? levelVerticalNum : levelVerticalNum - 1;
+    const std::int32_t rowLength =
+        levelVerticalNum % 2 != 0 ? levelVerticalNum : levelVerticalNum - 1;
     return GetLevelTileByIndex(point.x + point.y * rowLength);
 }
 

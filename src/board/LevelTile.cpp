@@ -29,7 +29,8 @@ BlockTile* LevelTile::SpawnPiece(std::size_t entry) {
         platform::Log::Error("Board: no piece template for entry " + std::to_string(entry));
         return nullptr;
     }
-    platform::Object* object = pools->Spawn(*data->BlockTileItem[entry], data->BlockTileParent.Get());
+    platform::Object* object =
+        pools->Spawn(*data->BlockTileItem[entry], data->BlockTileParent.Get());
     if (object == nullptr) {
         return nullptr;
     }

@@ -76,8 +76,8 @@ std::vector<Object*> HitProbe2D::OverlapPointAll(const Scene& scene, Vector2 poi
     return hits;
 }
 
-Object* HitProbe2D::Raycast(const Scene& scene, Vector2 origin, Vector2 direction,
-                            float distance, std::string_view layer) {
+Object* HitProbe2D::Raycast(const Scene& scene, Vector2 origin, Vector2 direction, float distance,
+                            std::string_view layer) {
     const float length = direction.Length();
     if (length == 0.0F || distance <= 0.0F || !std::isfinite(distance)) {
         return OverlapPoint(scene, origin, layer);
