@@ -1,0 +1,40 @@
+#include "Catalog.h"
+
+#include <stdexcept>
+
+#include "BoardArt.h"
+#include "PieceArt.h"
+#include "StoneArt.h"
+#include "UiArt.h"
+
+namespace qipan::art {
+
+void Catalog::Add(SpriteSpec spec) {
+    if (spec.width <= 0 || spec.height <= 0) {
+        throw std::invalid_argument("picture " + spec.name + " has no size");
+    }
+    if (Find(spec.name) != nullptr) {
+        throw std::invalid_argument("picture " + spec.name + " is defined twice");
+    }
+    specs_.push_back(std::move(spec));
+}
+
+const SpriteSpec* Catalog::Find(const std::string& name) const {
+    for (const SpriteSpec& s : specs_) {
+        if (s.name == name) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+Catalog Catalog::Full() {
+    Catalog c;
+    BoardArt::AddTo(c);
+    StoneArt::AddTo(c);
+    PieceArt::AddTo(c);
+    UiArt::AddTo(c);
+    return c;
+}
+
+}  // namespace qipan::art

@@ -1,0 +1,26 @@
+// Catalog: every picture the generator makes, in the order they were added.
+// The painters of each family (boards, pieces, buttons, ...) add theirs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SpriteSpec.h"
+
+namespace qipan::art {
+
+class Catalog {
+public:
+    // Adds a picture; a second picture with the same name is an error.
+    void Add(SpriteSpec spec);
+    const std::vector<SpriteSpec>& Specs() const { return specs_; }
+    const SpriteSpec* Find(const std::string& name) const;
+
+    // The catalog with every family of pictures in it.
+    static Catalog Full();
+
+private:
+    std::vector<SpriteSpec> specs_;
+};
+
+}  // namespace qipan::art

@@ -1,0 +1,67 @@
+// qipan-art: draws every picture of the game into the runtime assets folder
+// (Image/, Texture/, Atlas/). Deterministic: the same build gives the same
+// bytes. Also lists the pictures and draws contact sheets for review.
+#include <chrono>
+#include <exception>
+#include <iostream>
+#include <thread>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "Catalog.h"
+#include "ContactSheet.h"
+#include "Generator.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the game's pictures into the runtime assets folder"};
+    std::string out;
+    std::string sheet;
+    std::string filter;
+    bool list = false;
+    int threads = static_cast<int>(std::max(1U, std::min(8U, std::thread::hardware_concurrency())));
+    int cell = 256;
+    app.add_option("--out", out, "runtime assets folder to write into");
+    app.add_option("--sheet", sheet, "also write a contact sheet PNG here");
+    app.add_option("--filter", filter, "contact sheet: only names containing this");
+    app.add_option("--cell", cell, "contact sheet: cell size in pixels")
+        ->check(CLI::Range(64, 2048));
+    app.add_option("--threads", threads, "drawing threads")->check(CLI::Range(1, 64));
+    app.add_flag("--list", list, "print every picture's name, size and sets");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        const auto start = std::chrono::steady_clock::now();
+        const qipan::art::Catalog catalog = qipan::art::Catalog::Full();
+        if (list) {
+            for (const auto& s : catalog.Specs()) {
+                std::string sets;
+                for (const auto& set : s.sets) {
+                    sets += " Atlas/" + set;
+                }
+                std::cout << fmt::format("{} {}x{}{}{}{}\n", s.name, s.width, s.height,
+                                         s.image ? " Image" : "", s.texture ? " Texture" : "",
+                                         sets);
+            }
+        }
+        if (!sheet.empty()) {
+            const auto pictures = qipan::art::Generator::RenderAll(catalog, threads);
+            qipan::art::ContactSheet::Write(catalog, pictures, sheet, filter, cell);
+        }
+        if (!out.empty()) {
+            const qipan::art::GeneratorReport r = qipan::art::Generator::Run(catalog, out, threads);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::cout << fmt::format("qipan-art: {} pictures, {} files, {:.1f} MB in {:.2f} s\n",
+                                     r.pictures, r.files, static_cast<double>(r.bytes) / 1e6,
+                                     seconds);
+        }
+        if (out.empty() && sheet.empty() && !list) {
+            std::cerr << "qipan-art: nothing to do (give --out, --sheet or --list)\n";
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "qipan-art: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
