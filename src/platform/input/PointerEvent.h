@@ -11,6 +11,7 @@ enum class PointerPhase {
     Press,    // button or finger went down
     Move,     // moved (pressed or not)
     Release,  // button or finger went up
+    Scroll,   // the mouse wheel turned over the point (scrollX, scrollY)
 };
 
 // The mouse reports as pointer MousePointerId; touch fingers use their own
@@ -27,6 +28,10 @@ struct PointerEvent {
     float y = 0.0F;
     // True while the button or finger is down (for Move events).
     bool pressed = false;
+    // Wheel steps for Scroll events: positive y away from the user (the
+    // content moves down), positive x to the right.
+    float scrollX = 0.0F;
+    float scrollY = 0.0F;
 };
 
 }  // namespace qipan::platform

@@ -1,6 +1,7 @@
 // Executes a DrawList on an SDL renderer: the canvas is letterboxed into
 // the renderer's output, bars black, items drawn in list order with their
-// tint and alpha. Keeps the textures of sprites and texts between frames.
+// tint, alpha, gradient and clip rectangle. Keeps the textures of sprites,
+// the layouts of texts and the textures of their runs between frames.
 #pragma once
 
 #include <map>
@@ -11,10 +12,12 @@
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace qipan::platform {
 
@@ -45,16 +48,43 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    struct LayoutEntry {
+        TextLayoutResult layout;
+        std::uint64_t lastFrame = 0;
+    };
+    // Pixel corners of a quad (top-left, top-right, bottom-right,
+    // bottom-left) and the vertical range of the gradient.
+    struct Quad {
+        float x0, y0, x1, y1;
+    };
+
+    void SetClip(const DrawItem& item);
     void DrawFill(const DrawItem& item);
     void DrawImage(const DrawItem& item);
+    void DrawSliced(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
+                    const SDL_Rect& dst);
+    void DrawTiled(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
+                   const SDL_Rect& dst);
+    void DrawFilled(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
+                    const SDL_Rect& dst, int texW, int texH);
+    void DrawRadial(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
+                    const SDL_Rect& dst, int texW, int texH);
+    // Copies `src` of the texture into `dst` in `color`, shaded by the item's
+    // gradient over the pixel rows gradTop..gradBottom.
+    void Blit(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src, const Quad& dst,
+              DrawColor color, float gradTop, float gradBottom, int texW, int texH);
     void DrawTextItem(const DrawItem& item);
-    TextEntry* TextTexture(const DrawItem& item, int pixelSize, int wrapWidth);
+    const TextLayoutResult& Layout(const DrawItem& item, int boxW, int boxH);
+    TextEntry* RunTexture(const DrawItem& item, const TextRun& run, const std::string& text);
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_{0, 0};
     FontCache fonts_;
     TextureCache textures_;
     std::map<TextKey, TextEntry> texts_;
+    std::map<std::string, LayoutEntry> layouts_;
+    PixelRect viewport_{0, 0, 0, 0};
+    bool clipped_ = false;
     std::uint64_t frame_ = 0;
 };
 

@@ -3,20 +3,64 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
 #include "platform/input/DrawOrder.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalGradient.h"
 
 namespace qipan::platform {
 namespace {
 
 DrawColor ColorOf(const Graphic& graphic) {
-    const Color c = graphic.GetColor();
-    return {c.r, c.g, c.b, std::clamp(graphic.EffectiveAlpha(), 0.0F, 1.0F)};
+    const Color c = graphic.DrawColor();
+    return {c.r, c.g, c.b, std::clamp(c.a, 0.0F, 1.0F)};
+}
+
+DrawColor ToDraw(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// Masks and gradients that apply to the graphic.
+void AddEffects(const Graphic& graphic, DrawItem& item) {
+    const Object& object = graphic.GetObject();
+    if (const std::optional<Rect> clip = RectMask::ClipRectOf(object)) {
+        item.clip = true;
+        item.clipX = clip->x;
+        item.clipY = clip->y;
+        item.clipW = clip->width;
+        item.clipH = clip->height;
+    }
+    if (const auto* gradient = object.GetComponent<VerticalGradient>();
+        gradient != nullptr && gradient->Enabled()) {
+        item.gradient = true;
+        item.gradientTop = ToDraw(gradient->Top());
+        item.gradientBottom = ToDraw(gradient->Bottom());
+    }
+}
+
+DrawImageMode ModeOf(const Image& image) {
+    if (image.Type() == ImageType::Tiled) {
+        return DrawImageMode::Tiled;
+    }
+    if (image.Type() != ImageType::Filled) {
+        return DrawImageMode::Simple;
+    }
+    switch (image.GetFillMethod()) {
+        case FillMethod::Horizontal:
+            return DrawImageMode::FillHorizontal;
+        case FillMethod::Vertical:
+            return DrawImageMode::FillVertical;
+        case FillMethod::Radial360:
+            return DrawImageMode::FillRadial;
+    }
+    return DrawImageMode::Simple;
 }
 
 void PlaceRect(const Object& object, DrawItem& item) {
@@ -50,6 +94,12 @@ void AddImage(const Image& image, DrawList& list) {
     item.kind = DrawKind::Image;
     item.color = ColorOf(image);
     PlaceRect(image.GetObject(), item);
+    AddEffects(image, item);
+    item.image.mode = ModeOf(image);
+    item.image.fillAmount = std::clamp(image.FillAmount(), 0.0F, 1.0F);
+    item.image.fillOrigin = image.FillOrigin();
+    item.image.fillClockwise = image.FillClockwise();
+    item.image.pixelsPerUnit = image.PixelsPerUnit();
     if (const auto& sprite = image.GetSprite(); sprite && sprite->texture) {
         const std::shared_ptr<const Texture>& texture = sprite->texture;
         // Shares the texture's ownership: the pixels live while it does.
@@ -70,7 +120,8 @@ void AddImage(const Image& image, DrawList& list) {
             static_cast<float>(sprite->rect.width > 0 ? sprite->rect.width : texture->width);
         const float spriteH =
             static_cast<float>(sprite->rect.height > 0 ? sprite->rect.height : texture->height);
-        if (image.PreserveAspect() && spriteW > 0.0F && spriteH > 0.0F && item.w > 0.0F &&
+        if (image.PreserveAspect() && image.Type() != ImageType::Sliced &&
+            image.Type() != ImageType::Tiled && spriteW > 0.0F && spriteH > 0.0F && item.w > 0.0F &&
             item.h > 0.0F) {
             const float scale = std::min(item.w / spriteW, item.h / spriteH);
             const float w = spriteW * scale;
@@ -85,14 +136,23 @@ void AddImage(const Image& image, DrawList& list) {
 }
 
 void AddText(const Text& text, DrawList& list) {
-    if (text.GetText().empty()) {
+    if (text.GetText().empty() && text.Caret() < 0) {
         return;
     }
     DrawItem item;
     item.kind = DrawKind::Text;
     item.color = ColorOf(text);
     PlaceRect(text.GetObject(), item);
-    item.text.text = text.RichText() ? StripRichText(text.GetText()) : text.GetText();
+    AddEffects(text, item);
+    item.text.text = text.GetText();
+    item.text.rich = text.RichText();
+    item.text.wrap = text.Wrap();
+    item.text.lineSpacing = text.LineSpacing();
+    item.text.bestFit = text.BestFit();
+    item.text.minSize = text.BestFitMinSize();
+    item.text.maxSize = text.BestFitMaxSize();
+    item.text.reveal = text.Reveal();
+    item.text.caret = text.Caret();
     item.text.family = text.Font();
     if (const auto& asset = text.GetFontAsset()) {
         item.text.file = asset->file;
@@ -124,29 +184,7 @@ void BuildDrawList(const Scene& scene, DrawList& list) {
 }
 
 std::string StripRichText(const std::string& text) {
-    static const char* const tags[] = {"b", "i", "color", "size", "material", "quad"};
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '<') {
-            const std::size_t close = text.find('>', i);
-            if (close != std::string::npos) {
-                std::string inner = text.substr(i + 1, close - i - 1);
-                if (!inner.empty() && inner[0] == '/') {
-                    inner.erase(0, 1);
-                }
-                const std::string name = inner.substr(0, inner.find('='));
-                if (std::find(std::begin(tags), std::end(tags), name) != std::end(tags)) {
-                    i = close + 1;
-                    continue;
-                }
-            }
-        }
-        out.push_back(text[i]);
-        ++i;
-    }
-    return out;
+    return StripTags(text);
 }
 
 }  // namespace qipan::platform

@@ -6,7 +6,7 @@
 namespace qipan::platform {
 
 float Graphic::EffectiveAlpha() const {
-    float alpha = color_.a;
+    float alpha = color_.a * tint_.a;
     for (const Object* o = &GetObject(); o != nullptr; o = o->Parent()) {
         if (const CanvasGroup* group = o->GetComponent<CanvasGroup>();
             group != nullptr && group->Enabled()) {
@@ -17,6 +17,10 @@ float Graphic::EffectiveAlpha() const {
         }
     }
     return alpha;
+}
+
+Color Graphic::DrawColor() const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, EffectiveAlpha()};
 }
 
 }  // namespace qipan::platform

@@ -1,5 +1,7 @@
 // Graphic: base of everything drawn in a canvas (Image, Text): a colour with
-// alpha and whether the pointer hit test sees it.
+// alpha and whether the pointer hit test sees it. The tint is a second
+// colour that controls (a button's press colour, a fade) multiply in, so the
+// graphic's own colour stays what the template or the screen set.
 // Ownership: a component of its object; others hold WeakRefs.
 #pragma once
 
@@ -14,10 +16,15 @@ public:
     void SetColor(Color color) { color_ = color; }
     float Alpha() const { return color_.a; }
     void SetAlpha(float alpha) { color_.a = alpha; }
+    Color Tint() const { return tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
+    // Colour times tint, the alpha as EffectiveAlpha().
+    Color DrawColor() const;
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
-    // Own alpha times the alpha of every CanvasGroup above (and on) the object.
+    // Own alpha times the tint's alpha and the alpha of every CanvasGroup
+    // above (and on) the object.
     float EffectiveAlpha() const;
 
 protected:
@@ -26,6 +33,7 @@ protected:
 
 private:
     Color color_;
+    Color tint_;
     bool raycastTarget_ = true;
 };
 

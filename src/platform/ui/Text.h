@@ -49,9 +49,32 @@ public:
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
     float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
-    // Rich-text tags such as <color=#ff0000> are interpreted by the renderer.
+    // Rich-text tags <color=#ff0000>, <b>, <i>, <size=30> are interpreted
+    // by the renderer (never drawn).
     bool RichText() const { return richText_; }
     void SetRichText(bool value) { richText_ = value; }
+    // Wrap lines at the rectangle's width (otherwise they run past it).
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool value) { wrap_ = value; }
+    // Best fit: the renderer draws at the largest size in min..max at which
+    // the text fits its rectangle.
+    bool BestFit() const { return bestFit_; }
+    void SetBestFit(bool value) { bestFit_ = value; }
+    int BestFitMinSize() const { return minSize_; }
+    int BestFitMaxSize() const { return maxSize_; }
+    void SetBestFitRange(int minSize, int maxSize) {
+        minSize_ = minSize < 1 ? 1 : minSize;
+        maxSize_ = maxSize < minSize_ ? minSize_ : maxSize;
+    }
+    // Characters shown (code points, tags not counted); the fractional part
+    // fades the next one in. Negative shows all (effects set it).
+    float Reveal() const { return reveal_; }
+    void SetReveal(float characters) { reveal_ = characters; }
+    // A text cursor before this character; negative for none (input fields).
+    int Caret() const { return caret_; }
+    void SetCaret(int index) { caret_ = index; }
+    // Code points of the text without rich-text tags.
+    int VisibleLength() const;
 
 private:
     std::string text_;
@@ -62,6 +85,12 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     float lineSpacing_ = 1.0F;
     bool richText_ = true;
+    bool wrap_ = true;
+    bool bestFit_ = false;
+    int minSize_ = 10;
+    int maxSize_ = 40;
+    float reveal_ = -1.0F;
+    int caret_ = -1;
 };
 
 }  // namespace qipan::platform

@@ -204,7 +204,9 @@ TEST_F(SceneDrawListTest, TextsBecomeTextItemsWithTheirAlignmentAndWithoutTags) 
     ASSERT_EQ(list.items.size(), 1U);
     const DrawItem& item = list.items[0];
     EXPECT_EQ(item.kind, DrawKind::Text);
-    EXPECT_EQ(item.text.text, "棋盘 Qipan");
+    // Tags stay for the renderer, which draws the spans in their styles.
+    EXPECT_EQ(item.text.text, "<color=#ff0000>棋盘</color> <b>Qipan</b>");
+    EXPECT_TRUE(item.text.rich);
     EXPECT_EQ(item.text.family, "WenQuanYi Micro Hei");
     EXPECT_EQ(item.text.size, 40);
     EXPECT_TRUE(item.text.bold);
