@@ -28,7 +28,7 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/WeakRef.h"
-#include "platform/input/PointerEvent.h"
+#include "platform/events/PointerEvent.h"
 
 namespace qipan {
 

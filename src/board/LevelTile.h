@@ -16,8 +16,8 @@
 #include "board/MapData.h"
 #include "platform/core/Component.h"
 #include "platform/core/WeakRef.h"
-#include "platform/input/PointerEvent.h"
-#include "platform/input/PointerHandler.h"
+#include "platform/events/PointerEvent.h"
+#include "platform/events/PointerHandler.h"
 
 namespace qipan {
 

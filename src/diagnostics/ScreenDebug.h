@@ -8,8 +8,8 @@
 #include "app/frame/MonoSingleton.h"
 #include "platform/core/Object.h"
 #include "platform/core/WeakRef.h"
-#include "platform/input/KeyHandler.h"
-#include "platform/input/PointerHandler.h"
+#include "platform/events/KeyHandler.h"
+#include "platform/events/PointerHandler.h"
 #include "platform/log/LogType.h"
 #include "platform/ui/Color.h"
 

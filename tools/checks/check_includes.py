@@ -49,13 +49,15 @@ FOLDER_LAYER = {
 
 # The platform folders, each with the folders directly below it. A folder may
 # include any folder reachable downward from it. From the bottom:
-#   log, time, audio, graphics (textures, sprites, font descriptors)
+#   log, time, audio, graphics (textures, sprites, font descriptors),
+#   events (pointer and key events, the handler interfaces)
 #   system, threads            -> log
 #   prefs                      -> log, system
 #   core (objects, scene, tweens, routines) -> time
-#   ui (graphics, texts, groups, fades)     -> core, graphics
+#   ui (graphics, texts, groups, fades, draw order, controls)
+#                              -> core, graphics, events
 #   assets (store, templates, component kinds) -> ui, audio, log
-#   input                      -> ui
+#   input (queues, routers)    -> ui, events
 #   headless                   -> input, log
 #   sdl                        -> assets, headless, system
 PLATFORM_BELOW = {
@@ -63,13 +65,14 @@ PLATFORM_BELOW = {
     "time": [],
     "audio": [],
     "graphics": [],
+    "events": [],
     "system": ["log"],
     "threads": ["log"],
     "prefs": ["log", "system"],
     "core": ["time"],
-    "ui": ["core", "graphics"],
+    "ui": ["core", "graphics", "events"],
     "assets": ["ui", "audio", "log"],
-    "input": ["ui"],
+    "input": ["ui", "events"],
     "headless": ["input", "log"],
     "sdl": ["assets", "headless", "system"],
 }

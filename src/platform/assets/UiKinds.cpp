@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentFactory.h"
+#include "platform/assets/ControlKinds.h"
 #include "platform/assets/JsonFields.h"
 #include "platform/core/Object.h"
 #include "platform/log/Logger.h"
@@ -65,7 +66,17 @@ Component* ReadImage(Object& o, JsonFields& f, TemplateContext& context) {
     ImageType type = ImageType::Simple;
     bool preserve = false;
     float fill = 1.0F;
+    FillMethod method = FillMethod::Horizontal;
+    int origin = 0;
+    bool clockwise = true;
+    float pixelsPerUnit = 1.0F;
     if (!ReadGraphic(*image, f) || !f.String("sprite", sprite) ||
+        !f.Enum("fillMethod", method,
+                {{"Horizontal", FillMethod::Horizontal},
+                 {"Vertical", FillMethod::Vertical},
+                 {"Radial360", FillMethod::Radial360}}) ||
+        !f.Int("fillOrigin", origin) || !f.Bool("fillClockwise", clockwise) ||
+        !f.Float("pixelsPerUnit", pixelsPerUnit) ||
         !f.Enum("imageType", type,
                 {{"Simple", ImageType::Simple},
                  {"Sliced", ImageType::Sliced},
@@ -80,6 +91,10 @@ Component* ReadImage(Object& o, JsonFields& f, TemplateContext& context) {
     image->SetType(type);
     image->SetPreserveAspect(preserve);
     image->SetFillAmount(fill);
+    image->SetFillMethod(method);
+    image->SetFillOrigin(origin);
+    image->SetFillClockwise(clockwise);
+    image->SetPixelsPerUnit(pixelsPerUnit);
     return o.AddComponent(std::move(image));
 }
 
@@ -92,6 +107,17 @@ Component* ReadText(Object& o, JsonFields& f, TemplateContext& context) {
     bool rich = text->RichText();
     TextAnchor alignment = text->Alignment();
     FontStyle style = text->Style();
+    bool wrap = text->Wrap();
+    bool bestFit = text->BestFit();
+    int minSize = text->BestFitMinSize();
+    int maxSize = text->BestFitMaxSize();
+    if (!f.Bool("wrap", wrap) || !f.Bool("bestFit", bestFit) || !f.Int("minSize", minSize) ||
+        !f.Int("maxSize", maxSize)) {
+        return nullptr;
+    }
+    text->SetWrap(wrap);
+    text->SetBestFit(bestFit);
+    text->SetBestFitRange(minSize, maxSize);
     if (!ReadGraphic(*text, f) || !f.String("text", content) || !f.String("font", font) ||
         !f.Int("fontSize", size) || !f.Float("lineSpacing", spacing) || !f.Bool("richText", rich) ||
         !f.Enum("alignment", alignment,
@@ -137,6 +163,7 @@ void RegisterUiKinds(ComponentFactory& factory) {
     factory.Register("CanvasGroup", ReadCanvasGroup);
     factory.Register("Image", ReadImage);
     factory.Register("Text", ReadText);
+    RegisterControlKinds(factory);
 }
 
 }  // namespace qipan::platform

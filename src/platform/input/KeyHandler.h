@@ -1,17 +1,5 @@
-// Implemented by components that react to keys. The KeyRouter hands every
-// key event to each active and enabled handler in the scene.
+// Moved to platform/events/ (below ui/, whose controls implement the
+// handlers); this header keeps older includes working.
 #pragma once
 
-#include "platform/input/KeyEvent.h"
-
-namespace qipan::platform {
-
-class KeyHandler {
-public:
-    virtual ~KeyHandler() = default;
-
-    virtual void OnKeyDown(const KeyEvent& event) { (void)event; }
-    virtual void OnKeyUp(const KeyEvent& event) { (void)event; }
-};
-
-}  // namespace qipan::platform
+#include "platform/events/KeyHandler.h"

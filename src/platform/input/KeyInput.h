@@ -1,8 +1,8 @@
 // The queue of key events between their source and the frame.
 #pragma once
 
+#include "platform/events/KeyEvent.h"
 #include "platform/input/InputQueue.h"
-#include "platform/input/KeyEvent.h"
 
 namespace qipan::platform {
 

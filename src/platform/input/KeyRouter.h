@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
-#include "platform/input/KeyHandler.h"
+#include "platform/events/KeyHandler.h"
 #include "platform/input/KeyInput.h"
 
 namespace qipan::platform {

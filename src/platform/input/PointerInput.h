@@ -1,8 +1,8 @@
 // The queue of pointer events between their source and the frame.
 #pragma once
 
+#include "platform/events/PointerEvent.h"
 #include "platform/input/InputQueue.h"
-#include "platform/input/PointerEvent.h"
 
 namespace qipan::platform {
 

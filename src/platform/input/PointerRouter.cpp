@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "platform/core/RectTransform.h"
-#include "platform/input/DrawOrder.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/RectMask.h"
 
 namespace qipan::platform {

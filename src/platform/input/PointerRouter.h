@@ -18,7 +18,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
-#include "platform/input/PointerHandler.h"
+#include "platform/events/PointerHandler.h"
 #include "platform/input/PointerInput.h"
 
 namespace qipan::platform {

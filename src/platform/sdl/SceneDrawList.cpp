@@ -8,7 +8,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
-#include "platform/input/DrawOrder.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RichText.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/input/KeyEvent.h"
+#include "platform/events/KeyEvent.h"
 #include "platform/input/PointerInput.h"
 #include "platform/sdl/DrawList.h"
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/input/KeyEvent.h"
-#include "platform/input/PointerEvent.h"
+#include "platform/events/KeyEvent.h"
+#include "platform/events/PointerEvent.h"
 #include "platform/sdl/WindowPointerMap.h"
 
 union SDL_Event;

@@ -2,9 +2,9 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
-#include "platform/input/DrawOrder.h"
 #include "platform/ui/BackKeyButton.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
 
 namespace qipan::platform {
 

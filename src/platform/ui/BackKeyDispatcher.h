@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/input/KeyHandler.h"
+#include "platform/events/KeyHandler.h"
 
 namespace qipan::platform {
 

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets/Sprite.h"
 #include "platform/core/Component.h"
 #include "platform/core/WeakRef.h"
-#include "platform/input/PointerHandler.h"
+#include "platform/events/PointerHandler.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/Color.h"
 
 namespace qipan::platform {

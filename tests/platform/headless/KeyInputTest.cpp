@@ -9,8 +9,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/events/KeyHandler.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "platform/input/KeyHandler.h"
 #include "platform/input/KeyRouter.h"
 #include "platform/time/DrivenClock.h"
 

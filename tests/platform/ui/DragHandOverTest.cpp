@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/PointerHandler.h"
+#include "platform/events/PointerHandler.h"
 #include "platform/ui/Button.h"
 #include "support/UiScene.h"
 

@@ -1,4 +1,4 @@
-#include "platform/input/DrawOrder.h"
+#include "platform/ui/DrawOrder.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-// Template readers of the interface controls (Button, Toggle, ToggleGroup,
+// Template kinds of the interface controls (Button, Toggle, ToggleGroup,
 // InputField, ScrollRect, Scrollbar, masks, effects). References to other
 // objects are paths from the control's object ("Viewport/Content",
 // "../Group"), resolved when the control first needs them, so they may name
@@ -9,6 +9,6 @@ namespace qipan::platform {
 
 class ComponentFactory;
 
-void RegisterControlReaders(ComponentFactory& factory);
+void RegisterControlKinds(ComponentFactory& factory);
 
 }  // namespace qipan::platform

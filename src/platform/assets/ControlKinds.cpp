@@ -1,4 +1,4 @@
-#include "platform/assets/ControlReaders.h"
+#include "platform/assets/ControlKinds.h"
 
 #include <string>
 
@@ -149,7 +149,7 @@ Component* ReadBackKeyDispatcher(Object& o, JsonFields&, TemplateContext&) {
 
 }  // namespace
 
-void RegisterControlReaders(ComponentFactory& factory) {
+void RegisterControlKinds(ComponentFactory& factory) {
     factory.Register("Button", ReadButton);
     factory.Register("Toggle", ReadToggle);
     factory.Register("ToggleGroup", ReadToggleGroup);
