@@ -49,7 +49,8 @@ const int kGomokuTargets[kChapters][kLevels] = {
     {6, 7, 7, 7, 7, 8, 8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 10, 11, 12}};
 
 // Takes out of `pool` the candidate nearest in length to `target` (longer
-// ones first on ties), the easiest to prove among those.
+// ones first on ties), the one with the fewest stones among those (a clear
+// board reads best), then the easiest to prove.
 bool TakeNearest(std::vector<GomokuCandidate>& pool, int target, GomokuCandidate& out) {
     int best = -1;
     for (int i = 0; i < static_cast<int>(pool.size()); ++i) {
@@ -61,7 +62,9 @@ bool TakeNearest(std::vector<GomokuCandidate>& pool, int target, GomokuCandidate
         const auto& b = pool[static_cast<std::size_t>(best)];
         const int dc = std::abs(c.moves - target) * 2 + (c.moves < target ? 1 : 0);
         const int db = std::abs(b.moves - target) * 2 + (b.moves < target ? 1 : 0);
-        if (dc < db || (dc == db && c.proofNodes < b.proofNodes)) {
+        const auto cs = c.stones.size();
+        const auto bs = b.stones.size();
+        if (dc < db || (dc == db && (cs < bs || (cs == bs && c.proofNodes < b.proofNodes)))) {
             best = i;
         }
     }
