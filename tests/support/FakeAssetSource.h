@@ -19,6 +19,22 @@ public:
         std::lock_guard lock(mutex_);
         sprites_[path] = sprite;
     }
+    // A sprite with a size (for native-size checks).
+    void AddSizedSprite(const std::string& path, const std::string& name, int width, int height) {
+        auto sprite = std::make_shared<platform::Sprite>();
+        sprite->name = name;
+        sprite->rect.width = width;
+        sprite->rect.height = height;
+        std::lock_guard lock(mutex_);
+        sprites_[path] = sprite;
+    }
+    void AddFont(const std::string& path, const std::string& family) {
+        auto font = std::make_shared<platform::FontAsset>();
+        font->path = path;
+        font->family = family;
+        std::lock_guard lock(mutex_);
+        fonts_[path] = font;
+    }
     void AddAtlas(const std::string& path, std::shared_ptr<const platform::SpriteSet> atlas) {
         std::lock_guard lock(mutex_);
         atlases_[path] = std::move(atlas);
@@ -56,6 +72,8 @@ public:
                 return Find(atlases_, path);
             case platform::AssetKind::Bytes:
                 return Find(bytes_, path);
+            case platform::AssetKind::Font:
+                return Find(fonts_, path);
             default:
                 Count(path);
                 return nullptr;
@@ -84,6 +102,7 @@ private:
     std::map<std::string, std::shared_ptr<const platform::Sprite>> sprites_;
     std::map<std::string, std::shared_ptr<const platform::SpriteSet>> atlases_;
     std::map<std::string, std::shared_ptr<const platform::Bytes>> bytes_;
+    std::map<std::string, std::shared_ptr<const platform::FontAsset>> fonts_;
     std::map<std::string, std::shared_ptr<const platform::Object>> templates_;
 };
 
