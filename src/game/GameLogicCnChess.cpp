@@ -143,7 +143,7 @@ void GameLogic::SoleMessageType(bool moved) {
 }
 
 void GameLogic::TakeBackCnChess() {
-    if (gameState == GameStage::Wait) {
+    if (gameState == GameStage::Wait || searchesRunning_ > 0) {
         ShowWaitHint();
         return;
     }

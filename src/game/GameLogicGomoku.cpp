@@ -158,11 +158,14 @@ std::int32_t GameLogic::GetStepByChessType(ChessType colour) const {
 }
 
 void GameLogic::TakeBackChess() {
-    if (gameState == GameStage::Wait) {
+    // While a search runs the engine is busy: nothing may be undone under it.
+    if (gameState == GameStage::Wait || searchesRunning_ > 0) {
         ShowWaitHint();
         return;
     }
     if (CanTakeBack()) {
+        // A computer reply scheduled for the stone taken back is void.
+        Scheduler::Instance().RemoveTimer(OnScheduler(this, &GameLogic::PutChessByAI));
         switch (mGameModel) {
             case qipan::GameModel::AI:
             case qipan::GameModel::Level:

@@ -1,0 +1,129 @@
+// The end codes of the Chinese chess engine after a move, through a stand-in
+// library that reports the code a test sets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/frame/GameResult.h"
+#include "app/frame/MessageID.h"
+#include "app/frame/OnScheduler.h"
+#include "app/frame/Scheduler.h"
+#include "engines/ChineseChessInterface.h"
+#include "game/GameLogic.h"
+#include "support/LogRecorder.h"
+#include "support/PlayTable.h"
+
+namespace qipan {
+namespace {
+
+using ChineseChessAIEngine::ChineseChessInterface;
+
+platform::NativeLibraries& FakeLibraries() {
+    static platform::NativeLibraries libraries(
+        {std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "bin" / "tests" / "fake-xq"});
+    return libraries;
+}
+
+void SetCode(int code) {
+    FakeLibraries().Function<void(int)>("XqEngine", "FakeSetMessageType")(code);
+}
+
+class EndCodeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto fake = std::make_shared<ChineseChessInterface>(EngineBinding(FakeLibraries()));
+        logic = table.Logic();
+        logic->gameType = GameType::CnChess;
+        logic->cnAI = fake.get();
+        logic->AI(fake);
+        logic->mGameModel = GameModel::AI;
+        logic->mPlayerChess = ChessType::White;
+        logic->mChessTurn = ChessType::Black;
+        logic->gameState = GameStage::During;
+    }
+    void TearDown() override { SetCode(0); }
+
+    bool ReplyScheduled() const {
+        return Scheduler::Instance().IsAddTimer(GameData::Instance()->AIPutTime, false,
+                                                OnScheduler(logic, &GameLogic::CreateAIPutChess));
+    }
+
+    test::PlayTable table{test::PlayTable::Options{.buildBoard = false}};
+    GameLogic* logic = nullptr;
+};
+
+struct EndCase {
+    int code;
+    GameResult result;
+    ChessType side;  // the third element; Watch stands for the player's colour where noted
+    bool playersColour;
+};
+
+TEST_F(EndCodeTest, EveryEndCodeAnnouncesItsResult) {
+    const EndCase cases[] = {
+        {1, GameResult::Win, ChessType::Watch, true},
+        {4, GameResult::Win, ChessType::Watch, true},
+        {2, GameResult::Lose, ChessType::Watch, true},
+        {3, GameResult::Lose, ChessType::Watch, true},
+        {5, GameResult::Draw, ChessType::Watch, false},
+        {6, GameResult::Draw, ChessType::Watch, false},
+        {7, GameResult::WhiteCatchLose, ChessType::Black, false},
+        {8, GameResult::RedCatchLose, ChessType::White, false},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        logic->gameState = GameStage::During;
+        logic->autoPlay = true;
+        table.Messages().Clear();
+        test::LogRecorder log;
+        SetCode(c.code);
+        logic->SoleMessageType(true);
+
+        EXPECT_EQ(logic->GameState(), GameStage::GotoEnd);
+        EXPECT_FALSE(logic->autoPlay);
+        EXPECT_TRUE(log.Has(platform::LogType::Error, "游戏结束码：" + std::to_string(c.code)));
+        const auto over = table.Messages().Of(MessageID::GAME_GAMEOVER);
+        ASSERT_EQ(over.size(), 1U);
+        ASSERT_EQ(over[0].size(), 3U);
+        EXPECT_EQ(std::any_cast<GameModel>(over[0][0]), GameModel::AI);
+        EXPECT_EQ(std::any_cast<GameResult>(over[0][1]), c.result);
+        EXPECT_EQ(std::any_cast<ChessType>(over[0][2]),
+                  c.playersColour ? ChessType::White : c.side);
+        const auto buttons = table.Messages().Of(MessageID::UI_GAME_BTN_HINT);
+        ASSERT_EQ(buttons.size(), 1U);
+        EXPECT_TRUE(std::any_cast<bool>(buttons[0].at(0)));
+        EXPECT_FALSE(ReplyScheduled());
+    }
+}
+
+TEST_F(EndCodeTest, TheComputerRepliesOnlyToAMoveWithCodeZeroOnItsTurn) {
+    SetCode(0);
+    logic->SoleMessageType(false);  // the tap moved nothing
+    EXPECT_FALSE(ReplyScheduled());
+    logic->mChessTurn = ChessType::White;  // the player's turn
+    logic->SoleMessageType(true);
+    EXPECT_FALSE(ReplyScheduled());
+    logic->mChessTurn = ChessType::Black;
+    logic->mGameModel = GameModel::Double;
+    logic->SoleMessageType(true);
+    EXPECT_FALSE(ReplyScheduled());
+    logic->mGameModel = GameModel::AI;
+    test::LogRecorder log;
+    logic->SoleMessageType(true);
+    EXPECT_TRUE(ReplyScheduled());
+    EXPECT_TRUE(log.Has(platform::LogType::Message, "现在的棋局为：fake"));
+    EXPECT_TRUE(table.Messages().Of(MessageID::GAME_GAMEOVER).empty());
+    EXPECT_EQ(logic->GameState(), GameStage::During);
+}
+
+TEST_F(EndCodeTest, AnUnknownCodeEndsNothing) {
+    SetCode(9);
+    logic->SoleMessageType(true);
+    EXPECT_TRUE(table.Messages().Of(MessageID::GAME_GAMEOVER).empty());
+    EXPECT_EQ(logic->GameState(), GameStage::During);
+    EXPECT_TRUE(ReplyScheduled());
+}
+
+}  // namespace
+}  // namespace qipan
