@@ -71,6 +71,35 @@ private:
     bool CheckStop();
     int FallbackMove();
     bool RootWinByThreat(Color s, int& move);
+
+    // The root's candidates, best first once an iteration completed, with
+    // the scores of the last complete iteration.
+    struct RootMoves {
+        std::array<int16_t, 2 * kBoardCells> moves{};
+        std::array<int, 2 * kBoardCells> scores{};
+        int count = 0;
+    };
+    // Think's steps (SearchRoot.cpp, SearchDeepening.cpp, SearchWeakening.cpp,
+    // ForcedWinGuard.cpp).
+    void BeginThink(const SearchLimits& limits);
+    // A move found without the alpha-beta search: the first stone, a five,
+    // the block of the opponent's five, or a forced win by fours or threes.
+    bool RootShortcut(SearchResult& result);
+    // Iterative deepening over the root's candidates; true when the last
+    // iteration searched them all.
+    bool Deepen(RootMoves& root, SearchResult& result);
+    // One iteration at `depth`; `scores` receives each searched move's score.
+    // Returns how many moves were searched before a stop.
+    int SearchRootIteration(int depth, const RootMoves& root, bool fullWindow,
+                            std::array<int, 2 * kBoardCells>& scores, int& best, int& bestMove);
+    // Weak levels: noise on the root scores and the occasional casual move.
+    void Weaken(const RootMoves& root, bool lastComplete, SearchResult& result,
+                std::mt19937_64& rng);
+    // Prefers a move after which the opponent has no forced win by fours
+    // (and, when the level asks, by threes).
+    void GuardAgainstForcedWins(const RootMoves& root, SearchResult& result);
+    // A legal move in the result (the fallback otherwise) and the counters.
+    SearchResult Finish(SearchResult result);
     // The side to move wins by fours within the leaf's small VCF budget.
     bool LeafVcf();
 
@@ -83,6 +112,9 @@ private:
     bool timed_ = false;
     int iterationDepth_ = 0;
     std::chrono::steady_clock::time_point deadline_{};
+    // The whole move's time: the last checks of the opponent's threats may
+    // use what the alpha-beta search (stopped at deadline_) left.
+    std::chrono::steady_clock::time_point hardDeadline_{};
     std::array<std::array<int16_t, 2 * kBoardCells>, kMaxPly + 2> moves_{};
     std::array<int, kCellCount> history_{};
 };
