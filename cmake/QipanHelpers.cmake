@@ -30,11 +30,11 @@ function(qipan_add_subdirectories)
   endforeach()
 endfunction()
 
-find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # qipan_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable, registered with CTest test by test.
+# One GoogleTest executable, registered with CTest test by test. GoogleTest
+# itself is looked for in tests/CMakeLists.txt, the only place tests are made.
 function(qipan_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

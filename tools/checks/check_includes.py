@@ -117,24 +117,26 @@ def check_platform_include(rel, number, target, reach, problems):
     if (first in FOLDER_LAYER and first != "platform") or target.startswith("app/"):
         problems.append(f"src/{rel}:{number}: includes \"{target}\" of the application; "
                         "src/platform/ is the lowest layer and knows no application folder")
-        return
+        return True
     if first != "platform" or target.count("/") < 2:
-        return
+        return False
     own = rel.split("/")[1] if rel.count("/") >= 2 else None
     theirs = target.split("/")[1]
     if own is None:
-        return
+        return False
     if own not in reach:
         problems.append(f"src/{rel}:{number}: the platform folder \"{own}\" is not in the "
                         "folder table of tools/checks/check_includes.py (PLATFORM_BELOW)")
-        return
+        return True
     if theirs not in reach:
         problems.append(f"src/{rel}:{number}: includes \"{target}\" of the platform folder "
                         f"\"{theirs}\", which the folder table does not name")
-        return
+        return True
     if theirs not in reach[own]:
         problems.append(f"src/{rel}:{number}: includes \"{target}\": platform/{theirs} is not "
                         f"below platform/{own} in the platform folder order")
+        return True
+    return False
 
 
 def check_src(root: pathlib.Path, problems: list):
@@ -152,8 +154,8 @@ def check_src(root: pathlib.Path, problems: list):
             if not match:
                 continue
             target = match.group(1)
-            if own == "platform":
-                check_platform_include(rel, number, target, reach, problems)
+            if own == "platform" and check_platform_include(rel, number, target, reach, problems):
+                continue
             if not (src / target).exists():
                 # A file beside the includer, or a generated header.
                 continue
