@@ -3,7 +3,9 @@
 #include "app/Main.h"
 #include "app/ScreenStartup.h"
 #include "app/frame/Loom.h"
+#include "board/BoardKinds.h"
 #include "media/ResourceManager.h"
+#include "media/StoreAssetSource.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
 #include "screens/UIManager.h"
@@ -22,6 +24,10 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets) 
 
     roots.app = roots.main->AddComponent<Main>();
     ConnectScreens(*roots.app);
+    // The board's component types, for its templates.
+    if (auto* store = dynamic_cast<StoreAssetSource*>(assets.get())) {
+        BoardKinds::Register(store->Store().Factory());
+    }
     if (ResourceManager* resources = ResourceManager::Instance()) {
         resources->SetAssetSource(std::move(assets));
     }

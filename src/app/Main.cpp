@@ -8,6 +8,7 @@
 #include "app/frame/MessageCenter.h"
 #include "app/frame/Scheduler.h"
 #include "app/frame/SingletonRoot.h"
+#include "board/GameDrawManager.h"
 #include "platform/core/Scene.h"
 #include "platform/time/Clock.h"
 
@@ -17,8 +18,9 @@ Main::Main() : startupSteps_(DefaultStartupSteps()) {}
 
 // The order of start-up. Services of later parts take their place here:
 // the configuration tables (after the frame rate), the sound players, then
-// after the message registry the screen manager, the board's registration,
-// the ad manager and the privacy notice, before the states are registered.
+// after the message registry the screen manager (the screens insert it),
+// the board's registration, the ad manager and the privacy notice, before
+// the states are registered.
 std::vector<Main::StartupStep> Main::DefaultStartupSteps() {
     return {
         {"SetTargetFrameRate",
@@ -28,6 +30,12 @@ std::vector<Main::StartupStep> Main::DefaultStartupSteps() {
              }
          }},
         {"MessageCenter.Initialize", [](Main&) { MessageCenter::Instance().Initialize(); }},
+        {"GameDrawManager.Initialize",
+         [](Main&) {
+             if (GameDrawManager* board = GameDrawManager::Instance()) {
+                 board->Initialize();
+             }
+         }},
         {"InitGameState", [](Main& main) { main.InitGameState(); }},
         {"ChangeState(InitState)", [](Main& main) { main.ChangeState(InitState::StateName); }},
         {"SetGlobalStateState(GlobalState)",

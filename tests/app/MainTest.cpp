@@ -60,13 +60,14 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrderOnTheFirstFrame) {
     EXPECT_TRUE(main->CompletedStartupSteps().empty());
     clock.SetTargetFrameRate(30);
     Frame();
-    EXPECT_THAT(main->CompletedStartupSteps(),
-                ElementsAre("SetTargetFrameRate", "MessageCenter.Initialize", "InitGameState",
-                            "ChangeState(InitState)", "SetGlobalStateState(GlobalState)"));
+    EXPECT_THAT(
+        main->CompletedStartupSteps(),
+        ElementsAre("SetTargetFrameRate", "MessageCenter.Initialize", "GameDrawManager.Initialize",
+                    "InitGameState", "ChangeState(InitState)", "SetGlobalStateState(GlobalState)"));
     EXPECT_EQ(clock.TargetFrameRate(), 60);
     EXPECT_TRUE(MessageCenter::Instance().IsInitialized());
     main->Initialize();  // once only
-    EXPECT_EQ(main->CompletedStartupSteps().size(), 5U);
+    EXPECT_EQ(main->CompletedStartupSteps().size(), 6U);
 }
 
 TEST_F(MainTest, StartUpEndsIdleOnTheChineseChessMenu) {

@@ -14,8 +14,7 @@ namespace {
 class HitProbe2DTest : public ::testing::Test {
 protected:
     // A 100 x 100 area centred at (x, y) under the board, scaled by `scale`.
-    Object* Area(const char* name, float x, float y, const char* layer = "UI",
-                 float scale = 1.0F) {
+    Object* Area(const char* name, float x, float y, const char* layer = "UI", float scale = 1.0F) {
         Object* object = board->CreateChild(name);
         object->GetTransform().SetLocalPosition({x, y, 0});
         object->GetTransform().SetLocalScale({scale, scale, 1});

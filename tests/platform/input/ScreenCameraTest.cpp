@@ -18,11 +18,11 @@ struct LetterboxCase {
 
 TEST(ScreenCamera, LetterboxesTheDesignCanvas) {
     const LetterboxCase cases[] = {
-        {{720, 1280}, 1.0F, {0, 0}},        // the design size
-        {{1080, 1920}, 1.5F, {0, 0}},       // same aspect, larger
-        {{1280, 1280}, 1.0F, {280, 0}},     // wider: bars left and right
-        {{720, 1600}, 1.0F, {0, 160}},      // taller: bars above and below
-        {{360, 1000}, 0.5F, {0, 180}},      // smaller and taller
+        {{720, 1280}, 1.0F, {0, 0}},     // the design size
+        {{1080, 1920}, 1.5F, {0, 0}},    // same aspect, larger
+        {{1280, 1280}, 1.0F, {280, 0}},  // wider: bars left and right
+        {{720, 1600}, 1.0F, {0, 160}},   // taller: bars above and below
+        {{360, 1000}, 0.5F, {0, 180}},   // smaller and taller
     };
     for (const LetterboxCase& c : cases) {
         ScreenCamera camera;
