@@ -2,8 +2,14 @@
 
 #include <stdexcept>
 
+#include "BackgroundArt.h"
 #include "BoardArt.h"
+#include "IconArt.h"
+#include "LabelArt.h"
+#include "LevelArt.h"
+#include "MarkerArt.h"
 #include "PieceArt.h"
+#include "ResultArt.h"
 #include "StoneArt.h"
 #include "UiArt.h"
 
@@ -32,8 +38,14 @@ Catalog Catalog::Full() {
     Catalog c;
     BoardArt::AddTo(c);
     StoneArt::AddTo(c);
+    MarkerArt::AddTo(c);
     PieceArt::AddTo(c);
     UiArt::AddTo(c);
+    IconArt::AddTo(c);
+    LabelArt::AddTo(c);
+    ResultArt::AddTo(c);
+    LevelArt::AddTo(c);
+    BackgroundArt::AddTo(c);
     return c;
 }
 

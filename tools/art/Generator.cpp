@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <map>
@@ -35,16 +36,15 @@ std::unique_ptr<Surface> Generator::Render(const SpriteSpec& spec) {
     return surface;
 }
 
-std::vector<std::unique_ptr<Surface>> Generator::RenderAll(const Catalog& catalog, int threads) {
-    const auto& specs = catalog.Specs();
-    std::vector<std::unique_ptr<Surface>> out(specs.size());
+void Generator::ForEach(std::size_t count, int threads,
+                        const std::function<void(std::size_t)>& job) {
     std::atomic<std::size_t> next{0};
     std::exception_ptr failure;
     std::mutex failureLock;
     auto work = [&] {
-        for (std::size_t i = next++; i < specs.size(); i = next++) {
+        for (std::size_t i = next++; i < count; i = next++) {
             try {
-                out[i] = Render(specs[i]);
+                job(i);
             } catch (...) {
                 const std::lock_guard<std::mutex> lock(failureLock);
                 failure = std::current_exception();
@@ -62,6 +62,20 @@ std::vector<std::unique_ptr<Surface>> Generator::RenderAll(const Catalog& catalo
     if (failure) {
         std::rethrow_exception(failure);
     }
+}
+
+std::vector<std::unique_ptr<Surface>> Generator::RenderAll(const Catalog& catalog, int threads) {
+    const auto& specs = catalog.Specs();
+    std::vector<std::unique_ptr<Surface>> out(specs.size());
+    // The largest pictures first, so that no thread is left with one at the end.
+    std::vector<std::size_t> order(specs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return specs[a].width * specs[a].height > specs[b].width * specs[b].height;
+    });
+    ForEach(specs.size(), threads, [&](std::size_t k) { out[order[k]] = Render(specs[order[k]]); });
     return out;
 }
 
@@ -69,13 +83,18 @@ GeneratorReport Generator::Run(const Catalog& catalog, const std::filesystem::pa
                                int threads) {
     const auto& specs = catalog.Specs();
     const std::vector<std::unique_ptr<Surface>> pictures = RenderAll(catalog, threads);
+    std::vector<std::vector<std::uint8_t>> pngs(specs.size());
+    ForEach(specs.size(), threads, [&](std::size_t i) {
+        if (specs[i].image || specs[i].texture) {
+            pngs[i] = pictures[i]->EncodePng();
+        }
+    });
     AssetWriter writer(root);
     std::map<std::string, std::vector<PackInput>> sets;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         const SpriteSpec& spec = specs[i];
         const Surface& pixels = *pictures[i];
-        const std::vector<std::uint8_t> png =
-            (spec.image || spec.texture) ? pixels.EncodePng() : std::vector<std::uint8_t>{};
+        const std::vector<std::uint8_t>& png = pngs[i];
         if (spec.image) {
             writer.Write("Image/" + spec.name + ".png", png);
             if (spec.border.Any()) {
@@ -90,22 +109,30 @@ GeneratorReport Generator::Run(const Catalog& catalog, const std::filesystem::pa
             sets[set].push_back({spec.name, &pixels, spec.border});
         }
     }
-    for (auto& [set, inputs] : sets) {
-        AtlasPacker packer;
-        packer.Pack(std::move(inputs));
+    // Each set is packed and its pages encoded on its own thread.
+    std::vector<std::pair<std::string, std::vector<PackInput>>> setList(sets.begin(), sets.end());
+    std::vector<AtlasPacker> packers(setList.size());
+    std::vector<std::vector<std::vector<std::uint8_t>>> pages(setList.size());
+    ForEach(setList.size(), threads, [&](std::size_t k) {
+        packers[k].Pack(std::move(setList[k].second));
+        for (const auto& page : packers[k].Pages()) {
+            pages[k].push_back(page->EncodePng());
+        }
+    });
+    for (std::size_t k = 0; k < setList.size(); ++k) {
+        const std::string& set = setList[k].first;
         nlohmann::json list = nlohmann::json::array();
-        for (const PackedSprite& s : packer.Sprites()) {
-            nlohmann::json entry = {{"name", s.name},
-                                    {"file", set + "_" + std::to_string(s.page) + ".png"},
-                                    {"rect", {s.x, s.y, s.width, s.height}}};
-            if (s.border.Any()) {
-                entry["border"] = BorderJson(s.border);
+        for (const PackedSprite& sp : packers[k].Sprites()) {
+            nlohmann::json entry = {{"name", sp.name},
+                                    {"file", set + "_" + std::to_string(sp.page) + ".png"},
+                                    {"rect", {sp.x, sp.y, sp.width, sp.height}}};
+            if (sp.border.Any()) {
+                entry["border"] = BorderJson(sp.border);
             }
             list.push_back(std::move(entry));
         }
-        for (std::size_t p = 0; p < packer.Pages().size(); ++p) {
-            writer.Write("Atlas/" + set + "_" + std::to_string(p) + ".png",
-                         packer.Pages()[p]->EncodePng());
+        for (std::size_t p = 0; p < pages[k].size(); ++p) {
+            writer.Write("Atlas/" + set + "_" + std::to_string(p) + ".png", pages[k][p]);
         }
         writer.Write("Atlas/" + set + ".json", nlohmann::json{{"sprites", list}}.dump(1) + "\n");
     }

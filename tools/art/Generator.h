@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     // Renders and writes everything under `root`.
     static GeneratorReport Run(const Catalog& catalog, const std::filesystem::path& root,
                                int threads);
+
+private:
+    // Runs job(0) ... job(count - 1) on `threads` threads; rethrows a failure.
+    static void ForEach(std::size_t count, int threads,
+                        const std::function<void(std::size_t)>& job);
 };
 
 }  // namespace qipan::art

@@ -13,17 +13,18 @@ namespace qipan::art {
 namespace {
 
 struct PieceFace {
-    const char* code;
+    const char* name;
     const char* glyph;
     bool red;
 };
 
+// Sprite names as the piece templates use them.
 constexpr PieceFace kFaces[] = {
-    {"R_Shuai", "帅", true},  {"R_Shi", "仕", true},    {"R_Xiang", "相", true},
-    {"R_Ma", "马", true},     {"R_Che", "车", true},    {"R_Pao", "炮", true},
-    {"R_Bing", "兵", true},   {"B_Shuai", "将", false}, {"B_Shi", "士", false},
-    {"B_Xiang", "象", false}, {"B_Ma", "马", false},    {"B_Che", "车", false},
-    {"B_Pao", "炮", false},   {"B_Bing", "卒", false},
+    {"xq_r_shuai", "帅", true},  {"xq_r_shi", "仕", true},    {"xq_r_xiang", "相", true},
+    {"xq_r_ma", "马", true},     {"xq_r_che", "车", true},    {"xq_r_pao", "炮", true},
+    {"xq_r_bing", "兵", true},   {"xq_b_shuai", "将", false}, {"xq_b_shi", "士", false},
+    {"xq_b_xiang", "象", false}, {"xq_b_ma", "马", false},    {"xq_b_che", "车", false},
+    {"xq_b_pao", "炮", false},   {"xq_b_bing", "卒", false},
 };
 
 // Fills the current path three times so that it reads as cut into the
@@ -58,22 +59,9 @@ void RingPath(cairo_t* cr, double cx, double cy, double r, double width) {
 
 }  // namespace
 
-std::string PieceArt::SpriteName(const std::string& code) {
-    return "xq_qizi_" + code;
-}
-
 void PieceArt::PaintPiece(cairo_t* cr, double cx, double cy, double r, const std::string& glyph,
                           bool red, std::uint64_t seed) {
     const double thick = r * 0.085;
-    // Contact shadow under the disc's side.
-    Shapes::Circle(cr, cx, cy + thick + r * 0.04, r * 1.03);
-    cairo_pattern_t* shadow = cairo_pattern_create_radial(cx, cy + thick + r * 0.04, r * 0.75, cx,
-                                                          cy + thick + r * 0.04, r * 1.03);
-    cairo_pattern_add_color_stop_rgba(shadow, 0.0, 0.1, 0.05, 0.0, 0.5);
-    cairo_pattern_add_color_stop_rgba(shadow, 1.0, 0.1, 0.05, 0.0, 0.0);
-    cairo_set_source(cr, shadow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shadow);
     // The disc's side, seen below the top face.
     Shapes::Circle(cr, cx, cy + thick, r);
     Shapes::FillVertical(cr, cy, cy + r + thick, palette::kPieceSide.Scaled(1.15),
@@ -140,7 +128,7 @@ void PieceArt::AddTo(Catalog& catalog) {
     std::uint64_t seed = 100;
     for (const PieceFace& f : kFaces) {
         SpriteSpec s;
-        s.name = SpriteName(f.code);
+        s.name = f.name;
         s.width = kSize;
         s.height = kSize;
         s.sets = {"cnChess"};
@@ -157,8 +145,9 @@ void PieceArt::AddTo(Catalog& catalog) {
         const char* name;
         double radius, offset, alpha;
     };
-    for (const ShadowKind& k : {ShadowKind{"xq_qizi_yinying", 0.96, 0.07, 0.45},
-                                ShadowKind{"xq_qizi_yinying_up", 1.02, 0.16, 0.32}}) {
+    // (The cell places the resting shadow a little below the piece itself.)
+    for (const ShadowKind& k : {ShadowKind{"xq_tu_yinying", 0.94, 0.0, 0.5},
+                                ShadowKind{"xq_tu_yinying_up", 1.0, 0.12, 0.34}}) {
         SpriteSpec s;
         s.name = k.name;
         s.width = kSize;

@@ -85,7 +85,7 @@ void StoneArt::AddTo(Catalog& catalog) {
         s.height = kSize;
         s.sets = {"Gomoku"};
         s.paint = [black](cairo_t* cr, double w, double h) {
-            PaintStone(cr, w / 2.0, h / 2.0 - 1.0, kRadius, black);
+            PaintStone(cr, w / 2.0, h / 2.0 - 1.5, kRadius, black);
         };
         catalog.Add(s);
     }

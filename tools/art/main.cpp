@@ -1,6 +1,7 @@
 // qipan-art: draws every picture of the game into the runtime assets folder
 // (Image/, Texture/, Atlas/). Deterministic: the same build gives the same
 // bytes. Also lists the pictures and draws contact sheets for review.
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <iostream>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     std::string sheet;
     std::string filter;
     bool list = false;
+    bool timing = false;
     int threads = static_cast<int>(std::max(1U, std::min(8U, std::thread::hardware_concurrency())));
     int cell = 256;
     app.add_option("--out", out, "runtime assets folder to write into");
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(64, 2048));
     app.add_option("--threads", threads, "drawing threads")->check(CLI::Range(1, 64));
     app.add_flag("--list", list, "print every picture's name, size and sets");
+    app.add_flag("--timing", timing, "print the slowest pictures' drawing times");
     CLI11_PARSE(app, argc, argv);
     try {
         const auto start = std::chrono::steady_clock::now();
@@ -41,6 +44,25 @@ int main(int argc, char** argv) {
                 std::cout << fmt::format("{} {}x{}{}{}{}\n", s.name, s.width, s.height,
                                          s.image ? " Image" : "", s.texture ? " Texture" : "",
                                          sets);
+            }
+        }
+        if (timing) {
+            std::vector<std::pair<double, std::string>> times;
+            for (const auto& s : catalog.Specs()) {
+                const auto t0 = std::chrono::steady_clock::now();
+                const auto surface = qipan::art::Generator::Render(s);
+                const auto t1 = std::chrono::steady_clock::now();
+                const auto png = surface->EncodePng();
+                const auto t2 = std::chrono::steady_clock::now();
+                times.emplace_back(
+                    std::chrono::duration<double>(t2 - t0).count(),
+                    fmt::format("{} (draw {:.0f} ms, encode {:.0f} ms)", s.name,
+                                std::chrono::duration<double>(t1 - t0).count() * 1e3,
+                                std::chrono::duration<double>(t2 - t1).count() * 1e3));
+            }
+            std::sort(times.rbegin(), times.rend());
+            for (std::size_t i = 0; i < std::min<std::size_t>(15, times.size()); ++i) {
+                std::cout << times[i].second << "\n";
             }
         }
         if (!sheet.empty()) {
