@@ -76,17 +76,13 @@ TEST(BoardCells, ChineseChessPiecesComeFromTheirCodesEntry) {
     cell->SetInfo(std::make_shared<CnChessInfo>(ChessType::Black, EChessType::B_Shuai));
     ASSERT_TRUE(cell->mBlockTile);
     EXPECT_NE(GamePools::Instance()->FindPool(*pieces[8]), nullptr);
-    EXPECT_EQ(cell->mBlockTile->GetObject()
-                  .Find("face")
-                  ->GetComponent<platform::Image>()
-                  ->GetSprite()
-                  ->name,
-              "xq_qizi_B_Shuai");
+    EXPECT_EQ(cell->mBlockTile->GetObject().Name(), "B_Shuai");
     EXPECT_TRUE(cell->mMapTileBg->chessShadow()->ActiveSelf());
 
     cell->SetInfo(std::make_shared<CnChessInfo>(ChessType::Black, EChessType::R_Shuai));
     EXPECT_EQ(IdleOf(pieces[8]), 1U);
     EXPECT_NE(GamePools::Instance()->FindPool(*pieces[0]), nullptr);
+    EXPECT_EQ(cell->mBlockTile->GetObject().Name(), "R_Shuai");
 
     // A plain description clears a Chinese chess cell; the shadow stays.
     cell->SetInfo(std::make_shared<ChessInfo>(ChessType::Black));

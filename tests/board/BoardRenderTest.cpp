@@ -1,0 +1,98 @@
+// Both boards as the player sees them, rendered off screen through the SDL
+// software renderer (no display needed). The pictures are also written to
+// the build folder (screenshots/) for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "board/BoardTable.h"
+#include "platform/sdl/PngImage.h"
+#include "platform/sdl/SceneScreenshot.h"
+#include "platform/sdl/SdlRuntime.h"
+
+namespace qipan {
+namespace {
+
+using platform::Rgba;
+using platform::Vector2;
+
+class BoardRender : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        Runtime() = platform::SdlRuntime::Start(platform::SdlFeatures{false, false}, error);
+        ASSERT_NE(Runtime(), nullptr) << error;
+    }
+    static void TearDownTestSuite() { Runtime().reset(); }
+    static std::unique_ptr<platform::SdlRuntime>& Runtime() {
+        static std::unique_ptr<platform::SdlRuntime> runtime;
+        return runtime;
+    }
+
+    // The frame as a picture, saved under `name`.
+    platform::PngImage Shot(const std::string& name) {
+        platform::SceneScreenshot shot({0.93F, 0.89F, 0.80F, 1.0F});
+        const std::vector<std::uint8_t> png = shot.RenderPng(table.scene);
+        const std::filesystem::path folder =
+            std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()),
+                   static_cast<std::streamsize>(png.size()));
+        auto image = platform::DecodePng(png);
+        EXPECT_TRUE(image.has_value());
+        return image.value_or(platform::PngImage{});
+    }
+    // The pixel at a canvas point (y up) of a design-size picture.
+    static Rgba At(const platform::PngImage& image, Vector2 canvas) {
+        return image.At(static_cast<int>(canvas.x), image.height - 1 - static_cast<int>(canvas.y));
+    }
+    static int Brightness(Rgba p) { return (p.r + p.g + p.b) / 3; }
+
+    void Place(int x, int y) {
+        table.Tap(table.CanvasOf(x, y));
+        table.Input().OnClickedSure();
+    }
+
+    test::BoardTable table{{720.0F, 1280.0F}};
+};
+
+TEST_F(BoardRender, TheGomokuBoardShowsStonesAndTheLastMove) {
+    table.Start(GameType::Gomoku, GameModel::Double);
+    Place(7, 7);
+    Place(8, 7);
+    Place(7, 8);
+    Place(6, 6);
+    table.Settle(0.1);
+    const platform::PngImage image = Shot("board-gomoku.png");
+    ASSERT_EQ(image.width, 720);
+    const Rgba black = At(image, table.CanvasOf(7, 7) + Vector2{8, 8});
+    const Rgba white = At(image, table.CanvasOf(8, 7) + Vector2{-8, -8});
+    const Rgba wood = At(image, table.CanvasOf(3, 11) + Vector2{10, 10});
+    EXPECT_LT(Brightness(black), 90);
+    EXPECT_GT(Brightness(white), 190);
+    // Warm wood between the lines: more red than blue.
+    EXPECT_GT(wood.r, wood.b + 30);
+}
+
+TEST_F(BoardRender, TheChineseChessBoardShowsPiecesASelectionAndAMove) {
+    table.Start(GameType::CnChess, GameModel::Double);
+    table.Tap(table.CanvasOf(7, 7));
+    table.Tap(table.CanvasOf(4, 7));
+    table.Settle(0.6);
+    table.Tap(table.CanvasOf(1, 0));  // black's horse: lifted, destinations marked
+    table.Settle(0.6);
+    const platform::PngImage image = Shot("board-cnchess.png");
+    ASSERT_EQ(image.width, 720);
+    const Rgba wood = At(image, table.CanvasOf(4, 4) + Vector2{20, 20});
+    EXPECT_GT(wood.r, wood.b + 30);
+    // A piece covers its point with its disc: not the board's line colour.
+    const Rgba piece = At(image, table.CanvasOf(4, 7) + Vector2{0, 22});
+    EXPECT_NE(Brightness(piece), Brightness(wood));
+}
+
+}  // namespace
+}  // namespace qipan
