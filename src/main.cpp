@@ -22,6 +22,7 @@
 #include "platform/input/KeyRouter.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/PointerRouter.h"
+#include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
 #include "platform/sdl/DisplayCheck.h"
 #include "platform/sdl/DrawListRenderer.h"
@@ -166,8 +167,18 @@ int RunWindowed(const Options& options) {
     SdlFrameLoop loop(*window, pointers);
     loop.Drawer().Fonts().SetAssetsRoot(assets);
     FrameHooks hooks;
+    // The screen camera follows the window's pixel size.
+    WeakRef<ScreenCamera> camera;
     hooks.step = [&](double) {
         clock.BeginFrame();
+        if (!camera) {
+            camera = ScreenCamera::Find(scene);
+        }
+        if (ScreenCamera* screen = camera.Get()) {
+            const WindowPointerMap map = window->PointerMap();
+            screen->SetScreenSize({static_cast<float>(map.Box().OutputWidth()),
+                                   static_cast<float>(map.Box().OutputHeight())});
+        }
         pointers.Dispatch();
         keys.Dispatch();
         scene.Update();

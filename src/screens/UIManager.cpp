@@ -9,6 +9,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
+#include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
 
 namespace qipan {
@@ -63,7 +64,8 @@ void UIManager::BuildLayers(platform::Object& uiRoot) {
         rect->SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
         rect->SetSizeDelta({0.0F, 0.0F});
     }
-    uiRoot.CreateChild("UICamera");
+    // The camera the interface is seen through (screen <-> world points).
+    uiRoot.CreateChild("UICamera")->AddComponent<platform::ScreenCamera>();
 }
 
 void UIManager::Initialize(platform::Scene* scene) {
