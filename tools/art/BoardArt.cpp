@@ -13,10 +13,14 @@ namespace qipan::art {
 
 namespace {
 
-// A line of odd pixel width lands on whole pixels when its centre is at .5.
+// Lines are an even number of pixels wide and centred on whole pixels, so
+// that halving the picture (the usual display scale) keeps every line the
+// same width.
 double Snap(double v) {
-    return std::floor(v) + 0.5;
+    return std::round(v);
 }
+constexpr double kLine = 4.0;
+constexpr double kFrameLine = 6.0;
 
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_move_to(cr, x0, y0);
@@ -29,9 +33,10 @@ void PaintBoardWood(cairo_t* cr, double w, double h, const Rgba& light, const Rg
     WoodStyle wood;
     wood.light = light;
     wood.dark = dark;
-    wood.ringPitch = 58.0;
-    wood.ringWarp = 90.0;
-    wood.fibre = 0.30;
+    wood.ringPitch = 74.0;
+    wood.ringWarp = 55.0;
+    wood.fibre = 0.28;
+    wood.rings = 0.26;
     wood.grainAngle = 0.03;
     wood.seed = seed;
     const double radius = 18.0;
@@ -70,14 +75,14 @@ void PaintGomokuBoard(cairo_t* cr, double w, double h) {
     const double last = Snap(BoardGeometry::GomokuLine(14));
     palette::kInk.WithAlpha(0.88).Use(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-    cairo_set_line_width(cr, 3.0);
+    cairo_set_line_width(cr, kLine);
     for (int i = 1; i < 14; ++i) {
         const double p = Snap(BoardGeometry::GomokuLine(i));
         Line(cr, first, p, last, p);
         Line(cr, p, first, p, last);
     }
     cairo_stroke(cr);
-    cairo_set_line_width(cr, 5.0);
+    cairo_set_line_width(cr, kFrameLine);
     cairo_rectangle(cr, first, first, last - first, last - first);
     cairo_stroke(cr);
     for (int x : {3, 7, 11}) {
@@ -120,7 +125,7 @@ void PaintXiangqiBoard(cairo_t* cr, double w, double h) {
     palette::kInk.WithAlpha(0.9).Use(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_line_width(cr, 3.0);
+    cairo_set_line_width(cr, kLine);
     for (int j = 1; j < 9; ++j) {
         Line(cr, col(0), row(j), col(8), row(j));
     }
@@ -135,7 +140,7 @@ void PaintXiangqiBoard(cairo_t* cr, double w, double h) {
     Line(cr, col(5), row(7), col(3), row(9));
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_width(cr, 3.0);
+    cairo_set_line_width(cr, kLine);
     for (int j : {2, 7}) {
         PositionMark(cr, 1, j);
         PositionMark(cr, 7, j);
@@ -147,7 +152,7 @@ void PaintXiangqiBoard(cairo_t* cr, double w, double h) {
     }
     cairo_stroke(cr);
     // The grid's edge, and a second, heavier frame a little outside it.
-    cairo_set_line_width(cr, 5.0);
+    cairo_set_line_width(cr, kFrameLine);
     cairo_rectangle(cr, col(0), row(0), col(8) - col(0), row(9) - row(0));
     cairo_stroke(cr);
     const double out = 16.0;
@@ -158,7 +163,7 @@ void PaintXiangqiBoard(cairo_t* cr, double w, double h) {
     // The river's words, in brush-like kai script.
     TextStyle river;
     river.size = 92.0;
-    river.color = palette::kInk.WithAlpha(0.78);
+    river.color = palette::kInk.WithAlpha(0.92);
     river.letterSpacing = 40.0;
     const double ry = (row(4) + row(5)) / 2.0;
     TextPainter::Draw(cr, "楚 河", (col(1) + col(3)) / 2.0, ry, river);

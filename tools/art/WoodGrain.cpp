@@ -51,7 +51,7 @@ void WoodGrain::Paint(cairo_t* cr, int x, int y, int w, int h, const WoodStyle& 
             const double ring = std::pow(0.5 + 0.5 * std::cos(twoPi * frac), 6.0);
             const double fine = fibres.Fractal(u / 90.0, v / 1.8, 2);
             const double slow = blotch.Fractal(u / 700.0, v / 400.0, 2);
-            double t = 0.55 * ring + style.fibre * (fine - 0.5) + 0.45 * (slow - 0.5) + 0.18;
+            double t = style.rings * ring + style.fibre * (fine - 0.5) + 0.5 * (slow - 0.5) + 0.22;
             t = std::clamp(t, 0.0, 1.0);
             row[px] = Pack(style.light.Mix(style.dark, t));
         }

@@ -17,6 +17,7 @@ struct WoodStyle {
     double ringPitch = 46.0;  // pixels between growth rings
     double ringWarp = 60.0;   // how far the rings wander, pixels
     double fibre = 0.35;      // strength of the fine fibres, 0..1
+    double rings = 0.55;      // strength of the growth rings, 0..1
     double grainAngle = 0.0;  // radians; 0 = grain runs left to right
     std::uint64_t seed = 1;
 };
