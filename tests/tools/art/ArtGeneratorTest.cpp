@@ -1,0 +1,128 @@
+// The art generator: the built pictures are what the code draws (same bytes
+// on every run and for any thread count), sprite sets are packed without
+// overlaps inside their pages, and every picture of a set is in its
+// manifest.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "AtlasPacker.h"
+#include "BoardGeometry.h"
+#include "Catalog.h"
+#include "Generator.h"
+
+namespace qipan::art {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kAssets = fs::path(QIPAN_TEST_BUILD_DIR) / "assets";
+
+std::vector<std::uint8_t> ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ArtGenerator, BuiltPicturesAreWhatTheCodeDrawsOnEveryRun) {
+    // The small pictures and one board (the large ones only take longer).
+    const Catalog full = Catalog::Full();
+    Catalog chosen;
+    for (const SpriteSpec& s : full.Specs()) {
+        if (s.image && (s.width * s.height <= 400 * 400 || s.name == "xq_tu_qipan")) {
+            chosen.Add(s);
+        }
+    }
+    ASSERT_GT(chosen.Specs().size(), 50U);
+    const auto once = Generator::RenderAll(chosen, 1);
+    const auto again = Generator::RenderAll(chosen, 4);
+    for (std::size_t i = 0; i < chosen.Specs().size(); ++i) {
+        const std::string& name = chosen.Specs()[i].name;
+        const std::vector<std::uint8_t> png = once[i]->EncodePng();
+        EXPECT_EQ(png, again[i]->EncodePng()) << name;
+        EXPECT_EQ(png, ReadFile(kAssets / "Image" / (name + ".png"))) << name;
+    }
+}
+
+TEST(ArtGenerator, NamesAreUniqueAndSizesAreTwiceTheBoardGeometry) {
+    const Catalog c = Catalog::Full();
+    std::set<std::string> names;
+    for (const SpriteSpec& s : c.Specs()) {
+        EXPECT_TRUE(names.insert(s.name).second) << s.name;
+    }
+    // The Gomoku picture spans 15 + 20.5 / 37.5 pitches of 42 canvas units.
+    const SpriteSpec* gomoku = c.Find("tu_qipan");
+    ASSERT_NE(gomoku, nullptr);
+    EXPECT_NEAR(gomoku->width, 2.0 * 42.0 * BoardGeometry::kGomokuPitches, 2.0);
+    // The Chinese chess picture keeps the 566 x 670 proportions.
+    const SpriteSpec* xq = c.Find("xq_tu_qipan");
+    ASSERT_NE(xq, nullptr);
+    EXPECT_NEAR(static_cast<double>(xq->width) / xq->height, 566.0 / 670.0, 1e-3);
+}
+
+TEST(AtlasPacker, PacksWithoutOverlapsInsideThePages) {
+    std::vector<std::unique_ptr<Surface>> pixels;
+    std::vector<PackInput> inputs;
+    // Sizes that fill more than one page.
+    const int sizes[][2] = {{900, 700}, {1200, 800}, {64, 64}, {300, 1000}, {2000, 500},
+                            {128, 40},  {1500, 900}, {16, 16}, {700, 700},  {1000, 1000}};
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        pixels.push_back(std::make_unique<Surface>(sizes[i][0], sizes[i][1]));
+        inputs.push_back({"s" + std::to_string(i), pixels.back().get(), {}});
+    }
+    AtlasPacker packer;
+    packer.Pack(inputs);
+    ASSERT_EQ(packer.Sprites().size(), inputs.size());
+    EXPECT_GT(packer.Pages().size(), 1U);
+    const auto& sp = packer.Sprites();
+    for (std::size_t i = 0; i < sp.size(); ++i) {
+        const Surface& page = *packer.Pages()[static_cast<std::size_t>(sp[i].page)];
+        EXPECT_GE(sp[i].x, AtlasPacker::kPadding);
+        EXPECT_GE(sp[i].y, AtlasPacker::kPadding);
+        EXPECT_LE(sp[i].x + sp[i].width, page.Width()) << sp[i].name;
+        EXPECT_LE(sp[i].y + sp[i].height, page.Height()) << sp[i].name;
+        for (std::size_t j = i + 1; j < sp.size(); ++j) {
+            if (sp[i].page != sp[j].page) {
+                continue;
+            }
+            const bool apart = sp[i].x + sp[i].width + AtlasPacker::kPadding <= sp[j].x ||
+                               sp[j].x + sp[j].width + AtlasPacker::kPadding <= sp[i].x ||
+                               sp[i].y + sp[i].height + AtlasPacker::kPadding <= sp[j].y ||
+                               sp[j].y + sp[j].height + AtlasPacker::kPadding <= sp[i].y;
+            EXPECT_TRUE(apart) << sp[i].name << " and " << sp[j].name;
+        }
+    }
+}
+
+TEST(AtlasPacker, RefusesAPictureLargerThanAPage) {
+    Surface huge(AtlasPacker::kPageWidth + 1, 10);
+    AtlasPacker packer;
+    EXPECT_THROW(packer.Pack({{"huge", &huge, {}}}), std::invalid_argument);
+}
+
+TEST(ArtGenerator, EveryPictureOfASetIsInItsManifest) {
+    const Catalog full = Catalog::Full();
+    for (const SpriteSpec& s : full.Specs()) {
+        for (const std::string& set : s.sets) {
+            std::ifstream in(kAssets / "Atlas" / (set + ".json"));
+            ASSERT_TRUE(in) << set;
+            const nlohmann::json manifest = nlohmann::json::parse(in);
+            bool found = false;
+            for (const auto& e : manifest["sprites"]) {
+                if (e["name"] == s.name) {
+                    found = true;
+                    EXPECT_EQ(e["rect"][2], s.width) << s.name;
+                    EXPECT_EQ(e["rect"][3], s.height) << s.name;
+                    EXPECT_EQ(e.contains("border"), s.border.Any()) << s.name;
+                }
+            }
+            EXPECT_TRUE(found) << s.name << " in " << set;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qipan::art
