@@ -230,7 +230,12 @@ void GameDrawManager::DrawBG(GameType gameType) {
     if (mapList.size() != cellCount) {
         for (const platform::WeakRef<LevelTile>& ref : mapList) {
             if (LevelTile* cell = ref.Get(); cell != nullptr && pools != nullptr) {
+                // Its piece goes back too, and no shadow of this game stays
+                // on the cell when the other game takes it from the pool.
                 cell->SetInfo(nullptr);
+                if (MapBGItem* bg = cell->mMapTileBg.Get()) {
+                    bg->SetShadow(false);
+                }
                 pools->Despawn(cell->GetObject());
             }
         }

@@ -4,6 +4,9 @@
 
 #include "app/frame/GlobalConst.h"
 #include "board/BoardTable.h"
+#include "board/CnChessInfo.h"
+#include "board/CnChessLevelTile.h"
+#include "board/GomokuLevelTile.h"
 #include "platform/input/HitProbe2D.h"
 #include "platform/log/Logger.h"
 #include "support/LogRecorder.h"
@@ -178,6 +181,30 @@ TEST(BoardGeometry, ANewGameKeepsTheCellsAndTakesThePiecesOff) {
     EXPECT_TRUE(board.MapIsNull());
     board.SetGameBGState(true);
     EXPECT_TRUE(GameData::Instance()->MapBgParent->ActiveSelf());
+}
+
+TEST(BoardGeometry, ChangingTheGameReturnsCellsAndPiecesToTheirPools) {
+    BoardTable table;
+    table.ChooseGame(GameType::CnChess);
+    GameDrawManager& board = table.Board();
+    LevelTile* cell = board.GetLevelTileByIndex(0);
+    cell->SetInfo(std::make_shared<CnChessInfo>(ChessType::Black, EChessType::R_Che));
+    BlockTile* piece = cell->mBlockTile.Get();
+    ASSERT_NE(piece, nullptr);
+    table.ChooseGame(GameType::Gomoku);
+    EXPECT_FALSE(piece->GetObject().ActiveSelf());  // back in its pool, not left on the board
+    // The Gomoku cells are the pooled Chinese chess cells with the other
+    // behaviour, and none of them shows a piece shadow.
+    ASSERT_EQ(board.mapList.size(), 225U);
+    std::size_t shadows = 0;
+    for (const auto& ref : board.mapList) {
+        ASSERT_NE(dynamic_cast<GomokuLevelTile*>(ref.Get()), nullptr);
+        EXPECT_EQ(ref->GetObject().GetComponent<CnChessLevelTile>(), nullptr);
+        shadows += ref->mMapTileBg->chessShadow()->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shadows, 0U);
+    EXPECT_EQ(board.GetLevelTileByIndex(0)->GetObject().Parent(),
+              GameData::Instance()->MapBgParent.Get());
 }
 
 TEST(BoardGeometry, TheLastMoveMarkerFollowsTheNewestStone) {
