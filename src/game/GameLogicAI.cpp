@@ -140,6 +140,11 @@ void GameLogic::TipChessByAI(CellAction action) {
     if (aI == nullptr) {
         return;
     }
+    // One search at a time: the engine is not shared between two.
+    if (searchesRunning_ > 0) {
+        ShowWaitHint();
+        return;
+    }
     gameState = GameStage::Wait;
     std::shared_ptr<AIInterface> engine = aI;
     RunSearch(
@@ -163,7 +168,7 @@ void GameLogic::TipChessByAI(CellAction action) {
 }
 
 void GameLogic::TipCnChessByAI() {
-    if (gameState == GameStage::Wait) {
+    if (gameState == GameStage::Wait || searchesRunning_ > 0) {
         ShowWaitHint();
         return;
     }

@@ -237,10 +237,10 @@ TEST_F(CnChessFlowTest, ARestartWhileTheComputerThinksGetsNoStrayPiece) {
     Tap(1, 7);
     Tap(4, 7);
     table.Settle(0.6);
-    // Frames without waiting, until the reply's search has been handed out.
-    for (int i = 0; i < 120 && !logic->SearchRunning(); ++i) {
-        table.Frame();
-    }
+    ASSERT_TRUE(ReplyPending());
+    // The reply's search starts now (not when its timer comes): its result
+    // can reach the main thread at the next frame at the earliest.
+    logic->CreateAIPutChess();
     ASSERT_TRUE(logic->SearchRunning());
     test::LogRecorder log;
     logic->RestartGame();

@@ -171,8 +171,13 @@ TEST_F(GomokuComputerTest, TheHintMarksAnEmptyCellAndPlacesNothing) {
     EXPECT_EQ(table.hints, (std::vector<std::string>{"28"}));
     logic->TakeBackChess();
     EXPECT_EQ(Stones(), 1);
+    // So is a second hint: one search at a time.
+    bool second = false;
+    logic->TipChessByAI([&](platform::Object*) { second = true; });
+    EXPECT_EQ(table.hints, (std::vector<std::string>{"28", "28", "28"}));
 
     ASSERT_TRUE(table.RunUntil([&] { return hinted != nullptr; }, 10.0));
+    EXPECT_FALSE(second);
     EXPECT_EQ(logic->GameState(), GameStage::During);
     const LevelTile* cell = hinted->GetComponent<LevelTile>();
     ASSERT_NE(cell, nullptr);
@@ -189,13 +194,10 @@ TEST_F(GomokuComputerTest, TheHintMarksAnEmptyCellAndPlacesNothing) {
 TEST_F(GomokuComputerTest, ARestartWhileTheComputerThinksGetsNoStrayStone) {
     StartAI(true);
     Place(7, 7);
-    // Frames without waiting, until the reply's search has been handed out.
-    ASSERT_TRUE([&] {
-        for (int i = 0; i < 120 && !logic->SearchRunning(); ++i) {
-            table.Frame();
-        }
-        return logic->SearchRunning();
-    }());
+    // The reply's search starts now (not when its timer comes): its result
+    // can reach the main thread at the next frame at the earliest.
+    logic->PutChessByAI();
+    ASSERT_TRUE(logic->SearchRunning());
     test::LogRecorder log;
     logic->RestartGame();
     // The new game waits for the engine, with an empty board.
@@ -236,7 +238,8 @@ TEST_F(GomokuComputerTest, LeavingTheGameDropsThePendingOpeningAndTheSearch) {
 
     StartAI(true);
     Place(7, 7);
-    ASSERT_TRUE(table.RunUntil([&] { return logic->SearchRunning(); }, 5.0));
+    logic->PutChessByAI();
+    ASSERT_TRUE(logic->SearchRunning());
     test::LogRecorder log;
     logic->LeaveGame();
     table.Settle(3.0);
