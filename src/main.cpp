@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Bootstrap.h"
+#include "app/Main.h"
 #include "media/StoreAssetSource.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/core/Canvas.h"
@@ -85,7 +86,7 @@ std::filesystem::path AssetsFolder() {
 // The application roots ("/Main", "/UIRoot") and, until the screens exist,
 // what the window honestly shows: a plain background with the product name
 // and version under "/UIRoot".
-void BuildScene(Scene& scene, const std::filesystem::path& assets) {
+qipan::Main* BuildScene(Scene& scene, const std::filesystem::path& assets) {
     scene.SetScreenSize({static_cast<float>(DesignWidth), static_cast<float>(DesignHeight)});
     const qipan::AppRoots roots =
         qipan::CreateApp(scene, std::make_shared<qipan::StoreAssetSource>(assets));
@@ -95,6 +96,19 @@ void BuildScene(Scene& scene, const std::filesystem::path& assets) {
     AddLabel(title, "Txt_Name", std::string(ProductName()), 112, {0.0F, 0.53F}, {1.0F, 0.66F});
     AddLabel(title, "Txt_Version", "Version " + std::string(ProductVersion()), 40, {0.0F, 0.47F},
              {1.0F, 0.53F});
+    return roots.app;
+}
+
+// True (after telling standard error, unless the log already writes there)
+// when the start-up failed and the program must end.
+bool StartupFailed(const qipan::Main* app) {
+    if (app == nullptr || app->FatalError().empty()) {
+        return false;
+    }
+    if (!Logger::Platform().DefaultSinkEnabled()) {
+        std::cerr << "qipan: " << app->FatalError() << '\n';
+    }
+    return true;
 }
 
 int RunHeadless(const Options& options) {
@@ -111,7 +125,7 @@ int RunHeadless(const Options& options) {
     // Sound goes nowhere, on the same driven time as the frames.
     NullAudioOutput audio;
     const std::filesystem::path assets = AssetsFolder();
-    BuildScene(scene, assets);
+    const qipan::Main* app = BuildScene(scene, assets);
     PointerRouter router(scene, pointers);
     KeyInput keys;
     KeyRouter keyRouter(scene, keys);
@@ -126,6 +140,9 @@ int RunHeadless(const Options& options) {
     for (std::uint64_t i = 0; i < frames; ++i) {
         driver.StepFrame();
         audio.Advance(driver.FrameSeconds());
+        if (StartupFailed(app)) {
+            return 1;
+        }
     }
     if (!options.screenshot.empty() && !driver.SaveScreenshot(options.screenshot)) {
         return 1;
@@ -160,7 +177,7 @@ int RunWindowed(const Options& options) {
     Scene scene(clock);
     PointerInput pointers;
     const std::filesystem::path assets = AssetsFolder();
-    BuildScene(scene, assets);
+    const qipan::Main* app = BuildScene(scene, assets);
     PointerRouter router(scene, pointers);
     KeyInput keys;
     KeyRouter keyRouter(scene, keys);
@@ -195,7 +212,12 @@ int RunWindowed(const Options& options) {
         }
     };
     hooks.targetFrameRate = [&] { return clock.TargetFrameRate(); };
+    bool failed = false;
+    hooks.quit = [&] { return failed = StartupFailed(app); };
     loop.Run(hooks, options.frames);
+    if (failed) {
+        return 1;
+    }
     if (!options.screenshot.empty() &&
         !WriteScreenshotFile(options.screenshot, loop.CaptureLastFrame())) {
         return 1;

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "Config/ConfigManager.h"
 #include "app/CCMenuState.h"
 #include "app/GameState.h"
 #include "app/GlobalState.h"
@@ -17,16 +18,25 @@ namespace qipan {
 Main::Main() : startupSteps_(DefaultStartupSteps()) {}
 
 // The order of start-up. Services of later parts take their place here:
-// the configuration tables (after the frame rate), the sound players, then
-// after the message registry the screen manager (the screens insert it),
-// the board's registration, the ad manager and the privacy notice, before
-// the states are registered.
+// the sound players (after the configuration tables), then after the
+// message registry the screen manager (the screens insert it), the board's
+// registration, the ad manager and the privacy notice, before the states
+// are registered.
 std::vector<Main::StartupStep> Main::DefaultStartupSteps() {
     return {
         {"SetTargetFrameRate",
          [](Main& main) {
              if (platform::Clock* clock = main.GetClock()) {
                  clock->SetTargetFrameRate(kTargetFrameRate);
+             }
+         }},
+        // The game cannot run without its tables: a table that is missing or
+        // unreadable ends the start-up here.
+        {"ConfigManager.LoadConfig(Gomoku)",
+         [](Main& main) {
+             ConfigManager& config = ConfigManager::Instance();
+             if (!config.LoadConfig(GameType::Gomoku)) {
+                 main.Fail(config.LastError());
              }
          }},
         {"MessageCenter.Initialize", [](Main&) { MessageCenter::Instance().Initialize(); }},
@@ -54,7 +64,16 @@ void Main::Initialize() {
         if (step.run) {
             step.run(*this);
         }
+        if (!fatalError_.empty()) {
+            return;
+        }
         completedSteps_.push_back(step.name);
+    }
+}
+
+void Main::Fail(std::string message) {
+    if (fatalError_.empty()) {
+        fatalError_ = message.empty() ? std::string("start-up failed") : std::move(message);
     }
 }
 

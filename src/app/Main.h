@@ -5,7 +5,9 @@
 //
 // Start-up runs an ordered list of named steps (StartupSteps); services of
 // later parts of the application join the list at their place in the
-// order. CompletedStartupSteps() tells which steps ran, in order.
+// order. CompletedStartupSteps() tells which steps ran, in order. A step
+// that cannot do without what failed calls Fail: start-up stops there and
+// FatalError() holds the message, on which the program ends (non-zero exit).
 //
 // Screens are opened through a presenter the screen manager connects
 // (SetScreenPresenter); until one is connected, ShowGameUI shows nothing.
@@ -56,6 +58,10 @@ public:
     void Uninitialize() {}
 
     std::vector<StartupStep>& StartupSteps() { return startupSteps_; }
+    // Stops the start-up after the running step; the first message is kept
+    // (already logged by whoever failed).
+    void Fail(std::string message);
+    const std::string& FatalError() const { return fatalError_; }
     const std::vector<std::string>& CompletedStartupSteps() const { return completedSteps_; }
 
     void SetScreenPresenter(ScreenPresenter presenter) { presenter_ = std::move(presenter); }
@@ -80,6 +86,7 @@ private:
     std::vector<StartupStep> startupSteps_;
     std::vector<std::string> completedSteps_;
     ScreenPresenter presenter_;
+    std::string fatalError_;
     bool initialized_ = false;
 };
 

@@ -40,9 +40,10 @@ TEST(BootstrapTest, MakesTheRootsAndStartsOnTheFirstFrame) {
     clock.Step(1.0 / 60.0);
     scene.Update();
     EXPECT_THAT(roots.app->CompletedStartupSteps(),
-                ElementsAre("SetTargetFrameRate", "MessageCenter.Initialize",
-                            "UIManager.Initialize", "GameDrawManager.Initialize", "InitGameState",
-                            "ChangeState(InitState)", "SetGlobalStateState(GlobalState)"));
+                ElementsAre("SetTargetFrameRate", "ConfigManager.LoadConfig(Gomoku)",
+                            "MessageCenter.Initialize", "UIManager.Initialize",
+                            "GameDrawManager.Initialize", "InitGameState", "ChangeState(InitState)",
+                            "SetGlobalStateState(GlobalState)"));
     // The screen manager has the layers; without templates the start screen
     // is not built and makes no choice.
     EXPECT_NE(UIManager::Instance().MiddleCanvas(), nullptr);

@@ -32,6 +32,8 @@ protected:
         Scheduler::Instance().Clear();
         root = scene.CreateObject("Main");
         main = root->AddComponent<Main>();
+        // The built tables, which the start-up loads.
+        ResourceManager::Instance()->SetAssetSource(std::make_shared<test::FakeAssetSource>());
         main->SetScreenPresenter([this](const std::string& screen) {
             shown.push_back(screen);
             if (screen == "StartUI" && chooseChineseChess) {
@@ -62,12 +64,13 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrderOnTheFirstFrame) {
     Frame();
     EXPECT_THAT(
         main->CompletedStartupSteps(),
-        ElementsAre("SetTargetFrameRate", "MessageCenter.Initialize", "GameDrawManager.Initialize",
-                    "InitGameState", "ChangeState(InitState)", "SetGlobalStateState(GlobalState)"));
+        ElementsAre("SetTargetFrameRate", "ConfigManager.LoadConfig(Gomoku)",
+                    "MessageCenter.Initialize", "GameDrawManager.Initialize", "InitGameState",
+                    "ChangeState(InitState)", "SetGlobalStateState(GlobalState)"));
     EXPECT_EQ(clock.TargetFrameRate(), 60);
     EXPECT_TRUE(MessageCenter::Instance().IsInitialized());
     main->Initialize();  // once only
-    EXPECT_EQ(main->CompletedStartupSteps().size(), 6U);
+    EXPECT_EQ(main->CompletedStartupSteps().size(), 7U);
 }
 
 TEST_F(MainTest, StartUpEndsIdleOnTheChineseChessMenu) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Main.h"
-#include "app/frame/CommonFunction.h"
+#include "media/CommonFunction.h"
 #include "media/PoolMember.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"

@@ -1,7 +1,12 @@
 // An in-memory asset source for tests: assets are registered by full path
-// and every load is counted per path.
+// and every load is counted per path. Table resources ("Config/...") that
+// were not registered come from the build's assets folder, so that the
+// start-up finds its tables; WithoutBuiltTables() turns that off.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -71,7 +76,10 @@ public:
             case platform::AssetKind::SpriteSet:
                 return Find(atlases_, path);
             case platform::AssetKind::Bytes:
-                return Find(bytes_, path);
+                if (auto bytes = Find(bytes_, path)) {
+                    return bytes;
+                }
+                return BuiltTable(path);
             case platform::AssetKind::Font:
                 return Find(fonts_, path);
             default:
@@ -83,8 +91,24 @@ public:
         Count(path);
         return nullptr;
     }
+    void WithoutBuiltTables() { builtTables_ = false; }
 
 private:
+    std::shared_ptr<const platform::Bytes> BuiltTable(const std::string& path) const {
+#ifdef QIPAN_TEST_BUILD_DIR
+        if (builtTables_ && path.rfind("Config/", 0) == 0 && path.find("..") == std::string::npos) {
+            std::ifstream in(std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "assets" / path,
+                             std::ios::binary);
+            if (in) {
+                return std::make_shared<platform::Bytes>(std::istreambuf_iterator<char>(in),
+                                                         std::istreambuf_iterator<char>());
+            }
+        }
+#endif
+        (void)path;
+        return nullptr;
+    }
+
     void Count(const std::string& path) {
         std::lock_guard lock(mutex_);
         ++loads_[path];
@@ -97,6 +121,7 @@ private:
         return it == map.end() ? nullptr : it->second;
     }
 
+    bool builtTables_ = true;
     mutable std::mutex mutex_;
     std::map<std::string, int> loads_;
     std::map<std::string, std::shared_ptr<const platform::Sprite>> sprites_;

@@ -77,6 +77,9 @@ std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint
         if (hooks.step) {
             hooks.step(realDelta);
         }
+        if (hooks.quit && hooks.quit()) {
+            break;
+        }
         if (!suspended_) {
             impl_->list = DrawList{};
             if (hooks.draw) {

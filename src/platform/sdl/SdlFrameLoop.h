@@ -29,6 +29,8 @@ struct FrameHooks {
     std::function<void(bool suspended)> suspend;
     // Each escape / back key event, in arrival order (not while suspended).
     std::function<void(const KeyEvent& event)> key;
+    // Asked after each frame's step: true ends the loop.
+    std::function<bool()> quit;
     // Frames per second to aim at; 60 when unset or not positive.
     std::function<int()> targetFrameRate;
 };

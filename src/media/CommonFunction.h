@@ -1,9 +1,15 @@
-// CommonFunction: shared helpers of the screens. Here: making objects from
-// templates. A copy made without a parent becomes a root of the
+// CommonFunction: shared helpers of the screens and the game flow: making
+// objects from templates, texts from the string table and the title of the
+// current game mode. A copy made without a parent becomes a root of the
 // application's scene (the scene of the root "Main"); without that scene
 // there is nobody to own it and the result is none. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "app/frame/EAppLanguage.h"
+#include "app/frame/GameModel.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector3.h"
@@ -12,6 +18,17 @@ namespace qipan {
 
 class CommonFunction {
 public:
+    // The Chinese text of string `id` for Chinese, the English text for any
+    // other language; empty when the string table has no such row.
+    static std::string GetConstString(std::uint32_t id, EAppLanguage language);
+
+    // The title of game mode `model`: in Level mode "第{0}关" with the level
+    // number of level row `index`; in Double mode "双人对弈"; in AI mode the
+    // name of computer level `index` (level 1 for 0). Empty for a missing
+    // row and for any other mode. (`model` is the game flow's GameModel,
+    // handed in by the caller.)
+    static std::string GetModelTile(std::uint32_t index, GameModel model);
+
     // A copy of `original` attached to `parent` (when given), at local
     // position zero, no rotation and scale one; its T, added when missing.
     template <class T>
