@@ -12,7 +12,7 @@
 
 namespace qipan {
 
-struct ColumnSpec {
+struct ColumnInfo {
     std::string name;
     // UInt32, Int32, Single or String.
     nrbf::PrimitiveType type;
@@ -21,7 +21,7 @@ struct ColumnSpec {
 struct TableSchema {
     // The row class without its namespace ("BigLevelData").
     std::string rowClass;
-    std::vector<ColumnSpec> columns;
+    std::vector<ColumnInfo> columns;
 
     // "Assets.Config.BigLevelData" and "Assets.Config.BigLevelDataConfig".
     std::string RowClassName() const;

@@ -18,7 +18,7 @@ using nrbf::PrimitiveType;
     throw std::runtime_error(message);
 }
 
-NrbfValue Cell(const json& value, const ColumnSpec& column, const std::string& where) {
+NrbfValue Cell(const json& value, const ColumnInfo& column, const std::string& where) {
     const std::string at = where + ", column " + column.name;
     switch (column.type) {
         case PrimitiveType::UInt32:
@@ -93,7 +93,7 @@ TableSource TableSource::Parse(const std::string& resourceName, const std::strin
         }
         for (const auto& item : entry.items()) {
             bool known = false;
-            for (const ColumnSpec& column : source.schema->columns) {
+            for (const ColumnInfo& column : source.schema->columns) {
                 known = known || column.name == item.key();
             }
             if (!known) {
@@ -101,7 +101,7 @@ TableSource TableSource::Parse(const std::string& resourceName, const std::strin
             }
         }
         TableWriter::Row row;
-        for (const ColumnSpec& column : source.schema->columns) {
+        for (const ColumnInfo& column : source.schema->columns) {
             if (!entry.contains(column.name)) {
                 Fail(where + ": column " + column.name + " is missing");
             }

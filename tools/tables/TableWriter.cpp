@@ -269,13 +269,13 @@ std::vector<std::uint8_t> TableWriter::Write(const TableSchema& schema,
             out.I32(rowId);
             out.Text(rowClass);
             out.I32(static_cast<std::int32_t>(schema.columns.size()));
-            for (const ColumnSpec& column : schema.columns) {
+            for (const ColumnInfo& column : schema.columns) {
                 out.Text(column.name);
             }
-            for (const ColumnSpec& column : schema.columns) {
+            for (const ColumnInfo& column : schema.columns) {
                 out.U8(column.type == PrimitiveType::String ? 1 : 0);
             }
-            for (const ColumnSpec& column : schema.columns) {
+            for (const ColumnInfo& column : schema.columns) {
                 if (column.type != PrimitiveType::String) {
                     out.U8(static_cast<std::uint8_t>(column.type));
                 }
