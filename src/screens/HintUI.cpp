@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/frame/CommonFunction.h"
 #include "app/frame/MessageID.h"
+#include "media/CommonFunction.h"
 #include "platform/core/Transform.h"
 #include "screens/HintData.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/frame/CommonFunction.h"
 #include "app/frame/MessageCenter.h"
 #include "app/frame/SingletonRoot.h"
+#include "media/CommonFunction.h"
 #include "media/ResourceManager.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"

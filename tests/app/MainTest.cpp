@@ -14,9 +14,11 @@
 #include "app/frame/Loom.h"
 #include "app/frame/MessageCenter.h"
 #include "app/frame/Scheduler.h"
+#include "media/ResourceManager.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
+#include "support/FakeAssetSource.h"
 
 namespace qipan {
 namespace {
