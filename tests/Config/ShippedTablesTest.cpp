@@ -99,26 +99,36 @@ TEST_P(ShippedGameTablesTest, ChaptersAndLevelsKeepTheirInvariants) {
     EXPECT_EQ(levels->Count(), levelRows) << "no level outside a chapter";
 }
 
-TEST_P(ShippedGameTablesTest, RulePagesHaveTheirPicturesAndTexts) {
+// Each rule page has its text in both languages and the names of its two
+// pictures; the table names them once they are drawn.
+TEST_P(ShippedGameTablesTest, RulePagesHaveTheirTextsAndPictureNames) {
     const auto rules = Built<RuleDataConfig>("RuleData_" + std::to_string(GetParam()));
     ASSERT_NE(rules, nullptr);
-    const auto texts =
-        nlohmann::json::parse(test::ReadText(test::ShippedTableSources() / "rules/RuleTexts.json"));
+    const auto texts = nlohmann::json::parse(test::ReadText(
+        test::ShippedTableSources() / "rules/RuleTexts.json"))[std::to_string(GetParam())];
     ASSERT_GE(rules->Count(), 4U);
+    ASSERT_EQ(texts.size(), rules->Count());
     std::set<std::string> pictures;
-    for (const auto& rule : rules->GetDataList()) {
+    for (std::size_t i = 0; i < rules->Count(); ++i) {
+        const auto& rule = rules->GetDataList()[i];
+        const auto& text = texts[i];
+        SCOPED_TRACE(rule->ID);
+        EXPECT_EQ(text["ID"], rule->ID);
         EXPECT_FALSE(rule->Name(EAppLanguage::Chinese).empty());
         EXPECT_FALSE(rule->Name(EAppLanguage::English).empty());
-        EXPECT_TRUE(pictures.insert(rule->WordID).second);
-        EXPECT_TRUE(pictures.insert(rule->ChessboardID).second);
-        ASSERT_TRUE(texts.contains(rule->WordID)) << rule->WordID;
-        const auto& text = texts[rule->WordID];
-        EXPECT_EQ(text["game"], GetParam());
-        EXPECT_EQ(text["board"], rule->ChessboardID);
         EXPECT_EQ(text["titleCN"], rule->Name(EAppLanguage::Chinese));
         EXPECT_EQ(text["titleEN"], rule->Name(EAppLanguage::English));
         EXPECT_FALSE(text["CN"].get<std::string>().empty());
         EXPECT_FALSE(text["EN"].get<std::string>().empty());
+        EXPECT_FALSE(text["boardShows"].get<std::string>().empty());
+        EXPECT_TRUE(pictures.insert(text["picture"].get<std::string>()).second);
+        EXPECT_TRUE(pictures.insert(text["board"].get<std::string>()).second);
+        if (!rule->WordID.empty()) {
+            EXPECT_EQ(rule->WordID, text["picture"]);
+        }
+        if (!rule->ChessboardID.empty()) {
+            EXPECT_EQ(rule->ChessboardID, text["board"]);
+        }
     }
 }
 
