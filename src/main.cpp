@@ -9,8 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/Main.h"
+#include "automation/HeadlessApp.h"
+#include "automation/ScenarioFile.h"
 #include "media/StoreAssetSource.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/core/Canvas.h"
@@ -46,32 +49,27 @@ namespace {
 using namespace qipan::platform;
 
 struct Options {
+    qipan::AppOptions App() const {
+        qipan::AppOptions app;
+        app.chooseGame = chooseGame;
+        app.seed = seed;
+        if (lang == "zh") {
+            app.language = SystemLanguage::Chinese;
+        } else if (lang == "en") {
+            app.language = SystemLanguage::English;
+        }
+        return app;
+    }
+
     std::string dataDir;
     bool headless = false;
     std::optional<std::uint64_t> frames;
     std::string screenshot;
+    std::string script;
+    std::string lang;
+    std::optional<std::uint64_t> seed;
+    bool chooseGame = false;
 };
-
-RectTransform* Stretch(Object* object, Vector2 anchorMin, Vector2 anchorMax) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetSizeDelta({0.0F, 0.0F});
-    return rect;
-}
-
-Text* AddLabel(Object* parent, const std::string& name, const std::string& content, int size,
-               Vector2 anchorMin, Vector2 anchorMax) {
-    Object* object = parent->CreateChild(name);
-    Stretch(object, anchorMin, anchorMax);
-    auto* text = object->AddComponent<Text>();
-    text->SetText(content);
-    text->SetFont("LXGW WenKai");
-    text->SetFontSize(size);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetColor(Color::FromBytes(51, 36, 26));
-    text->SetRaycastTarget(false);
-    return text;
-}
 
 // The runtime assets folder the build writes: build/assets beside build/bin.
 std::filesystem::path AssetsFolder() {
@@ -83,20 +81,12 @@ std::filesystem::path AssetsFolder() {
     return exe.parent_path().parent_path() / "assets";
 }
 
-// The application roots ("/Main", "/UIRoot") and, until the screens exist,
-// what the window honestly shows: a plain background with the product name
-// and version under "/UIRoot".
-qipan::Main* BuildScene(Scene& scene, const std::filesystem::path& assets) {
+// The application roots ("/Main", "/UIRoot") in a scene of the design size;
+// the screens open on the first frame.
+qipan::Main* BuildScene(Scene& scene, const std::filesystem::path& assets,
+                        const qipan::AppOptions& options) {
     scene.SetScreenSize({static_cast<float>(DesignWidth), static_cast<float>(DesignHeight)});
-    const qipan::AppRoots roots =
-        qipan::CreateApp(scene, std::make_shared<qipan::StoreAssetSource>(assets));
-    Object* title = roots.uiRoot->CreateChild("Title");
-    Stretch(title, {0.0F, 0.0F}, {1.0F, 1.0F});
-    title->AddComponent<Image>()->SetColor(Color::FromBytes(237, 227, 204));
-    AddLabel(title, "Txt_Name", std::string(ProductName()), 112, {0.0F, 0.53F}, {1.0F, 0.66F});
-    AddLabel(title, "Txt_Version", "Version " + std::string(ProductVersion()), 40, {0.0F, 0.47F},
-             {1.0F, 0.53F});
-    return roots.app;
+    return qipan::CreateApp(scene, std::make_shared<qipan::StoreAssetSource>(assets), options).app;
 }
 
 // True (after telling standard error, unless the log already writes there)
@@ -119,32 +109,19 @@ int RunHeadless(const Options& options) {
         std::cerr << "qipan: cannot start SDL: " << error << '\n';
         return 1;
     }
-    DrivenClock clock;
-    Scene scene(clock);
-    PointerInput pointers;
-    // Sound goes nowhere, on the same driven time as the frames.
-    NullAudioOutput audio;
-    const std::filesystem::path assets = AssetsFolder();
-    const qipan::Main* app = BuildScene(scene, assets);
-    PointerRouter router(scene, pointers);
-    KeyInput keys;
-    KeyRouter keyRouter(scene, keys);
-    HeadlessDriver driver(scene, clock, pointers);
-    driver.SetKeyInput(&keys);
-    SceneScreenshot screenshots;
-    if (DrawListRenderer* drawer = screenshots.Drawer()) {
-        drawer->Fonts().SetAssetsRoot(assets);
+    if (!options.script.empty()) {
+        return qipan::RunScenarioFile(options.script, AssetsFolder(), options.App(), std::cout,
+                                      std::cerr);
     }
-    driver.SetScreenshotRenderer(&screenshots);
+    qipan::HeadlessApp app(AssetsFolder(), options.App());
     const std::uint64_t frames = options.frames.value_or(1);
     for (std::uint64_t i = 0; i < frames; ++i) {
-        driver.StepFrame();
-        audio.Advance(driver.FrameSeconds());
-        if (StartupFailed(app)) {
+        app.StepFrame();
+        if (StartupFailed(app.Roots().app)) {
             return 1;
         }
     }
-    if (!options.screenshot.empty() && !driver.SaveScreenshot(options.screenshot)) {
+    if (!options.screenshot.empty() && !app.Driver().SaveScreenshot(options.screenshot)) {
         return 1;
     }
     return 0;
@@ -177,7 +154,7 @@ int RunWindowed(const Options& options) {
     Scene scene(clock);
     PointerInput pointers;
     const std::filesystem::path assets = AssetsFolder();
-    const qipan::Main* app = BuildScene(scene, assets);
+    const qipan::Main* app = BuildScene(scene, assets, options.App());
     PointerRouter router(scene, pointers);
     KeyInput keys;
     KeyRouter keyRouter(scene, keys);
@@ -239,8 +216,20 @@ static int Run(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to FILE")
         ->type_name("FILE");
+    app.add_option("--script", options.script,
+                   "Run a scenario script headless (one command per line), then exit")
+        ->type_name("FILE");
+    app.add_option("--lang", options.lang, "Interface language, overriding the system's")
+        ->check(CLI::IsMember({"zh", "en"}));
+    app.add_option("--seed", options.seed, "Seed of the engines' choices, for repeatable games");
+    app.add_flag("--choose-game", options.chooseGame,
+                 "The start screen lets the player choose the game; both menus lead back to it");
     app.add_flag("--version", showVersion, "Print the product name and version");
     CLI11_PARSE(app, argc, argv);
+    if (!options.script.empty() && !options.headless) {
+        std::cerr << "qipan: --script runs headless: add --headless\n";
+        return 1;
+    }
 
     if (showVersion) {
         std::cout << ProductName() << ' ' << ProductVersion() << '\n';

@@ -1,9 +1,13 @@
 #include "app/Bootstrap.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "app/Main.h"
 #include "app/ScreenStartup.h"
 #include "app/frame/Loom.h"
 #include "board/BoardKinds.h"
+#include "data/PlayerData.h"
 #include "media/ResourceManager.h"
 #include "media/StoreAssetSource.h"
 #include "platform/core/Canvas.h"
@@ -12,7 +16,8 @@
 
 namespace qipan {
 
-AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets) {
+AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
+                   const AppOptions& options) {
     AppRoots roots;
     // Root order is frame order: the root ticks before the screens.
     roots.main = scene.CreateObject("Main");
@@ -31,6 +36,16 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets) 
     if (ResourceManager* resources = ResourceManager::Instance()) {
         resources->SetAssetSource(std::move(assets));
     }
+    if (options.language) {
+        if (PlayerData* data = PlayerData::Instance()) {
+            const platform::SystemLanguage language = *options.language;
+            data->SetLanguageSource([language] { return language; });
+        }
+    }
+    if (options.seed) {
+        ::setenv("QIPAN_ENGINE_SEED", std::to_string(*options.seed).c_str(), 1);
+    }
+    UIManager::Instance().SetChooseGame(options.chooseGame);
     // The dispatcher is a child of the root, so its step follows the root's tick.
     Loom::Initialize();
     return roots;

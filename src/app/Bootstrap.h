@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "app/AppOptions.h"
 #include "media/AssetSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -31,7 +32,11 @@ struct AppRoots {
     Main* app = nullptr;
 };
 
-// `assets` may be null: every asset then reads as missing.
-AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets);
+// `assets` may be null: every asset then reads as missing. `options` are the
+// command line's choices: the language replaces the system's, the seed goes
+// to the engine libraries (environment variable QIPAN_ENGINE_SEED, read when
+// they are bound), chooseGame keeps the start screen on its first show.
+AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
+                   const AppOptions& options = {});
 
 }  // namespace qipan

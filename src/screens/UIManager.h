@@ -89,21 +89,17 @@ public:
     // Frees destroyed screen instances; run once a frame.
     void FlushDestroyed();
 
-    // Services of the application above the screens, connected by the
-    // application root: the application state change (the start screen's
-    // game choice) and the sound effects (name, volume, pitch). Unconnected,
-    // a state change reports false and a sound plays nothing.
+    // The start screen lets the player choose the game (and both menus lead
+    // back to it) instead of choosing Chinese chess on its first show.
+    void SetChooseGame(bool choose) { chooseGame_ = choose; }
+    bool ChooseGame() const { return chooseGame_; }
+
+    // The application's state change (the start screen's game choice),
+    // connected by the application root; unconnected it reports false.
     using StateChanger = std::function<bool(std::string_view stateName)>;
-    using SoundPlayer = std::function<void(const std::string& name, float volume, float pitch)>;
     void SetStateChanger(StateChanger changer) { stateChanger_ = std::move(changer); }
-    void SetSoundPlayer(SoundPlayer player) { soundPlayer_ = std::move(player); }
     bool ChangeAppState(std::string_view stateName) const {
         return stateChanger_ ? stateChanger_(stateName) : false;
-    }
-    void PlaySound(const std::string& name, float volume = 1.0F, float pitch = 1.0F) const {
-        if (soundPlayer_) {
-            soundPlayer_(name, volume, pitch);
-        }
     }
 
 private:
@@ -128,8 +124,8 @@ private:
     // Screens registered with the message center, by name.
     std::set<std::string, std::less<>> registered_;
     std::vector<std::unique_ptr<UIBase>> retired_;
+    bool chooseGame_ = false;
     StateChanger stateChanger_;
-    SoundPlayer soundPlayer_;
 
     inline static std::vector<std::pair<HandlerId, Handler>> eventUpdateChangeUI;
     inline static HandlerId nextHandlerId_ = 0;

@@ -1,0 +1,20 @@
+// AppOptions: the start-up choices of the command line that reach the
+// application: the interface language (none = the system's), the seed of the
+// engines' choices and whether the start screen lets the player choose the
+// game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/system/SystemLanguage.h"
+
+namespace qipan {
+
+struct AppOptions {
+    std::optional<platform::SystemLanguage> language;
+    std::optional<std::uint64_t> seed;
+    bool chooseGame = false;
+};
+
+}  // namespace qipan

@@ -1,0 +1,26 @@
+#include "automation/ScenarioFile.h"
+
+#include <ostream>
+
+#include "automation/HeadlessApp.h"
+#include "automation/ScenarioRunner.h"
+#include "automation/ScenarioScript.h"
+
+namespace qipan {
+
+int RunScenarioFile(const std::filesystem::path& script, const std::filesystem::path& assets,
+                    const AppOptions& options, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto commands = ScenarioScript::Load(script, error);
+    if (!commands) {
+        err << "qipan: " << error << '\n';
+        return 1;
+    }
+    HeadlessApp app(assets, options);
+    ScenarioRunner runner(app, out);
+    // The first frame runs the start-up sequence and opens the first screen.
+    runner.StepFrames(1);
+    return runner.Run(*commands, script.filename().string(), err);
+}
+
+}  // namespace qipan

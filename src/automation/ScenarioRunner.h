@@ -1,0 +1,85 @@
+// ScenarioRunner: executes a scenario script against a headless application,
+// one command per line, and stops at the first failure with a message that
+// names the file and line. Commands:
+//   wait SECONDS            60 frames per second of game time; a search on a
+//                           worker is waited for before each frame, so a
+//                           script plays the same on any machine
+//   tap PATH                press and release at the centre of the control
+//                           <Screen>/<path>; a hidden or covered control fails
+//   tap-cell X Y            press and release on the board cell at (x, y)
+//   drag-cell X Y           press on the current Gomoku cell, move onto (x, y), release
+//   confirm                 the Gomoku confirm control
+//   type PATH TEXT          replaces the text of an input field and ends the edit
+//   key escape|back         the key's press and release
+//   expect-showing SCREEN, expect-hidden SCREEN
+//   expect-text PATH TEXT   the text of the control
+//   expect-cell X Y WHAT    empty, black, white, forbidden or a piece name (R_Pao)
+//   expect-turn black|white
+//   expect-pref KEY VALUE, set-pref KEY VALUE
+//   screenshot FILE         writes a PNG of the frame and fails when nothing is drawn
+//   log TEXT                writes the text to standard output
+//   quit                    ends the script with success
+// Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "automation/HeadlessApp.h"
+#include "automation/ScenarioCommand.h"
+
+namespace qipan {
+
+namespace platform {
+class Object;
+}  // namespace platform
+
+class ScenarioRunner {
+public:
+    ScenarioRunner(HeadlessApp& app, std::ostream& out);
+
+    // Runs the commands; 0 when every line passed (or quit came), 1 at the
+    // first failure, after writing "<name>:<line>: <command>: <reason>" to
+    // `err`.
+    int Run(const std::vector<ScenarioCommand>& commands, const std::string& name,
+            std::ostream& err);
+
+    // One command; the reason of its failure, or none.
+    std::optional<std::string> Execute(const ScenarioCommand& command);
+    bool QuitRequested() const { return quit_; }
+
+    // Steps frames, waiting for running searches before each one.
+    void StepFrames(int count);
+
+private:
+    struct Resolved {
+        platform::Object* control = nullptr;
+        std::string error;
+    };
+    // <Screen>/<path> to the control; the screen must be loaded.
+    Resolved ResolveControl(const std::string& path) const;
+
+    std::optional<std::string> Wait(const ScenarioCommand& command);
+    std::optional<std::string> Tap(const ScenarioCommand& command);
+    std::optional<std::string> Type(const ScenarioCommand& command);
+    std::optional<std::string> Key(const ScenarioCommand& command);
+    std::optional<std::string> ExpectShowing(const ScenarioCommand& command, bool showing);
+    std::optional<std::string> ExpectText(const ScenarioCommand& command);
+    std::optional<std::string> ExpectPref(const ScenarioCommand& command);
+    std::optional<std::string> SetPref(const ScenarioCommand& command);
+    std::optional<std::string> Screenshot(const ScenarioCommand& command);
+    std::optional<std::string> TapCell(const ScenarioCommand& command);
+    std::optional<std::string> DragCell(const ScenarioCommand& command);
+    std::optional<std::string> Confirm(const ScenarioCommand& command);
+    std::optional<std::string> ExpectCell(const ScenarioCommand& command);
+    std::optional<std::string> ExpectTurn(const ScenarioCommand& command);
+
+    HeadlessApp& app_;
+    std::ostream& out_;
+    bool quit_ = false;
+};
+
+}  // namespace qipan

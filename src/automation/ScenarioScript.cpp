@@ -1,0 +1,108 @@
+#include "automation/ScenarioScript.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace qipan {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// Drops a trailing comment: a '#' after white space, outside double quotes.
+std::string_view StripComment(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (line[i] == '#' && !quoted && i > 0 &&
+                   (line[i - 1] == ' ' || line[i - 1] == '\t')) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+// The first word of `text` and what follows it (trimmed).
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+    text = Trim(text);
+    const auto end = text.find_first_of(" \t");
+    if (end == std::string_view::npos) {
+        return {text, {}};
+    }
+    return {text.substr(0, end), Trim(text.substr(end))};
+}
+
+}  // namespace
+
+std::string ScenarioScript::Unquote(std::string_view text) {
+    text = Trim(text);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+    }
+    return std::string(text);
+}
+
+std::vector<ScenarioCommand> ScenarioScript::Parse(std::string_view text) {
+    std::vector<ScenarioCommand> commands;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        ++number;
+        const std::string_view raw = text.substr(start, end - start);
+        start = end + 1;
+        const std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == '#') {
+            if (end == text.size()) {
+                break;
+            }
+            continue;
+        }
+        ScenarioCommand command;
+        command.line = number;
+        command.source = std::string(line);
+        const std::string_view body = Trim(StripComment(line));
+        auto [verb, after] = SplitWord(body);
+        command.verb = std::string(verb);
+        command.text = std::string(after);
+        auto [first, rest] = SplitWord(after);
+        command.restText = std::string(rest);
+        std::string_view words = after;
+        while (!words.empty()) {
+            auto [word, remaining] = SplitWord(words);
+            command.words.emplace_back(word);
+            words = remaining;
+        }
+        (void)first;
+        commands.push_back(std::move(command));
+        if (end == text.size()) {
+            break;
+        }
+    }
+    return commands;
+}
+
+std::optional<std::vector<ScenarioCommand>> ScenarioScript::Load(const std::filesystem::path& file,
+                                                                 std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return Parse(content.str());
+}
+
+}  // namespace qipan
