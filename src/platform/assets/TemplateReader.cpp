@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/AssetStore.h"
 #include "platform/assets/JsonFields.h"
+#include "platform/assets/TemplateTheme.h"
 #include "platform/core/Component.h"
 
 namespace qipan::platform {
@@ -106,6 +108,29 @@ std::unique_ptr<Object> ReadTemplate(std::string_view text, const ComponentFacto
     } catch (const nlohmann::json::parse_error& e) {
         error = DescribeParseError(text, e);
         return nullptr;
+    }
+    if (document.is_object() && document.contains("theme")) {
+        const nlohmann::json path = document["theme"];
+        document.erase("theme");
+        if (!path.is_string()) {
+            error = "at /theme: expected the asset path of a theme";
+            return nullptr;
+        }
+        const auto bytes = context.store.LoadBytes(path.get<std::string>());
+        if (bytes == nullptr) {
+            error = "at /theme: no theme \"" + path.get<std::string>() + "\"";
+            return nullptr;
+        }
+        nlohmann::json theme;
+        try {
+            theme = nlohmann::json::parse(bytes->begin(), bytes->end());
+        } catch (const nlohmann::json::parse_error& e) {
+            error = "theme " + path.get<std::string>() + ": " + e.what();
+            return nullptr;
+        }
+        if (!ApplyTemplateTheme(document, theme, error)) {
+            return nullptr;
+        }
     }
     return ReadNode(document, "", 0, factory, context, error);
 }
