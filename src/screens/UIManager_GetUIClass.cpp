@@ -1,7 +1,16 @@
 #include "screens/UIManager_GetUIClass.h"
 
 #include "screens/BlackItemUI.h"
+#include "screens/CCMenuUI.h"
+#include "screens/GameOverUI.h"
+#include "screens/GameUI.h"
+#include "screens/HintMessageBoxUI.h"
 #include "screens/HintUI.h"
+#include "screens/MenuUI.h"
+#include "screens/ModelAIUI.h"
+#include "screens/SettlementUI.h"
+#include "screens/StartUI.h"
+#include "screens/TestUI.h"
 
 namespace qipan {
 
@@ -14,22 +23,23 @@ UIManager_GetUIClass::Maker Make() {
 
 }  // namespace
 
-// Every screen of the application, in the table's order. Screens whose class
-// is not part of this build yet keep an empty maker: showing them reports
+// Every screen of the application, in the table's order. The level lists,
+// the records, rules, settings and rating screens and the level editor are
+// not part of this build yet: their empty makers make showing them report
 // the missing class.
 UIManager_GetUIClass::UIManager_GetUIClass()
     : table_{
-          {"TestUI", {}},
-          {"StartUI", {}},
-          {"MenuUI", {}},
-          {"ModelAIUI", {}},
-          {"GameUI", {}},
-          {"GameOverUI", {}},
-          {"SettlementUI", {}},
+          {"TestUI", Make<TestUI>()},
+          {"StartUI", Make<StartUI>()},
+          {"MenuUI", Make<MenuUI>()},
+          {"ModelAIUI", Make<ModelAIUI>()},
+          {"GameUI", Make<GameUI>()},
+          {"GameOverUI", Make<GameOverUI>()},
+          {"SettlementUI", Make<SettlementUI>()},
           {"RecordUI", {}},
           {"EditorLevelUI", {}},
           {"HintUI", Make<HintUI>()},
-          {"HintMessageBoxUI", {}},
+          {"HintMessageBoxUI", Make<HintMessageBoxUI>()},
           {"BigLevelUI", {}},
           {"SmallLevelUI", {}},
           {"SettingUI", {}},
@@ -37,7 +47,7 @@ UIManager_GetUIClass::UIManager_GetUIClass()
           {"LevelUI", {}},
           {"BlackItemUI", Make<BlackItemUI>()},
           {"RateUI", {}},
-          {"CCMenuUI", {}},
+          {"CCMenuUI", Make<CCMenuUI>()},
       } {}
 
 std::optional<std::size_t> UIManager_GetUIClass::IndexOf(std::string_view name) {

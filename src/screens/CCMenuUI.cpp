@@ -1,0 +1,113 @@
+#include "screens/CCMenuUI.h"
+
+#include "game/GameLogic.h"
+#include "screens/LevelNumberEntry.h"
+#include "screens/ScreenNav.h"
+#include "screens/UIInput.h"
+#include "screens/UIManager.h"
+
+namespace qipan {
+
+namespace {
+
+void Listen(const platform::WeakRef<platform::Button>& button, std::function<void()> handler) {
+    if (platform::Button* b = button.Get()) {
+        b->OnClick().AddListener(std::move(handler));
+    }
+}
+
+}  // namespace
+
+void CCMenuUI::OnInitialize(platform::Object* uiRoot) {
+    CCMenuUIBase::OnInitialize(uiRoot);
+    BindingBtnEvent();
+    if (platform::RectTransform* top = Rect_Top.Get()) {
+        UIManager::ChangeTopPosition(&top->GetObject());
+    }
+    if (platform::Button* setting = Btn_Setting.Get()) {
+        UIManager::ChangeTopPosition(&setting->GetObject());
+    }
+    top_.Bind(Rect_Top.Get());
+    // No host: no rating page, no more-games page.
+    if (platform::Button* rate = Btn_Rate.Get()) {
+        rate->GetObject().SetActive(false);
+    }
+    if (platform::Button* more = Btn_More.Get()) {
+        more->GetObject().SetActive(false);
+    }
+    if (platform::Button* close = Btn_Close.Get()) {
+        const bool choose = UIManager::Instance().ChooseGame();
+        close->SetEnabled(choose);
+    }
+}
+
+void CCMenuUI::BindingBtnEvent() {
+    Listen(Btn_AI, [this] { BtnEvnt_AI(); });
+    Listen(Btn_Double, [this] { BtnEvnt_Double(); });
+    Listen(Btn_Level, [this] { BtnEvnt_Level(); });
+    Listen(Btn_Close, [this] { BtnEvnt_Close(); });
+    Listen(Btn_Rule, [this] { BtnEvnt_Rule(); });
+    Listen(Btn_Record, [this] { BtnEvnt_Record(); });
+    Listen(Btn_Setting, [this] { BtnEvnt_Setting(); });
+    Listen(Btn_Rate, [this] { BtnEvnt_Rate(); });
+    Listen(Btn_More, [this] { BtnEvnt_More(); });
+    Listen(Btn_Go, [this] { BtnEvnt_Go(); });
+}
+
+void CCMenuUI::OnShow(const MessageContent&) {
+    top_.SlideIn();
+}
+
+void CCMenuUI::OnClose() {
+    top_.SlideOut();
+}
+
+void CCMenuUI::BtnEvnt_AI() {
+    ScreenNav::Go("ModelAIUI", NAME);
+}
+
+void CCMenuUI::BtnEvnt_Double() {
+    UIManager::Instance().CloseGameUI(NAME);
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->mGameModel = GameModel::Double;
+        logic->SetAILevel(0);
+        logic->StartGame();
+    }
+    UIManager::Instance().ShowGameUI("GameUI");
+}
+
+void CCMenuUI::BtnEvnt_Level() {
+    ScreenNav::Go("SmallLevelUI", NAME);
+}
+
+void CCMenuUI::BtnEvnt_Rule() {
+    ScreenNav::Go("RuleUI", NAME);
+}
+
+void CCMenuUI::BtnEvnt_Record() {
+    ScreenNav::Go("RecordUI", NAME);
+}
+
+void CCMenuUI::BtnEvnt_Setting() {
+    UIManager::isFormStart = false;
+    ScreenNav::Go("SettingUI", NAME);
+}
+
+void CCMenuUI::BtnEvnt_Rate() {
+    UIManager::Instance().ShowGameUI("RateUI");
+}
+
+void CCMenuUI::BtnEvnt_More() {}
+
+void CCMenuUI::BtnEvnt_Close() {
+    UIManager& screens = UIManager::Instance();
+    screens.ShowGameUI("StartUI");
+    screens.DestoryCommonUI();
+    screens.CloseGameUI(NAME);
+}
+
+void CCMenuUI::BtnEvnt_Go() {
+    LevelNumberEntry::Submit(UIInput::TextOf(Input_Field.Get()), [this] { BtnEvnt_Level(); });
+}
+
+}  // namespace qipan

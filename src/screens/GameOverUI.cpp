@@ -1,0 +1,185 @@
+#include "screens/GameOverUI.h"
+
+#include <fmt/format.h>
+
+#include "Config/ConfigManager.h"
+#include "app/frame/GlobalConst.h"
+#include "app/frame/MessageCenter.h"
+#include "app/frame/MessageID.h"
+#include "data/PlayerData.h"
+#include "game/GameLogic.h"
+#include "media/SoundService.h"
+#include "platform/core/Scene.h"
+#include "screens/GameUI.h"
+#include "screens/ScreenNav.h"
+#include "screens/UIManager.h"
+
+namespace qipan {
+
+namespace {
+
+void Show(const platform::WeakRef<platform::Object>& object, bool visible) {
+    if (platform::Object* o = object.Get()) {
+        o->SetActive(visible);
+    }
+}
+
+void Show(const platform::WeakRef<platform::Button>& button, bool visible) {
+    if (platform::Button* b = button.Get()) {
+        b->GetObject().SetActive(visible);
+    }
+}
+
+void SetText(const platform::WeakRef<platform::Text>& text, std::string value) {
+    if (platform::Text* t = text.Get()) {
+        t->SetText(std::move(value));
+    }
+}
+
+bool IsCatch(GameResult result) {
+    return result == GameResult::WhiteCatchLose || result == GameResult::RedCatchLose;
+}
+
+}  // namespace
+
+GameResult GameOverUI::PlayerResult(const SettlementInfo& info, ChessType playerChess) {
+    if (!IsCatch(info.Result) || info.model == GameModel::Double) {
+        return info.Result;
+    }
+    return info.Winner == playerChess ? GameResult::Win : GameResult::Lose;
+}
+
+void GameOverUI::OnInitialize(platform::Object* uiRoot) {
+    GameOverUIBase::OnInitialize(uiRoot);
+    if (platform::Button* sure = Btn_Sure.Get()) {
+        sure->OnClick().AddListener([this] { BtnEvnt_Sure(); });
+    }
+}
+
+void GameOverUI::SetPictures() {
+    GameLogic* logic = GameLogic::Instance();
+    const bool gomoku = logic != nullptr && logic->GameType() == GameType::Gomoku;
+    const GameResult r = info.Result;
+    const bool two = info.model == GameModel::Double;
+    const ChessType colour = info.Winner;
+    const bool decided = r == GameResult::Win || r == GameResult::Lose;
+    Show(Gobj_Win, r == GameResult::Win && !two);
+    Show(Gobj_Lose, r == GameResult::Lose && !two);
+    Show(Gobj_Draw, r == GameResult::Draw);
+    if (gomoku) {
+        Show(Gobj_WinBlack, two && r != GameResult::Draw && colour == ChessType::Black);
+        Show(Gobj_WinWhite, two && r != GameResult::Draw && colour == ChessType::White);
+        Show(Gobj_WinRed, false);
+        Show(Gobj_WhiteCatchLose, false);
+        Show(Gobj_RedCatchLose, false);
+    } else {
+        // Chinese chess: Black is the side that moves first, the red pieces.
+        Show(Gobj_WinBlack, two && decided && colour == ChessType::White);
+        Show(Gobj_WinWhite, false);
+        Show(Gobj_WinRed, two && decided && colour == ChessType::Black);
+        Show(Gobj_WhiteCatchLose, r == GameResult::WhiteCatchLose);
+        Show(Gobj_RedCatchLose, r == GameResult::RedCatchLose);
+    }
+}
+
+void GameOverUI::SetTips() {
+    Show(Gobj_TipModelAIWin, info.model == GameModel::AI);
+    Show(Gobj_TipLevelWin, info.model != GameModel::AI);
+    Show(Btn_Sure, true);
+    Show(Btn_MoreOne, false);
+    Show(Btn_Menu, false);
+    Show(Btn_Next, false);
+    Show(Btn_NextDifficulty, false);
+    Show(Btn_TakeBack, false);
+    if (info.Result == GameResult::Draw) {
+        return;
+    }
+    PlayerData* data = PlayerData::Instance();
+    if (info.model != GameModel::AI) {
+        SetText(Txt_TipWinTimeValue, GameUI::ClockText(info.UseTime));
+        SetText(Txt_TipWinStepValue, std::to_string(info.Step));
+        if (data != nullptr) {
+            data->SetLevelUseTime(static_cast<std::int32_t>(info.ModelLevelIndex), info.UseTime);
+            data->SetLevelMinUseTime(static_cast<std::int32_t>(info.ModelLevelIndex),
+                                     info.UseTime);
+        }
+    }
+    const auto& levels = ConfigManager::Instance().AILevelData;
+    if (info.model == GameModel::Double || data == nullptr || levels == nullptr ||
+        levels->GetData(info.ModelLevelIndex) == nullptr) {
+        return;
+    }
+    const AILevelDataInfo record = data->GetAIDataInfo(info.ModelLevelIndex);
+    const bool lost = info.Result == GameResult::Lose;
+    const std::int32_t wins = lost ? record.win : record.win + 1;
+    SetText(Txt_TipWin, lost ? "当前胜利场次" : "胜利场次提升");
+    SetText(Txt_TipWinValue, std::to_string(wins));
+    const std::int32_t games = wins + record.lose + record.draw;
+    const double rate = games == 0 ? 0.0 : static_cast<double>(wins) / games;
+    SetText(Txt_TipWinRateValue, fmt::format("{}%", static_cast<int>(rate * 100.0)));
+}
+
+void GameOverUI::Reveal(bool visible) {
+    Show(Gobj_BG, visible);
+    Show(Gobj_bg, visible);
+    Show(Gobj_Tip, visible);
+    Show(Gobj_Btn, visible);
+}
+
+void GameOverUI::OnShow(const MessageContent& paras) {
+    if (const SettlementInfo* given = ContentAt<SettlementInfo>(paras, 0)) {
+        info = *given;
+    }
+    SetPictures();
+    GameLogic* logic = GameLogic::Instance();
+    // Stars count only for puzzle levels, which the level screens play.
+    SetTips();
+    MessageCenter::Instance().SendNotification(MessageID::UI_GAME_BTN_HINT, {false});
+    const ChessType player = logic != nullptr ? logic->PlayerChess() : ChessType::Black;
+    info.Result = PlayerResult(info, player);
+    SoundService::PlayerSound(
+        info.Result == GameResult::Win ? GlobalConst::GAMEWIN : GlobalConst::GAMEFAIL, 1.0F, 1.0F);
+    if (PlayerData* data = PlayerData::Instance()) {
+        data->SetAIData(info.ModelLevelIndex, info.Result);
+    }
+    if (platform::Object* panel = Gobj_bg.Get()) {
+        if (platform::RectTransform* rect = panel->GetRectTransform()) {
+            rect->SetSize({508.0F, 170.0F});
+            rect->SetAnchoredPosition({0.0F, 176.0F});
+        }
+    }
+    Reveal(false);
+    platform::Scene* scene = ScreenNav::SceneOf(Tran_UIRoot.Get());
+    if (scene != nullptr) {
+        scene->Routines().Stop(reveal_);
+        reveal_ = scene->Routines().Delay(
+            kRevealSeconds, [this] { Reveal(true); }, Tran_UIRoot.Get());
+    }
+}
+
+void GameOverUI::BtnEvnt_Sure() {
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->GameState(GameStage::End);
+    }
+    UIManager& screens = UIManager::Instance();
+    screens.ShowGameUI("GameUI");
+    screens.CloseGameUI(NAME);
+    MessageCenter::Instance().SendNotification(MessageID::GAME_BACKGAMEUI,
+                                               {info.model, info.Result, info.Winner});
+    nativeState = false;
+}
+
+void GameOverUI::OnClose() {
+    if (platform::Scene* scene = ScreenNav::SceneOf(Tran_UIRoot.Get())) {
+        scene->Routines().Stop(reveal_);
+    }
+    MessageCenter::Instance().SendNotification(MessageID::UI_GAME_BTN_HINT, {true});
+}
+
+void GameOverUI::OnDestory() {
+    if (platform::Scene* scene = ScreenNav::SceneOf(Tran_UIRoot.Get())) {
+        scene->Routines().Stop(reveal_);
+    }
+}
+
+}  // namespace qipan

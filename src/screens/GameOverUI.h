@@ -1,0 +1,41 @@
+// GameOverUI: the result screen over the board: the outcome picture, the
+// time and steps or the record against the computer strength, the win or
+// loss sound, and the outcome recorded in the progress store. Its panels
+// and its one button (back to the board) appear 2 s after it shows.
+// Outside two-player games a perpetual-chase ending becomes the player's
+// own win or loss: the colour it carries is the side that won.
+#pragma once
+
+#include "platform/core/RoutineRunner.h"
+#include "screens/GameOverUIBase.h"
+#include "screens/SettlementInfo.h"
+
+namespace qipan {
+
+class GameOverUI : public GameOverUIBase {
+public:
+    static constexpr const char* NAME = "GameOverUI";
+    static constexpr double kRevealSeconds = 2.0;
+
+    void OnInitialize(platform::Object* uiRoot) override;
+    void OnShow(const MessageContent& paras) override;
+    void OnClose() override;
+    void OnDestory() override;
+
+    void BtnEvnt_Sure();
+
+    const SettlementInfo& Info() const { return info; }
+    // The result a perpetual-chase ending means for the player.
+    static GameResult PlayerResult(const SettlementInfo& info, ChessType playerChess);
+
+private:
+    void SetPictures();
+    void SetTips();
+    void Reveal(bool visible);
+
+    SettlementInfo info;
+    bool nativeState = false;
+    platform::RoutineHandle reveal_;
+};
+
+}  // namespace qipan

@@ -1,0 +1,532 @@
+#include "screens/GameUI.h"
+
+#include <fmt/format.h>
+
+#include "Config/ConfigManager.h"
+#include "app/frame/GlobalConst.h"
+#include "app/frame/MessageID.h"
+#include "board/ChessOperateManager.h"
+#include "board/GameDrawManager.h"
+#include "data/PlayerData.h"
+#include "game/GameLogic.h"
+#include "media/CommonFunction.h"
+#include "media/HintService.h"
+#include "media/SoundService.h"
+#include "platform/core/Scene.h"
+#include "platform/log/Logger.h"
+#include "screens/BoardFrame.h"
+#include "screens/HintManager.h"
+#include "screens/ScreenNav.h"
+#include "screens/UIManager.h"
+
+namespace qipan {
+
+namespace {
+
+void Listen(const platform::WeakRef<platform::Button>& button, std::function<void()> handler) {
+    if (platform::Button* b = button.Get()) {
+        b->OnClick().AddListener(std::move(handler));
+    }
+}
+
+void Show(const platform::WeakRef<platform::Object>& object, bool visible) {
+    if (platform::Object* o = object.Get()) {
+        o->SetActive(visible);
+    }
+}
+
+void Show(const platform::WeakRef<platform::Button>& button, bool visible) {
+    if (platform::Button* b = button.Get()) {
+        b->GetObject().SetActive(visible);
+    }
+}
+
+void SetText(const platform::WeakRef<platform::Text>& text, std::string value) {
+    if (platform::Text* t = text.Get()) {
+        t->SetText(std::move(value));
+    }
+}
+
+}  // namespace
+
+std::string GameUI::ClockText(std::int32_t seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+}
+
+ChessType GameUI::WinnerOf(GameResult result, ChessType reported) {
+    if (result == GameResult::Lose) {
+        if (reported == ChessType::Black) {
+            return ChessType::White;
+        }
+        if (reported == ChessType::White) {
+            return ChessType::Black;
+        }
+    }
+    return reported;
+}
+
+platform::RoutineRunner* GameUI::Routines() const {
+    platform::Scene* scene = ScreenNav::SceneOf(Tran_UIRoot.Get());
+    return scene != nullptr ? &scene->Routines() : nullptr;
+}
+
+void GameUI::OnInitialize(platform::Object* uiRoot) {
+    GameUIBase::OnInitialize(uiRoot);
+    BindingBtnEvent();
+    UIManager::ChangeTopPosition(Gobj_Top.Get());
+    BoardFrame::CoverBoard(Gobj_CenterSize.Get());
+}
+
+void GameUI::BindingBtnEvent() {
+    Listen(Btn_Close, [this] { BtnEvnt_Close(); });
+    Listen(Btn_Restart, [this] { BtnEvnt_Restart(); });
+    Listen(Btn_TakeBack, [this] { BtnEvnt_TakeBack(); });
+    Listen(Btn_Tip, [this] { BtnEvnt_Tip(); });
+    Listen(Btn_Share, [this] { BtnEvnt_Share(); });
+    Listen(Btn_Next, [this] { BtnEvnt_Next(); });
+    Listen(Btn_NextDifficulty, [this] { BtnEvnt_NextDifficulty(); });
+    Listen(Btn_MoreOne, [this] { BtnEvnt_MoreOne(); });
+    Listen(Btn_Jump, [this] { BtnEvnt_Jump(); });
+}
+
+std::optional<std::vector<std::uint32_t>> GameUI::NotificationRegister() {
+    return std::vector<std::uint32_t>{MessageID::GAME_START, MessageID::GAME_GAMEOVER,
+                                      MessageID::GAME_BACKGAMEUI, MessageID::GAME_UPDATE_CHESS};
+}
+
+void GameUI::NotificationHandle(std::uint32_t msgID, const MessageContent& content) {
+    switch (msgID) {
+        case MessageID::GAME_START:
+            GameStart();
+            break;
+        case MessageID::GAME_GAMEOVER:
+            OnGameOver(content);
+            break;
+        case MessageID::GAME_BACKGAMEUI:
+            UpdateBottomBtnState(content);
+            break;
+        case MessageID::GAME_UPDATE_CHESS:
+            OnUpdateChess(content);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameUI::OnShow(const MessageContent&) {
+    GameStart();
+    if (GameDrawManager* board = GameDrawManager::Instance()) {
+        board->SetGameBGState(true);
+    }
+    InGameRow();
+    Show(Gobj_Start, true);
+    SoundService::PlayerSound(GlobalConst::GAMEENTER, 1.0F, 1.0F);
+    platform::RoutineRunner* routines = Routines();
+    if (routines != nullptr && !routines->IsRunning(delyShow)) {
+        delyShow = routines->Delay(
+            kBannerSeconds,
+            [this] {
+                Show(Gobj_Start, false);
+                delyShow = {};
+            },
+            Tran_UIRoot.Get());
+    }
+    RefreshTurn();
+    RefreshCounts();
+    // The badges show only when a rewarded video is offered.
+    Show(Gobj_TakeBackTimes, false);
+    Show(Gobj_TipsTimes, false);
+}
+
+void GameUI::GameStart() {
+    dotTips = false;
+    RefreshTakeBack();
+    mCurTime = 0;
+    leftCurTime = 0;
+    rightCurTime = 0;
+    RefreshClocks();
+    StartClock();
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
+    const bool gomoku = logic->GameType() == GameType::Gomoku;
+    Show(Gobj_LeftBlack, gomoku);
+    Show(Gobj_RightWhite, gomoku);
+    if (!gomoku) {
+        Show(Gobj_LeftWhite, false);
+        Show(Gobj_RightBlack, false);
+    }
+    if (logic->GameModel() == GameModel::Double) {
+        SetText(Txt_leftText, "玩家甲");
+        SetText(Txt_RightText, "玩家乙");
+    } else {
+        const bool playerBlack = logic->PlayerChess() == ChessType::Black;
+        SetText(Txt_leftText, playerBlack ? "自己" : "电脑");
+        SetText(Txt_RightText, playerBlack ? "电脑" : "自己");
+    }
+    RefreshTurn();
+    SetText(Txt_Title, CommonFunction::GetModelTile(logic->TitleIndex(), logic->GameModel()));
+}
+
+void GameUI::RefreshTakeBack() {
+    GameLogic* logic = GameLogic::Instance();
+    platform::Button* button = Btn_TakeBack.Get();
+    if (logic == nullptr || button == nullptr) {
+        return;
+    }
+    button->SetInteractable(logic->CanTakeBack());
+}
+
+void GameUI::RefreshTurn() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
+    if (logic->GameType() == GameType::Gomoku) {
+        const bool blackToMove = logic->CurChessTurn() == ChessType::Black;
+        Show(Gobj_LeftChoose, blackToMove);
+        Show(Gobj_RightChoose, !blackToMove);
+    } else {
+        Show(Gobj_LeftChoose, false);
+        Show(Gobj_RightChoose, false);
+    }
+}
+
+void GameUI::RefreshClocks() {
+    SetText(Txt_leftTime, ClockText(leftCurTime));
+    SetText(Txt_RightTime, ClockText(rightCurTime));
+}
+
+void GameUI::RefreshCounts() {
+    PlayerData* data = PlayerData::Instance();
+    if (data == nullptr) {
+        return;
+    }
+    SetText(Txt_TakeBackTimes, std::to_string(data->GetFreeBackTimes()));
+    SetText(Txt_TipsTimes, std::to_string(data->GetFreeTipsTimes()));
+}
+
+void GameUI::InGameRow() {
+    Show(Btn_Tip, true);
+    Show(Btn_TakeBack, true);
+    Show(Btn_MoreOne, false);
+    Show(Btn_Next, false);
+    Show(Btn_NextDifficulty, false);
+    Show(Btn_Jump, false);
+}
+
+void GameUI::StartClock() {
+    platform::RoutineRunner* routines = Routines();
+    if (routines == nullptr || routines->IsRunning(curTimer)) {
+        return;
+    }
+    curTimer = routines->Repeat(
+        1.0, [this] { Tick(); }, platform::RoutineRunner::kForever, Tran_UIRoot.Get());
+}
+
+void GameUI::StopClock() {
+    if (platform::RoutineRunner* routines = Routines()) {
+        routines->Stop(curTimer);
+    }
+    curTimer = {};
+}
+
+void GameUI::Tick() {
+    ++mCurTime;
+    GameLogic* logic = GameLogic::Instance();
+    if (logic != nullptr && logic->CurChessTurn() == ChessType::Black) {
+        ++leftCurTime;
+    } else {
+        ++rightCurTime;
+    }
+    RefreshClocks();
+}
+
+void GameUI::OnUpdateChess(const MessageContent& content) {
+    if (content.empty()) {
+        return;
+    }
+    RefreshTakeBack();
+    RefreshTurn();
+    StartClock();
+}
+
+void GameUI::OnGameOver(const MessageContent& content) {
+    StopClock();
+    GameLogic* logic = GameLogic::Instance();
+    SettlementInfo next;
+    next.ModelLevelIndex = logic != nullptr ? logic->ModelLevelIndex() : 0;
+    if (const GameModel* model = ContentAt<GameModel>(content, 0)) {
+        next.model = *model;
+    }
+    if (const GameResult* result = ContentAt<GameResult>(content, 1)) {
+        next.Result = *result;
+    }
+    if (next.Result != GameResult::Draw) {
+        if (const ChessType* colour = ContentAt<ChessType>(content, 2)) {
+            next.Winner = *colour;
+        }
+        if (next.model == GameModel::Double) {
+            next.Winner = WinnerOf(next.Result, next.Winner);
+        }
+    }
+    next.UseTime = mCurTime;
+    if (logic != nullptr) {
+        if (next.model == GameModel::AI || next.model == GameModel::Level) {
+            next.Step = logic->GetStepByChessType(logic->PlayerChess());
+        } else if (next.model == GameModel::Double) {
+            next.Step = logic->GetStepByChessType(next.Winner);
+        }
+    }
+    info = next;
+    UIManager::Instance().ShowGameUI("GameOverUI", {info});
+}
+
+void GameUI::UpdateBottomBtnState(const MessageContent& content) {
+    GameLogic* logic = GameLogic::Instance();
+    const GameModel* model = ContentAt<GameModel>(content, 0);
+    const GameResult* result = ContentAt<GameResult>(content, 1);
+    if (logic == nullptr || model == nullptr || result == nullptr) {
+        return;
+    }
+    const std::uint32_t index = logic->ModelLevelIndex();
+    ConfigManager& config = ConfigManager::Instance();
+    const std::uint32_t nextChapter = index / GlobalConst::SMALLLEVEL_MAXCOUNT + 1;
+    const auto chapter =
+        config.BigLevelData != nullptr ? config.BigLevelData->GetData(nextChapter) : nullptr;
+    needGoNextBigLv = chapter != nullptr && chapter->UnlockLevel == index;
+    bool nextAvailable = false;
+    if (*model == GameModel::Level) {
+        PlayerData* data = PlayerData::Instance();
+        const bool stars = data != nullptr && data->GetLevelData(index) > 0;
+        nextAvailable = (config.SmallLevelData != nullptr &&
+                         config.SmallLevelData->GetData(index + 1) != nullptr && stars) ||
+                        needGoNextBigLv;
+    } else if (*model == GameModel::AI) {
+        nextAvailable =
+            config.AILevelData != nullptr && config.AILevelData->GetData(index + 1) != nullptr;
+    }
+    Show(Btn_Tip, false);
+    Show(Btn_TakeBack, false);
+    Show(Btn_MoreOne, true);
+    Show(Btn_NextDifficulty,
+         *model == GameModel::AI && *result == GameResult::Win && nextAvailable);
+    Show(Btn_Next, *model == GameModel::Level && nextAvailable && *result == GameResult::Win);
+    Show(Btn_Jump, *model == GameModel::Level && *result == GameResult::Lose && chapter != nullptr);
+}
+
+bool GameUI::VideoOffered(const char*) const {
+    // A rewarded video needs the phone's host application; there is none.
+    return false;
+}
+
+void GameUI::BtnEvnt_TakeBack() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr || logic->GameState() != GameStage::During) {
+        return;
+    }
+    if (logic->CurChessTurn() != logic->PlayerChess() && logic->GameModel() != GameModel::Double) {
+        return;
+    }
+    PlayerData* data = PlayerData::Instance();
+    const auto takeBack = [logic] {
+        if (logic->GameType() == GameType::Gomoku) {
+            logic->TakeBackChess();
+        } else {
+            logic->TakeBackCnChess();
+        }
+    };
+    if (!VideoOffered("regret")) {
+        takeBack();
+    } else if (data != nullptr &&
+               (logic->GameModel() == GameModel::Double || data->GetFreeBackTimes() > 0)) {
+        takeBack();
+        data->UseFreeBack();
+        RefreshCounts();
+    } else {
+        HintManager::Instance().ShowMessageBox(MessageBoxType::YesAndNo, 0, 17, {}, {}, 15, 16);
+    }
+    RefreshTakeBack();
+    RefreshTurn();
+}
+
+void GameUI::EngineTip() {
+    GameLogic* logic = GameLogic::Instance();
+    ChessOperateManager* input = ChessOperateManager::Instance();
+    if (logic == nullptr || input == nullptr) {
+        return;
+    }
+    input->ClearData();
+    if (logic->GameType() == GameType::Gomoku) {
+        platform::WeakRef<ChessOperateManager> target(input);
+        logic->TipChessByAI([target](platform::Object* cell) {
+            if (ChessOperateManager* operate = target.Get()) {
+                operate->SetTipPos(cell);
+            }
+        });
+    } else {
+        logic->TipCnChessByAI();
+    }
+}
+
+void GameUI::BtnEvnt_Tip() {
+    GameLogic* logic = GameLogic::Instance();
+    ChessOperateManager* input = ChessOperateManager::Instance();
+    if (logic == nullptr || input == nullptr) {
+        return;
+    }
+    const GameStage stage = logic->GameState();
+    if (stage != GameStage::Start && stage != GameStage::During) {
+        return;
+    }
+    if (logic->CurChessTurn() != logic->PlayerChess() && logic->GameModel() != GameModel::Double) {
+        return;
+    }
+    if (platform::Object* tip = input->TipPos.Get(); tip != nullptr && tip->ActiveSelf()) {
+        return;
+    }
+    if (logic->GameType() == GameType::CnChess && logic->autoPlay) {
+        return;
+    }
+    // Puzzle levels are played from the level screens, which give their own
+    // tips; in every other mode the tip is the engine's.
+    EngineTip();
+}
+
+void GameUI::BtnEvnt_Restart() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
+    if (logic->GameState() == GameStage::Wait) {
+        HintService::ShowConstStringHint(HintService::kWaitHint);
+        return;
+    }
+    RefreshTakeBack();
+    mCurTime = 0;
+    leftCurTime = 0;
+    rightCurTime = 0;
+    RefreshClocks();
+    const GameStage stage = logic->GameState();
+    if (stage == GameStage::End || stage == GameStage::During) {
+        if (ChessOperateManager* input = ChessOperateManager::Instance()) {
+            input->ClearData();
+        }
+        logic->RestartGame();
+        InGameRow();
+    }
+}
+
+void GameUI::BtnEvnt_Close() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
+    if (logic->GameState() == GameStage::Wait) {
+        HintService::ShowConstStringHint(HintService::kWaitHint);
+        return;
+    }
+    UIManager& screens = UIManager::Instance();
+    switch (logic->GameModel()) {
+        case GameModel::AI:
+            screens.ShowGameUI("ModelAIUI");
+            break;
+        case GameModel::Double:
+            screens.ShowGameUI(ScreenNav::GameMenu());
+            break;
+        case GameModel::Level:
+            screens.ShowGameUI("SmallLevelUI");
+            break;
+        case GameModel::Network:
+            break;
+    }
+    screens.CloseGameUI(NAME);
+    if (ChessOperateManager* input = ChessOperateManager::Instance()) {
+        input->ClearData();
+    }
+}
+
+void GameUI::BtnEvnt_Share() {
+    // Sharing goes through the phone's host application; there is none.
+    platform::Log::Info("Share: no host application to share through");
+}
+
+void GameUI::BtnEvnt_NextDifficulty() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
+    logic->mGameModel = info.model;
+    logic->SetAILevel(info.ModelLevelIndex + 1);
+    logic->StartGame();
+    InGameRow();
+}
+
+void GameUI::BtnEvnt_Next() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
+    const std::uint32_t index = info.ModelLevelIndex;
+    const std::uint32_t next =
+        needGoNextBigLv ? index - index % GlobalConst::SMALLLEVEL_MAXCOUNT + 10001 : index + 1;
+    logic->mGameModel = info.model;
+    logic->SetAILevel(next);
+    logic->StartGame();
+    InGameRow();
+    RefreshTurn();
+}
+
+void GameUI::BtnEvnt_MoreOne() {
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->RestartGame();
+    }
+    InGameRow();
+}
+
+void GameUI::BtnEvnt_Jump() {
+    GameLogic* logic = GameLogic::Instance();
+    PlayerData* data = PlayerData::Instance();
+    if (logic == nullptr || data == nullptr) {
+        return;
+    }
+    const std::uint32_t index = logic->ModelLevelIndex();
+    ConfigManager& config = ConfigManager::Instance();
+    const auto chapter = config.BigLevelData != nullptr
+                             ? config.BigLevelData->GetData(index / GlobalConst::SMALLLEVEL_MAXCOUNT + 1)
+                             : nullptr;
+    needGoNextBigLv = chapter != nullptr && chapter->UnlockLevel == index;
+    data->SetLevelData(index, 3);
+    const std::uint32_t next =
+        needGoNextBigLv ? index - index % GlobalConst::SMALLLEVEL_MAXCOUNT + 10001 : index + 1;
+    logic->mGameModel = GameModel::Level;
+    logic->SetAILevel(next);
+    logic->StartGame();
+    InGameRow();
+    RefreshTurn();
+}
+
+void GameUI::OnClose() {
+    if (GameDrawManager* board = GameDrawManager::Instance()) {
+        board->ClearShadow();
+        board->SetGameBGState(false);
+        if (platform::Object* marker = board->ObjLastChoosePoint.Get()) {
+            marker->SetActive(false);
+        }
+    }
+    StopClock();
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->autoPlay = false;
+        logic->LeaveGame();
+    }
+}
+
+void GameUI::OnDestory() {
+    StopClock();
+    if (platform::RoutineRunner* routines = Routines()) {
+        routines->Stop(delyShow);
+    }
+}
+
+}  // namespace qipan

@@ -1,0 +1,87 @@
+// GameUI: the frame around the board while a game is played: both sides
+// with their clocks, whose turn it is, the title, and the in-game actions
+// (leave, restart, share, take back, tip) and, after a game, play again and
+// next strength. It drives the game flow (GameLogic) and listens, while
+// showing, to GAME_START, GAME_GAMEOVER, GAME_BACKGAMEUI and
+// GAME_UPDATE_CHESS. At game over it fills a SettlementInfo and opens the
+// result screen.
+//
+// The winner of a two-player game is derived from the result: the game flow
+// reports the first side's colour with Win or Lose, so a Lose means the
+// other side won; the result picture and the step count follow the side
+// that actually won.
+//
+// Take-backs and tips spend free counters only when the host offers a
+// rewarded video of the kind; no host offers one on the desktop, so both are
+// free and the counters stay as stored.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/RoutineRunner.h"
+#include "screens/GameUIBase.h"
+#include "screens/SettlementInfo.h"
+
+namespace qipan {
+
+class GameUI : public GameUIBase {
+public:
+    static constexpr const char* NAME = "GameUI";
+    static constexpr double kBannerSeconds = 2.0;
+
+    void OnInitialize(platform::Object* uiRoot) override;
+    void OnShow(const MessageContent& paras) override;
+    void OnClose() override;
+    void OnDestory() override;
+    std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
+    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
+
+    void BtnEvnt_Close();
+    void BtnEvnt_Restart();
+    void BtnEvnt_TakeBack();
+    void BtnEvnt_Tip();
+    void BtnEvnt_Share();
+    void BtnEvnt_Next();
+    void BtnEvnt_NextDifficulty();
+    void BtnEvnt_MoreOne();
+    void BtnEvnt_Jump();
+
+    // "{0:D2}:{1:D2}:{2:D2}" of hours, minutes and seconds.
+    static std::string ClockText(std::int32_t seconds);
+    // The side that won a game reported as [result, colour of the first side].
+    static ChessType WinnerOf(GameResult result, ChessType reported);
+
+    const SettlementInfo& Info() const { return info; }
+    std::int32_t CurTime() const { return mCurTime; }
+
+private:
+    void BindingBtnEvent();
+    void GameStart();
+    void OnGameOver(const MessageContent& content);
+    void UpdateBottomBtnState(const MessageContent& content);
+    void OnUpdateChess(const MessageContent& content);
+    void RefreshTakeBack();
+    void RefreshTurn();
+    void RefreshClocks();
+    void RefreshCounts();
+    void InGameRow();
+    void StartClock();
+    void StopClock();
+    void Tick();
+    bool VideoOffered(const char* kind) const;
+    void EngineTip();
+    platform::RoutineRunner* Routines() const;
+
+    std::int32_t mCurTime = 0;
+    std::int32_t leftCurTime = 0;
+    std::int32_t rightCurTime = 0;
+    platform::RoutineHandle curTimer;
+    bool needGoNextBigLv = false;
+    platform::RoutineHandle delyShow;
+    bool dotTips = false;
+    SettlementInfo info;
+};
+
+}  // namespace qipan

@@ -1,0 +1,185 @@
+#include "screens/MenuUI.h"
+
+#include "app/frame/MessageID.h"
+#include "data/PlayerData.h"
+#include "game/GameLogic.h"
+#include "platform/core/Scene.h"
+#include "screens/LevelNumberEntry.h"
+#include "screens/ScreenNav.h"
+#include "screens/UIInput.h"
+#include "screens/UIManager.h"
+
+namespace qipan {
+
+namespace {
+
+void Listen(const platform::WeakRef<platform::Button>& button, std::function<void()> handler) {
+    if (platform::Button* b = button.Get()) {
+        b->OnClick().AddListener(std::move(handler));
+    }
+}
+
+}  // namespace
+
+void MenuUI::OnInitialize(platform::Object* uiRoot) {
+    MenuUIBase::OnInitialize(uiRoot);
+    BindingBtnEvent();
+    if (platform::RectTransform* top = Rect_Top.Get()) {
+        UIManager::ChangeTopPosition(&top->GetObject());
+    }
+    if (platform::Button* setting = Btn_Setting.Get()) {
+        UIManager::ChangeTopPosition(&setting->GetObject());
+    }
+    top_.Bind(Rect_Top.Get());
+    // The rating and more-games pages come from the phone's host; without
+    // one the host answers no, and both stay hidden.
+    if (platform::Button* rate = Btn_Rate.Get()) {
+        rate->GetObject().SetActive(false);
+    }
+    if (platform::Button* more = Btn_More.Get()) {
+        more->GetObject().SetActive(false);
+    }
+    platform::Toggle* on = Toggle_forbiden.Get();
+    platform::Toggle* off = Toggle_noForbiden.Get();
+    if (on != nullptr && off != nullptr) {
+        on->SetGroup(ToggleGroup_Fill.Get());
+        off->SetGroup(ToggleGroup_Fill.Get());
+        on->OnValueChanged().AddListener([this](bool v) { OnForbidenChanged(v); });
+        off->OnValueChanged().AddListener([this](bool v) { OnNoForbidenChanged(v); });
+    }
+    PlayerData* data = PlayerData::Instance();
+    if (data != nullptr && data->Store().GetInt("gomokeForbiden", 0) == 1 && on != nullptr) {
+        on->SetIsOn(true);
+        OnForbidenChanged(true);
+    }
+}
+
+void MenuUI::BindingBtnEvent() {
+    Listen(Btn_AI, [this] { BtnEvnt_AI(); });
+    Listen(Btn_Double, [this] { BtnEvnt_Double(); });
+    Listen(Btn_Level, [this] { BtnEvnt_Level(); });
+    Listen(Btn_Close, [this] { BtnEvnt_Close(); });
+    Listen(Btn_Rule, [this] { BtnEvnt_Rule(); });
+    Listen(Btn_Record, [this] { BtnEvnt_Record(); });
+    Listen(Btn_Setting, [this] { BtnEvnt_Setting(); });
+    Listen(Btn_Rate, [this] { BtnEvnt_Rate(); });
+    Listen(Btn_More, [this] { BtnEvnt_More(); });
+    Listen(Btn_Go, [this] { BtnEvnt_Go(); });
+}
+
+void MenuUI::OnShow(const MessageContent&) {
+    top_.SlideIn();
+}
+
+void MenuUI::OnClose() {
+    top_.SlideOut();
+}
+
+std::optional<std::vector<std::uint32_t>> MenuUI::NotificationRegister() {
+    return std::vector<std::uint32_t>{MessageID::UI_MARKCALLBACKLATER};
+}
+
+void MenuUI::NotificationHandle(std::uint32_t msgID, const MessageContent&) {
+    if (msgID != MessageID::UI_MARKCALLBACKLATER) {
+        return;
+    }
+    PlayerData* data = PlayerData::Instance();
+    if (platform::Button* rate = Btn_Rate.Get(); rate != nullptr && data != nullptr) {
+        rate->GetObject().SetActive(data->Store().GetInt("MarkerCallBack", 0) == 0);
+    }
+}
+
+void MenuUI::BtnEvnt_AI() {
+    ScreenNav::Go("ModelAIUI", NAME);
+}
+
+void MenuUI::BtnEvnt_Double() {
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->EnterGame(GameModel::Double, 0);
+    }
+    ScreenNav::Go("GameUI", NAME);
+}
+
+void MenuUI::BtnEvnt_NetWork() {
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->EnterGame(GameModel::Network, 0);
+    }
+    ScreenNav::Go("GameUI", NAME);
+}
+
+void MenuUI::BtnEvnt_Level() {
+    ScreenNav::Go("SmallLevelUI", NAME);
+}
+
+void MenuUI::BtnEvnt_Rule() {
+    ScreenNav::Go("RuleUI", NAME);
+}
+
+void MenuUI::BtnEvnt_Record() {
+    ScreenNav::Go("RecordUI", NAME);
+}
+
+void MenuUI::BtnEvnt_Setting() {
+    UIManager::isFormStart = false;
+    ScreenNav::Go("SettingUI", NAME);
+}
+
+void MenuUI::BtnEvnt_Rate() {
+    UIManager::Instance().ShowGameUI("RateUI");
+}
+
+void MenuUI::BtnEvnt_More() {
+    // The host's more-games page; there is no host on the desktop.
+}
+
+void MenuUI::BtnEvnt_Close() {
+    UIManager& screens = UIManager::Instance();
+    screens.ShowGameUI("StartUI");
+    screens.DestoryCommonUI();
+    screens.CloseGameUI(NAME);
+}
+
+void MenuUI::BtnEvnt_Go() {
+    LevelNumberEntry::Submit(UIInput::TextOf(Input_Field.Get()), [this] { BtnEvnt_Level(); });
+}
+
+void MenuUI::OnForbidenChanged(bool value) {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic != nullptr && logic->AI() != nullptr) {
+        logic->AI()->isForbiden = value;
+        logic->AI()->PluginSetForbiden(value);
+    }
+    if (PlayerData* data = PlayerData::Instance()) {
+        data->Store().SetInt("gomokeForbiden", value ? 1 : 0);
+    }
+    SlideFill(kFillOnX);
+}
+
+void MenuUI::OnNoForbidenChanged(bool value) {
+    if (PlayerData* data = PlayerData::Instance()) {
+        data->Store().SetInt("gomokeForbiden", value ? 0 : 1);
+    }
+    SlideFill(kFillOffX);
+}
+
+void MenuUI::SlideFill(float x) {
+    platform::Object* fill = Tran_Fill.Get();
+    platform::Scene* scene = fill != nullptr ? fill->GetScene() : nullptr;
+    if (scene == nullptr) {
+        return;
+    }
+    fillTween_.Kill();
+    platform::WeakRef<platform::Object> fillRef = Tran_Fill;
+    platform::WeakRef<platform::ImageMaskRect> mask = Tran_mask;
+    fillTween_ = scene->Tweens()
+                     .MoveLocalX(fill->GetTransform(), x, 0.5F)
+                     .OnUpdate([fillRef, mask] {
+                         platform::Object* f = fillRef.Get();
+                         platform::ImageMaskRect* m = mask.Get();
+                         if (f != nullptr && m != nullptr) {
+                             m->SetOffsetX(f->GetTransform().LocalPosition().x);
+                         }
+                     });
+}
+
+}  // namespace qipan

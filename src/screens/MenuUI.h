@@ -1,0 +1,47 @@
+// MenuUI: the Gomoku menu: computer opponent, two players, puzzles, the
+// side screens, the forbidden-move rule (two toggles in a group with a
+// sliding highlight) and the way back to the start screen, which destroys
+// the screens shared by both games. Listens to UI_MARKCALLBACKLATER.
+#pragma once
+
+#include "platform/core/TweenRunner.h"
+#include "screens/MenuTopBar.h"
+#include "screens/MenuUIBase.h"
+
+namespace qipan {
+
+class MenuUI : public MenuUIBase {
+public:
+    static constexpr const char* NAME = "MenuUI";
+    static constexpr float kFillOnX = 48.0F;
+    static constexpr float kFillOffX = -48.0F;
+
+    void OnInitialize(platform::Object* uiRoot) override;
+    void OnShow(const MessageContent& paras) override;
+    void OnClose() override;
+    std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
+    void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
+
+    void BtnEvnt_AI();
+    void BtnEvnt_Double();
+    void BtnEvnt_Level();
+    void BtnEvnt_Rule();
+    void BtnEvnt_Record();
+    void BtnEvnt_Setting();
+    void BtnEvnt_Rate();
+    void BtnEvnt_More();
+    void BtnEvnt_Close();
+    void BtnEvnt_NetWork();
+    void BtnEvnt_Go();
+    void OnForbidenChanged(bool value);
+    void OnNoForbidenChanged(bool value);
+
+private:
+    void BindingBtnEvent();
+    void SlideFill(float x);
+
+    MenuTopBar top_;
+    platform::TweenHandle fillTween_;
+};
+
+}  // namespace qipan

@@ -1,0 +1,109 @@
+#include "screens/ModelAIUI.h"
+
+#include "Config/ConfigManager.h"
+#include "app/frame/CommonFunction.h"
+#include "game/GameLogic.h"
+#include "platform/core/RectTransform.h"
+#include "screens/BoardFrame.h"
+#include "screens/ScreenNav.h"
+#include "screens/UIManager.h"
+
+namespace qipan {
+
+namespace {
+
+void Listen(const platform::WeakRef<platform::Button>& button, std::function<void()> handler) {
+    if (platform::Button* b = button.Get()) {
+        b->OnClick().AddListener(std::move(handler));
+    }
+}
+
+}  // namespace
+
+void ModelAIUI::OnInitialize(platform::Object* uiRoot) {
+    ModelAIUIBase::OnInitialize(uiRoot);
+    BindingBtnEvent();
+    if (platform::Toggle* player = Toggle_playerItem.Get()) {
+        player->SetGroup(ToggleGroup_FstGrid.Get());
+    }
+    if (platform::Toggle* ai = Toggle_aiItem.Get()) {
+        ai->SetGroup(ToggleGroup_FstGrid.Get());
+    }
+    BoardFrame::CoverBoard(Gobj_CenterSize.Get());
+    BuildItems();
+}
+
+void ModelAIUI::BindingBtnEvent() {
+    Listen(Btn_startGame, [this] { BtnEvnt_startGame(); });
+    Listen(Btn_AI, [this] { BtnEvnt_AI(); });
+    Listen(Btn_Double, [this] { BtnEvnt_Double(); });
+    Listen(Btn_Level, [this] { BtnEvnt_Level(); });
+    Listen(Btn_Close, [this] { BtnEvnt_Close(); });
+}
+
+void ModelAIUI::BuildItems() {
+    platform::Object* grid = Gobj_Grid.Get();
+    platform::Object* original = Gobj_AILeveItem.Get();
+    const auto& table = ConfigManager::Instance().AILevelData;
+    if (grid == nullptr || original == nullptr || table == nullptr) {
+        return;
+    }
+    original->SetActive(false);
+    const auto& rows = table->GetDataList();
+    // Two columns, rows from the top of the grid.
+    const platform::RectTransform* gridRect = grid->GetRectTransform();
+    const float width = gridRect != nullptr ? gridRect->Size().x : 600.0F;
+    const float height = gridRect != nullptr ? gridRect->Size().y : 460.0F;
+    const float columnWidth = width / 2.0F;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        AILeveItem* item = CommonFunction::InstantiateObject<AILeveItem>(original, grid);
+        if (item == nullptr) {
+            continue;
+        }
+        item->GetObject().SetName("AILeveItem" + std::to_string(rows[i]->ID));
+        if (platform::RectTransform* rect = item->GetObject().GetRectTransform()) {
+            const float column = static_cast<float>(i % 2);
+            const float row = static_cast<float>(i / 2);
+            rect->SetAnchoredPosition(
+                {(column - 0.5F) * columnWidth,
+                 height / 2.0F - kItemHeight / 2.0F - row * (kItemHeight + kItemGap)});
+        }
+        item->GetObject().SetActive(true);
+        if (platform::Toggle* toggle = item->GetToggle()) {
+            toggle->SetGroup(ToggleGroup_Grid.Get());
+        }
+        item->SetValue(rows[i]);
+        items_.emplace_back(item);
+    }
+}
+
+void ModelAIUI::BtnEvnt_startGame() {
+    UIManager::Instance().CloseGameUI(NAME);
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
+    const platform::Toggle* player = Toggle_playerItem.Get();
+    logic->playerBlack = player != nullptr && player->IsOn();
+    logic->EnterGame(GameModel::AI, logic->modelAILevel);
+    UIManager::Instance().ShowGameUI("GameUI");
+}
+
+void ModelAIUI::BtnEvnt_Double() {
+    UIManager::Instance().CloseGameUI(NAME);
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->EnterGame(GameModel::Double, 0);
+    }
+    UIManager::Instance().ShowGameUI("GameUI");
+}
+
+void ModelAIUI::BtnEvnt_Level() {
+    ScreenNav::Go("SmallLevelUI", NAME);
+}
+
+void ModelAIUI::BtnEvnt_Close() {
+    UIManager::Instance().ShowGameUI(ScreenNav::GameMenu());
+    UIManager::Instance().CloseGameUI(NAME);
+}
+
+}  // namespace qipan

@@ -1,0 +1,38 @@
+// ModelAIUI: the computer-opponent screen: the strengths of the computer
+// level table (one AILeveItem each, the first preselected), who moves first,
+// and the start. The list is built once per screen object, from the table
+// loaded at that time.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/WeakRef.h"
+#include "screens/AILeveItem.h"
+#include "screens/ModelAIUIBase.h"
+
+namespace qipan {
+
+class ModelAIUI : public ModelAIUIBase {
+public:
+    static constexpr const char* NAME = "ModelAIUI";
+    static constexpr float kItemHeight = 92.0F;
+    static constexpr float kItemGap = 18.0F;
+
+    void OnInitialize(platform::Object* uiRoot) override;
+
+    void BtnEvnt_startGame();
+    void BtnEvnt_AI() {}
+    void BtnEvnt_Double();
+    void BtnEvnt_Level();
+    void BtnEvnt_Close();
+
+    const std::vector<platform::WeakRef<AILeveItem>>& Items() const { return items_; }
+
+private:
+    void BindingBtnEvent();
+    void BuildItems();
+
+    std::vector<platform::WeakRef<AILeveItem>> items_;
+};
+
+}  // namespace qipan

@@ -1,0 +1,15 @@
+#include "screens/ScreenKinds.h"
+
+#include "platform/core/Object.h"
+#include "screens/UIButtonAlpha.h"
+
+namespace qipan {
+
+void ScreenKinds::Register(platform::ComponentFactory& factory) {
+    factory.Register("UIButtonAlpha", [](platform::Object& object, platform::JsonFields&,
+                                         platform::TemplateContext&) -> platform::Component* {
+        return object.AddComponent<UIButtonAlpha>();
+    });
+}
+
+}  // namespace qipan

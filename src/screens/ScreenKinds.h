@@ -1,0 +1,14 @@
+// ScreenKinds: the component types screen templates may name beyond the
+// host layer's: "UIButtonAlpha" (follows UI_GAME_BTN_HINT; no fields).
+#pragma once
+
+#include "platform/assets/ComponentFactory.h"
+
+namespace qipan {
+
+class ScreenKinds {
+public:
+    static void Register(platform::ComponentFactory& factory);
+};
+
+}  // namespace qipan

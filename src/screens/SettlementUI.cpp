@@ -1,0 +1,130 @@
+#include "screens/SettlementUI.h"
+
+#include "Config/ConfigManager.h"
+#include "app/frame/GlobalConst.h"
+#include "data/PlayerData.h"
+#include "game/GameLogic.h"
+#include "screens/GameUI.h"
+#include "screens/ScreenNav.h"
+#include "screens/StarItem.h"
+#include "screens/UIManager.h"
+
+namespace qipan {
+
+namespace {
+
+void Show(const platform::WeakRef<platform::Object>& object, bool visible) {
+    if (platform::Object* o = object.Get()) {
+        o->SetActive(visible);
+    }
+}
+
+void Show(const platform::WeakRef<platform::Button>& button, bool visible) {
+    if (platform::Button* b = button.Get()) {
+        b->GetObject().SetActive(visible);
+    }
+}
+
+}  // namespace
+
+void SettlementUI::OnInitialize(platform::Object* uiRoot) {
+    SettlementUIBase::OnInitialize(uiRoot);
+    const auto listen = [](const platform::WeakRef<platform::Button>& button,
+                           std::function<void()> handler) {
+        if (platform::Button* b = button.Get()) {
+            b->OnClick().AddListener(std::move(handler));
+        }
+    };
+    listen(Btn_Again, [this] { BtnEvnt_Again(); });
+    listen(Btn_Next, [this] { BtnEvnt_Next(); });
+    listen(Btn_NextDifficulty, [this] { BtnEvnt_Next(); });
+    listen(Btn_Home, [this] { BtnEvnt_Home(); });
+    listen(Btn_Return, [this] { BtnEvnt_Return(); });
+}
+
+void SettlementUI::OnShow(const MessageContent& paras) {
+    if (const SettlementInfo* given = ContentAt<SettlementInfo>(paras, 0)) {
+        info = *given;
+    }
+    const GameResult r = info.Result;
+    const bool two = info.model == GameModel::Double;
+    Show(Gobj_Win, r == GameResult::Win && !two);
+    Show(Gobj_Lose, r == GameResult::Lose);
+    Show(Gobj_Draw, r == GameResult::Draw);
+    Show(Gobj_WinBlack, two && info.Winner == ChessType::Black);
+    Show(Gobj_WinWhite, two && info.Winner == ChessType::White);
+    Show(Gobj_Chess, r == GameResult::Lose || r == GameResult::Draw || two);
+    Show(Gobj_ChessBlack, two && info.Winner == ChessType::Black);
+    Show(Gobj_ChessWhite, two && info.Winner == ChessType::White);
+    Show(Gobj_AllStar, r == GameResult::Win && !two);
+    for (std::size_t i = 0; i < Gobj_StarItems.size(); ++i) {
+        platform::Object* star = Gobj_StarItems[i].Get();
+        if (star == nullptr) {
+            continue;
+        }
+        star->SetActive(info.Star > 0);
+        StarItem* item = star->GetComponent<StarItem>();
+        if (item == nullptr) {
+            item = star->AddComponent<StarItem>();
+        }
+        item->SetValue(static_cast<std::int32_t>(i) < info.Star);
+    }
+    if (platform::Text* time = Txt_TimeValue.Get()) {
+        time->SetText(GameUI::ClockText(info.UseTime));
+    }
+    if (platform::Text* step = Txt_StepValue.Get()) {
+        step->SetText(std::to_string(info.Step));
+    }
+    ConfigManager& config = ConfigManager::Instance();
+    PlayerData* data = PlayerData::Instance();
+    const bool nextLevel = info.model == GameModel::Level && config.SmallLevelData != nullptr &&
+                           config.SmallLevelData->GetData(info.ModelLevelIndex + 1) != nullptr &&
+                           data != nullptr && data->GetLevelData(info.ModelLevelIndex) > 0;
+    const bool nextStrength = info.model == GameModel::AI && config.AILevelData != nullptr &&
+                              config.AILevelData->GetData(info.ModelLevelIndex + 1) != nullptr;
+    Show(Btn_Next, nextLevel);
+    Show(Btn_NextDifficulty, nextStrength);
+    Show(Btn_Return, !two);
+    const platform::Button* home = Btn_Home.Get();
+    const bool homeEnabled = home != nullptr && home->Enabled();
+    if (platform::RectTransform* bg = Rect_BGSize.Get()) {
+        const bool tall = nextLevel || nextStrength || (homeEnabled && !two);
+        bg->SetSize({510.0F, tall ? 568.0F : 508.0F});
+    }
+}
+
+void SettlementUI::BtnEvnt_Again() {
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->RestartGame();
+    }
+    UIManager::Instance().CloseGameUI(NAME);
+}
+
+void SettlementUI::BtnEvnt_Next() {
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->EnterGame(info.model, info.ModelLevelIndex + 1);
+    }
+    UIManager::Instance().CloseGameUI(NAME);
+}
+
+void SettlementUI::BtnEvnt_Home() {
+    UIManager& screens = UIManager::Instance();
+    screens.ShowGameUI(ScreenNav::GameMenu());
+    screens.CloseGameUI("GameUI");
+    screens.CloseGameUI(NAME);
+}
+
+void SettlementUI::BtnEvnt_Return() {
+    UIManager& screens = UIManager::Instance();
+    if (info.model == GameModel::AI) {
+        screens.ShowGameUI("ModelAIUI");
+    } else if (info.model == GameModel::Level) {
+        screens.ShowGameUI("SmallLevelUI",
+                           {static_cast<std::uint32_t>(info.ModelLevelIndex /
+                                                       GlobalConst::SMALLLEVEL_MAXCOUNT)});
+    }
+    screens.CloseGameUI("GameUI");
+    screens.CloseGameUI(NAME);
+}
+
+}  // namespace qipan

@@ -1,0 +1,18 @@
+// UIInput: the text a player typed into an input field control (the
+// InputField on the object, else the Text on it or its child "Text").
+#pragma once
+
+#include <string>
+
+namespace qipan {
+
+namespace platform {
+class Object;
+}  // namespace platform
+
+class UIInput {
+public:
+    static std::string TextOf(const platform::Object* field);
+};
+
+}  // namespace qipan
