@@ -12,6 +12,8 @@
 #include "media/StoreAssetSource.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
+#include "screens/ScreenKinds.h"
+#include "screens/UIBackKey.h"
 #include "screens/UIManager.h"
 
 namespace qipan {
@@ -26,12 +28,15 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
     roots.uiRoot->AddComponent<platform::CanvasScaler>();  // before the canvas lays itself out
     roots.uiRoot->AddComponent<platform::Canvas>();
     UIManager::BuildLayers(*roots.uiRoot);
+    // Escape and Back act as the close control of the screen on top.
+    roots.uiRoot->AddComponent<UIBackKey>();
 
     roots.app = roots.main->AddComponent<Main>();
     ConnectScreens(*roots.app);
     // The board's component types, for its templates.
     if (auto* store = dynamic_cast<StoreAssetSource*>(assets.get())) {
         BoardKinds::Register(store->Store().Factory());
+        ScreenKinds::Register(store->Store().Factory());
     }
     if (ResourceManager* resources = ResourceManager::Instance()) {
         resources->SetAssetSource(std::move(assets));

@@ -35,6 +35,7 @@ public:
     platform::DrivenClock& Clock() { return clock_; }
     platform::HeadlessDriver& Driver() { return *driver_; }
     platform::PointerRouter& Pointers() { return *pointerRouter_; }
+    platform::PointerInput& PointerEvents() { return pointers_; }
     const AppRoots& Roots() const { return roots_; }
 
 private:

@@ -3,11 +3,18 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <set>
 
 #include "app/frame/Loom.h"
 #include "automation/ScenarioScript.h"
+#include "board/BlockTile.h"
+#include "board/ChessOperateManager.h"
+#include "board/CnChessInfo.h"
+#include "board/GameDrawManager.h"
+#include "board/LevelTile.h"
+#include "game/GameLogic.h"
 #include "data/PlayerData.h"
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
@@ -146,6 +153,18 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
         out_ << ScenarioScript::Unquote(command.text) << '\n';
         return std::nullopt;
     }
+    if (verb == "expect-visible") {
+        return ExpectVisible(command, true);
+    }
+    if (verb == "expect-not-visible") {
+        return ExpectVisible(command, false);
+    }
+    if (verb == "until-showing") {
+        return UntilShowing(command);
+    }
+    if (verb == "play-tip") {
+        return PlayTip(command);
+    }
     if (verb == "quit") {
         quit_ = true;
         return std::nullopt;
@@ -200,10 +219,11 @@ std::optional<std::string> ScenarioRunner::Tap(const ScenarioCommand& command) {
     if (!centre) {
         return "the control has no rectangle";
     }
-    platform::Object* handler = app_.Pointers().HandlerAt(centre->first, centre->second);
-    if (handler == nullptr || !(handler->IsChildOf(*control) || control->IsChildOf(*handler))) {
+    // Covered: the topmost graphic at the centre belongs to something else.
+    platform::Object* hit = app_.Pointers().HitTest(centre->first, centre->second);
+    if (hit == nullptr || !(hit->IsChildOf(*control) || control->IsChildOf(*hit))) {
         return "the control is covered" +
-               (handler != nullptr ? " by " + handler->Path() : std::string(" or takes no press"));
+               (hit != nullptr ? " by " + hit->Path() : std::string(" or draws nothing"));
     }
     Loom::WaitForJobs();
     app_.Driver().Tap(control->Path());
@@ -238,6 +258,106 @@ std::optional<std::string> ScenarioRunner::ExpectShowing(const ScenarioCommand& 
         return std::string(showing ? "not showing" : "showing") + " (showing: " + list + ")";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::ExpectVisible(const ScenarioCommand& command,
+                                                         bool visible) {
+    if (command.words.size() != 1) {
+        return "expected one control path";
+    }
+    const Resolved resolved = ResolveControl(command.words[0]);
+    if (resolved.control == nullptr) {
+        return resolved.error;
+    }
+    if (resolved.control->ActiveInHierarchy() != visible) {
+        return visible ? "the control is hidden" : "the control is visible";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::UntilShowing(const ScenarioCommand& command) {
+    const std::optional<int> times =
+        command.words.size() >= 3 ? ParseInt(command.words[1]) : std::nullopt;
+    if (!times || *times < 1) {
+        return "expected a screen, a number of tries and a command";
+    }
+    const std::string& screen = command.words[0];
+    // The command is the text after the screen and the count.
+    std::vector<ScenarioCommand> inner =
+        ScenarioScript::Parse(ScenarioScript::Unquote(command.restText.substr(
+            command.restText.find_first_not_of("0123456789 \t"))));
+    if (inner.size() != 1 || inner[0].verb == "until-showing") {
+        return "expected one command to repeat";
+    }
+    inner[0].line = command.line;
+    for (int i = 0; i < *times; ++i) {
+        if (UIManager::Instance().IsTheUIShowing(screen)) {
+            return std::nullopt;
+        }
+        if (auto failure = Execute(inner[0])) {
+            return "try " + std::to_string(i + 1) + ": " + *failure;
+        }
+    }
+    if (UIManager::Instance().IsTheUIShowing(screen)) {
+        return std::nullopt;
+    }
+    return screen + " did not show within " + std::to_string(*times) + " tries";
+}
+
+std::optional<std::string> ScenarioRunner::PlayTip(const ScenarioCommand& command) {
+    (void)command;
+    ScenarioCommand tip;
+    tip.verb = "tap";
+    tip.words = {"GameUI/CenterSize/Bottom/Tip"};
+    if (auto failure = Tap(tip)) {
+        return failure;
+    }
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return "no game";
+    }
+    if (logic->GameType() != GameType::Gomoku) {
+        // The Chinese chess hint plays its move; let its animation finish.
+        StepFrames(45);
+        return std::nullopt;
+    }
+    ChessOperateManager* input = ChessOperateManager::Instance();
+    platform::Object* marker = input != nullptr ? input->TipPos.Get() : nullptr;
+    for (int frame = 0; frame < 600 && (marker == nullptr || !marker->ActiveInHierarchy());
+         ++frame) {
+        StepFrames(1);
+        marker = input != nullptr ? input->TipPos.Get() : nullptr;
+    }
+    if (marker == nullptr || !marker->ActiveInHierarchy()) {
+        return "no hint was shown";
+    }
+    GameDrawManager* board = GameDrawManager::Instance();
+    const platform::Vector3 at = marker->GetTransform().Position();
+    // The hinted cell: the board cell nearest the marker.
+    LevelTile* best = nullptr;
+    float bestDistance = 0.0F;
+    for (int y = 0; y < GlobalConst::GLOBAL_MAP_HIGHT; ++y) {
+        for (int x = 0; x < GlobalConst::GLOBAL_MAP_WIDTH; ++x) {
+            LevelTile* cell = board->GetLevelTileByIndex(platform::Vector2Int{x, y});
+            if (cell == nullptr) {
+                continue;
+            }
+            const platform::Vector3 c = cell->GetTransform().Position();
+            const float d = (c.x - at.x) * (c.x - at.x) + (c.y - at.y) * (c.y - at.y);
+            if (best == nullptr || d < bestDistance) {
+                best = cell;
+                bestDistance = d;
+            }
+        }
+    }
+    if (best == nullptr) {
+        return "no cell under the hint";
+    }
+    const platform::Vector3 c = best->GetTransform().Position();
+    Pointer(platform::PointerPhase::Press, c.x, c.y);
+    Pointer(platform::PointerPhase::Release, c.x, c.y);
+    lastCell_ = {c.x, c.y};
+    return Confirm(command);
 }
 
 std::optional<std::string> ScenarioRunner::ExpectText(const ScenarioCommand& command) {
@@ -340,29 +460,172 @@ std::optional<std::string> ScenarioRunner::Screenshot(const ScenarioCommand& com
     return JudgeDrawn(png);
 }
 
+std::optional<std::string> ScenarioRunner::CellPoint(const ScenarioCommand& command, float& x,
+                                                     float& y, LevelTile** tile) const {
+    if (command.words.size() < 2) {
+        return "expected a column and a row";
+    }
+    const std::optional<int> column = ParseInt(command.words[0]);
+    const std::optional<int> row = ParseInt(command.words[1]);
+    if (!column || !row) {
+        return "expected a column and a row as whole numbers";
+    }
+    GameDrawManager* board = GameDrawManager::Instance();
+    if (*column < 0 || *row < 0 || *column >= GlobalConst::GLOBAL_MAP_WIDTH ||
+        *row >= GlobalConst::GLOBAL_MAP_HIGHT || board == nullptr) {
+        return "no cell at that point of the board";
+    }
+    LevelTile* cell = board->GetLevelTileByIndex(platform::Vector2Int{*column, *row});
+    if (cell == nullptr || !cell->GetObject().ActiveInHierarchy()) {
+        return "no cell at that point of the board";
+    }
+    const platform::Vector3 centre = cell->GetTransform().Position();
+    x = centre.x;
+    y = centre.y;
+    if (tile != nullptr) {
+        *tile = cell;
+    }
+    return std::nullopt;
+}
+
+void ScenarioRunner::Pointer(platform::PointerPhase phase, float x, float y) {
+    platform::PointerEvent event;
+    event.phase = phase;
+    event.x = x;
+    event.y = y;
+    event.pressed = phase != platform::PointerPhase::Release;
+    app_.PointerEvents().Push(event);
+    StepFrames(1);
+}
+
 std::optional<std::string> ScenarioRunner::TapCell(const ScenarioCommand& command) {
-    (void)command;
-    return "the board is not part of this build";
+    float x = 0.0F;
+    float y = 0.0F;
+    if (auto failure = CellPoint(command, x, y, nullptr)) {
+        return failure;
+    }
+    Loom::WaitForJobs();
+    Pointer(platform::PointerPhase::Press, x, y);
+    Pointer(platform::PointerPhase::Release, x, y);
+    lastCell_ = {x, y};
+    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::DragCell(const ScenarioCommand& command) {
-    (void)command;
-    return "the board is not part of this build";
+    float x = 0.0F;
+    float y = 0.0F;
+    if (auto failure = CellPoint(command, x, y, nullptr)) {
+        return failure;
+    }
+    if (!lastCell_) {
+        return "no cell was pressed before (tap-cell first)";
+    }
+    ChessOperateManager* input = ChessOperateManager::Instance();
+    Loom::WaitForJobs();
+    const auto [fromX, fromY] = *lastCell_;
+    Pointer(platform::PointerPhase::Press, fromX, fromY);
+    Pointer(platform::PointerPhase::Move, fromX, fromY);
+    // The marker floats above the finger: move the finger so that the
+    // marker, not the finger, comes over the cell.
+    float offsetX = 0.0F;
+    float offsetY = 0.0F;
+    if (platform::Object* finger = input != nullptr ? input->FingerItem.Get() : nullptr) {
+        const platform::Vector3 marker = finger->GetTransform().Position();
+        offsetX = marker.x - fromX;
+        offsetY = marker.y - fromY;
+    }
+    const float toX = x - offsetX;
+    const float toY = y - offsetY;
+    constexpr int kSteps = 6;
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        Pointer(platform::PointerPhase::Move, fromX + (toX - fromX) * t,
+                fromY + (toY - fromY) * t);
+    }
+    Pointer(platform::PointerPhase::Release, toX, toY);
+    lastCell_ = {x, y};
+    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::Confirm(const ScenarioCommand& command) {
     (void)command;
-    return "the board is not part of this build";
+    ChessOperateManager* input = ChessOperateManager::Instance();
+    platform::Object* sure = input != nullptr ? input->ObjSure.Get() : nullptr;
+    if (sure == nullptr || !sure->ActiveInHierarchy()) {
+        return "the confirm control is not showing";
+    }
+    Loom::WaitForJobs();
+    if (!app_.Driver().Tap(sure->Path())) {
+        return "the confirm control cannot be tapped";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::ExpectCell(const ScenarioCommand& command) {
-    (void)command;
-    return "the board is not part of this build";
+    float x = 0.0F;
+    float y = 0.0F;
+    LevelTile* cell = nullptr;
+    if (auto failure = CellPoint(command, x, y, &cell)) {
+        return failure;
+    }
+    if (command.words.size() != 3) {
+        return "expected a column, a row and what stands there";
+    }
+    const std::string actual = CellContent(*cell);
+    if (actual != command.words[2]) {
+        return "the cell holds " + actual;
+    }
+    return std::nullopt;
+}
+
+std::string ScenarioRunner::CellContent(const LevelTile& cell) {
+    const BlockTile* piece = cell.mBlockTile.Get();
+    if (piece == nullptr || piece->Info() == nullptr) {
+        return "empty";
+    }
+    const ChessInfo& info = *piece->Info();
+    if (const auto* chess = dynamic_cast<const CnChessInfo*>(&info)) {
+        static const std::map<EChessType, const char*> names{
+            {EChessType::R_Shuai, "R_Shuai"}, {EChessType::R_Shi, "R_Shi"},
+            {EChessType::R_Xiang, "R_Xiang"}, {EChessType::R_Ma, "R_Ma"},
+            {EChessType::R_Che, "R_Che"},     {EChessType::R_Pao, "R_Pao"},
+            {EChessType::R_Bing, "R_Bing"},   {EChessType::B_Shuai, "B_Shuai"},
+            {EChessType::B_Shi, "B_Shi"},     {EChessType::B_Xiang, "B_Xiang"},
+            {EChessType::B_Ma, "B_Ma"},       {EChessType::B_Che, "B_Che"},
+            {EChessType::B_Pao, "B_Pao"},     {EChessType::B_Bing, "B_Bing"}};
+        const auto it = names.find(chess->chesstype);
+        return it != names.end() ? it->second : "unknown";
+    }
+    switch (info.type) {
+        case ChessType::Black:
+            return "black";
+        case ChessType::White:
+            return "white";
+        case ChessType::Forbiden:
+            return "forbidden";
+        case ChessType::Watch:
+            break;
+    }
+    return "empty";
 }
 
 std::optional<std::string> ScenarioRunner::ExpectTurn(const ScenarioCommand& command) {
-    (void)command;
-    return "the game flow is not part of this build";
+    if (command.words.size() != 1 ||
+        (command.words[0] != "black" && command.words[0] != "white")) {
+        return "expected black or white";
+    }
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return "no game";
+    }
+    const ChessType turn = logic->CurChessTurn();
+    const std::string actual = turn == ChessType::Black   ? "black"
+                               : turn == ChessType::White ? "white"
+                                                          : "nobody";
+    if (actual != command.words[0]) {
+        return "the turn is " + actual + "'s";
+    }
+    return std::nullopt;
 }
 
 }  // namespace qipan

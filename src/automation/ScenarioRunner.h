@@ -17,6 +17,12 @@
 //   expect-turn black|white
 //   expect-pref KEY VALUE, set-pref KEY VALUE
 //   screenshot FILE         writes a PNG of the frame and fails when nothing is drawn
+//   expect-visible PATH, expect-not-visible PATH
+//                           whether the control is shown (it and its parents)
+//   play-tip                the game screen's tip; in Gomoku the stone is then
+//                           placed and confirmed on the hinted point
+//   until-showing SCREEN N COMMAND
+//                           runs COMMAND up to N times until SCREEN shows
 //   log TEXT                writes the text to standard output
 //   quit                    ends the script with success
 // Main thread only.
@@ -30,12 +36,15 @@
 
 #include "automation/HeadlessApp.h"
 #include "automation/ScenarioCommand.h"
+#include "platform/events/PointerEvent.h"
 
 namespace qipan {
 
 namespace platform {
 class Object;
 }  // namespace platform
+
+class LevelTile;
 
 class ScenarioRunner {
 public:
@@ -68,6 +77,9 @@ private:
     std::optional<std::string> Key(const ScenarioCommand& command);
     std::optional<std::string> ExpectShowing(const ScenarioCommand& command, bool showing);
     std::optional<std::string> ExpectText(const ScenarioCommand& command);
+    std::optional<std::string> ExpectVisible(const ScenarioCommand& command, bool visible);
+    std::optional<std::string> UntilShowing(const ScenarioCommand& command);
+    std::optional<std::string> PlayTip(const ScenarioCommand& command);
     std::optional<std::string> ExpectPref(const ScenarioCommand& command);
     std::optional<std::string> SetPref(const ScenarioCommand& command);
     std::optional<std::string> Screenshot(const ScenarioCommand& command);
@@ -77,7 +89,15 @@ private:
     std::optional<std::string> ExpectCell(const ScenarioCommand& command);
     std::optional<std::string> ExpectTurn(const ScenarioCommand& command);
 
+    // The canvas point of cell (x, y) of the command's first two words.
+    std::optional<std::string> CellPoint(const ScenarioCommand& command, float& x, float& y,
+                                         LevelTile** tile) const;
+    // One pointer event, then one frame.
+    void Pointer(platform::PointerPhase phase, float x, float y);
+    static std::string CellContent(const LevelTile& cell);
+
     HeadlessApp& app_;
+    std::optional<std::pair<float, float>> lastCell_;
     std::ostream& out_;
     bool quit_ = false;
 };
