@@ -56,13 +56,7 @@ void ConnectScreens(Main& main) {
     if (after != steps.end()) {
         ++after;
     }
-    steps.insert(after, Main::StartupStep{"UIManager.Initialize", [](Main& root) {
-                                              UIManager& manager = UIManager::Instance();
-                                              manager.Initialize(root.GetObject().GetScene());
-                                              // Destroyed screens are freed between frames.
-                                              Scheduler::Instance().AddUpdator(platform::Callback(
-                                                  &manager, &UIManager::FlushDestroyed));
-                                          }});
+    steps.insert(after, Main::StartupStep{"UIManager.Initialize", InitializeScreens});
     main.SetScreenPresenter(
         [](const std::string& screenName) { UIManager::Instance().ShowGameUI(screenName); });
     UIManager::Instance().SetStateChanger([](std::string_view stateName) {

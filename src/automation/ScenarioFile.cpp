@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/Main.h"
 #include "automation/HeadlessApp.h"
 #include "automation/ScenarioRunner.h"
 #include "automation/ScenarioScript.h"
@@ -20,6 +21,10 @@ int RunScenarioFile(const std::filesystem::path& script, const std::filesystem::
     ScenarioRunner runner(app, out);
     // The first frame runs the start-up sequence and opens the first screen.
     runner.StepFrames(1);
+    if (const Main* root = app.Roots().app; root != nullptr && !root->FatalError().empty()) {
+        err << "qipan: " << root->FatalError() << '\n';
+        return 1;
+    }
     return runner.Run(*commands, script.filename().string(), err);
 }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 
+#include "app/frame/GlobalConst.h"
 #include "app/frame/Loom.h"
 #include "automation/ScenarioScript.h"
 #include "board/BlockTile.h"
@@ -14,8 +15,8 @@
 #include "board/CnChessInfo.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
-#include "game/GameLogic.h"
 #include "data/PlayerData.h"
+#include "game/GameLogic.h"
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
 #include "platform/input/PointerEvent.h"
@@ -283,9 +284,8 @@ std::optional<std::string> ScenarioRunner::UntilShowing(const ScenarioCommand& c
     }
     const std::string& screen = command.words[0];
     // The command is the text after the screen and the count.
-    std::vector<ScenarioCommand> inner =
-        ScenarioScript::Parse(ScenarioScript::Unquote(command.restText.substr(
-            command.restText.find_first_not_of("0123456789 \t"))));
+    std::vector<ScenarioCommand> inner = ScenarioScript::Parse(ScenarioScript::Unquote(
+        command.restText.substr(command.restText.find_first_not_of("0123456789 \t"))));
     if (inner.size() != 1 || inner[0].verb == "until-showing") {
         return "expected one command to repeat";
     }
@@ -539,8 +539,7 @@ std::optional<std::string> ScenarioRunner::DragCell(const ScenarioCommand& comma
     constexpr int kSteps = 6;
     for (int i = 1; i <= kSteps; ++i) {
         const float t = static_cast<float>(i) / kSteps;
-        Pointer(platform::PointerPhase::Move, fromX + (toX - fromX) * t,
-                fromY + (toY - fromY) * t);
+        Pointer(platform::PointerPhase::Move, fromX + (toX - fromX) * t, fromY + (toY - fromY) * t);
     }
     Pointer(platform::PointerPhase::Release, toX, toY);
     lastCell_ = {x, y};
@@ -610,8 +609,7 @@ std::string ScenarioRunner::CellContent(const LevelTile& cell) {
 }
 
 std::optional<std::string> ScenarioRunner::ExpectTurn(const ScenarioCommand& command) {
-    if (command.words.size() != 1 ||
-        (command.words[0] != "black" && command.words[0] != "white")) {
+    if (command.words.size() != 1 || (command.words[0] != "black" && command.words[0] != "white")) {
         return "expected black or white";
     }
     GameLogic* logic = GameLogic::Instance();

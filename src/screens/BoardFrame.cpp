@@ -15,9 +15,9 @@ bool BoardFrame::CoverBoard(platform::Object* panel) {
         return false;
     }
     const platform::Rect world = source->WorldRect();
-    const platform::Vector3 parentScale =
-        panel->Parent() != nullptr ? panel->Parent()->GetTransform().LossyScale()
-                                   : platform::Vector3::One();
+    const platform::Vector3 parentScale = panel->Parent() != nullptr
+                                              ? panel->Parent()->GetTransform().LossyScale()
+                                              : platform::Vector3::One();
     const float sx = parentScale.x != 0.0F ? parentScale.x : 1.0F;
     const float sy = parentScale.y != 0.0F ? parentScale.y : 1.0F;
     target->SetSize({world.Size().x / sx, world.Size().y / sy});

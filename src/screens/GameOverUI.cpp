@@ -100,8 +100,7 @@ void GameOverUI::SetTips() {
         SetText(Txt_TipWinStepValue, std::to_string(info.Step));
         if (data != nullptr) {
             data->SetLevelUseTime(static_cast<std::int32_t>(info.ModelLevelIndex), info.UseTime);
-            data->SetLevelMinUseTime(static_cast<std::int32_t>(info.ModelLevelIndex),
-                                     info.UseTime);
+            data->SetLevelMinUseTime(static_cast<std::int32_t>(info.ModelLevelIndex), info.UseTime);
         }
     }
     const auto& levels = ConfigManager::Instance().AILevelData;

@@ -493,9 +493,10 @@ void GameUI::BtnEvnt_Jump() {
     }
     const std::uint32_t index = logic->ModelLevelIndex();
     ConfigManager& config = ConfigManager::Instance();
-    const auto chapter = config.BigLevelData != nullptr
-                             ? config.BigLevelData->GetData(index / GlobalConst::SMALLLEVEL_MAXCOUNT + 1)
-                             : nullptr;
+    const auto chapter =
+        config.BigLevelData != nullptr
+            ? config.BigLevelData->GetData(index / GlobalConst::SMALLLEVEL_MAXCOUNT + 1)
+            : nullptr;
     needGoNextBigLv = chapter != nullptr && chapter->UnlockLevel == index;
     data->SetLevelData(index, 3);
     const std::uint32_t next =

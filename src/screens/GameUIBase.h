@@ -45,7 +45,8 @@ public:
         Img_Next = UIBind::Ref<platform::Image>(uiRoot, "CenterSize/Bottom/Next");
         Btn_NextDifficulty =
             WeakRef<Button>(UIButton::Bind(uiRoot, "CenterSize/Bottom/NextDifficulty"));
-        Img_NextDifficulty = UIBind::Ref<platform::Image>(uiRoot, "CenterSize/Bottom/NextDifficulty");
+        Img_NextDifficulty =
+            UIBind::Ref<platform::Image>(uiRoot, "CenterSize/Bottom/NextDifficulty");
         Btn_Jump = WeakRef<Button>(UIButton::Bind(uiRoot, "CenterSize/Bottom/Jump"));
         Gobj_Top = UIBind::ObjectRef(uiRoot, "TopBtn");
         Btn_Restart = WeakRef<Button>(UIButton::Bind(uiRoot, "TopBtn/Restart"));

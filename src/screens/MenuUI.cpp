@@ -171,15 +171,14 @@ void MenuUI::SlideFill(float x) {
     fillTween_.Kill();
     platform::WeakRef<platform::Object> fillRef = Tran_Fill;
     platform::WeakRef<platform::ImageMaskRect> mask = Tran_mask;
-    fillTween_ = scene->Tweens()
-                     .MoveLocalX(fill->GetTransform(), x, 0.5F)
-                     .OnUpdate([fillRef, mask] {
-                         platform::Object* f = fillRef.Get();
-                         platform::ImageMaskRect* m = mask.Get();
-                         if (f != nullptr && m != nullptr) {
-                             m->SetOffsetX(f->GetTransform().LocalPosition().x);
-                         }
-                     });
+    fillTween_ =
+        scene->Tweens().MoveLocalX(fill->GetTransform(), x, 0.5F).OnUpdate([fillRef, mask] {
+            platform::Object* f = fillRef.Get();
+            platform::ImageMaskRect* m = mask.Get();
+            if (f != nullptr && m != nullptr) {
+                m->SetOffsetX(f->GetTransform().LocalPosition().x);
+            }
+        });
 }
 
 }  // namespace qipan

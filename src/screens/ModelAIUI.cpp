@@ -1,8 +1,8 @@
 #include "screens/ModelAIUI.h"
 
 #include "Config/ConfigManager.h"
-#include "app/frame/CommonFunction.h"
 #include "game/GameLogic.h"
+#include "media/CommonFunction.h"
 #include "platform/core/RectTransform.h"
 #include "screens/BoardFrame.h"
 #include "screens/ScreenNav.h"

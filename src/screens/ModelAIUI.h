@@ -15,8 +15,8 @@ namespace qipan {
 class ModelAIUI : public ModelAIUIBase {
 public:
     static constexpr const char* NAME = "ModelAIUI";
-    static constexpr float kItemHeight = 92.0F;
-    static constexpr float kItemGap = 18.0F;
+    static constexpr float kItemHeight = 84.0F;
+    static constexpr float kItemGap = 14.0F;
 
     void OnInitialize(platform::Object* uiRoot) override;
 

@@ -6,10 +6,9 @@
 namespace qipan {
 
 void ScreenKinds::Register(platform::ComponentFactory& factory) {
-    factory.Register("UIButtonAlpha", [](platform::Object& object, platform::JsonFields&,
-                                         platform::TemplateContext&) -> platform::Component* {
-        return object.AddComponent<UIButtonAlpha>();
-    });
+    factory.Register("UIButtonAlpha",
+                     [](platform::Object& object, platform::JsonFields&, platform::TemplateContext&)
+                         -> platform::Component* { return object.AddComponent<UIButtonAlpha>(); });
 }
 
 }  // namespace qipan

@@ -25,8 +25,7 @@ std::string ScreenNav::GameMenu() {
 
 std::string ScreenNav::Text(std::uint32_t id) {
     PlayerData* data = PlayerData::Instance();
-    const EAppLanguage language =
-        data != nullptr ? data->CurrentLanguage() : EAppLanguage::Chinese;
+    const EAppLanguage language = data != nullptr ? data->CurrentLanguage() : EAppLanguage::Chinese;
     return CommonFunction::GetConstString(id, language);
 }
 

@@ -119,9 +119,9 @@ void SettlementUI::BtnEvnt_Return() {
     if (info.model == GameModel::AI) {
         screens.ShowGameUI("ModelAIUI");
     } else if (info.model == GameModel::Level) {
-        screens.ShowGameUI("SmallLevelUI",
-                           {static_cast<std::uint32_t>(info.ModelLevelIndex /
-                                                       GlobalConst::SMALLLEVEL_MAXCOUNT)});
+        screens.ShowGameUI(
+            "SmallLevelUI",
+            {static_cast<std::uint32_t>(info.ModelLevelIndex / GlobalConst::SMALLLEVEL_MAXCOUNT)});
     }
     screens.CloseGameUI("GameUI");
     screens.CloseGameUI(NAME);

@@ -32,7 +32,8 @@ public:
         Gobj_ChessWhite = UIBind::ObjectRef(uiRoot, "Root/Chess/White");
         Gobj_AllStar = UIBind::ObjectRef(uiRoot, "Root/AllStar");
         for (std::size_t i = 0; i < Gobj_StarItems.size(); ++i) {
-            Gobj_StarItems[i] = UIBind::ObjectRef(uiRoot, "Root/AllStar/StarItem" + std::to_string(i));
+            Gobj_StarItems[i] =
+                UIBind::ObjectRef(uiRoot, "Root/AllStar/StarItem" + std::to_string(i));
         }
         Txt_TimeValue = UIBind::Ref<platform::Text>(uiRoot, "Root/Content/Time/TimeValue");
         Txt_StepValue = UIBind::Ref<platform::Text>(uiRoot, "Root/Content/Step/StepValue");

@@ -3,6 +3,7 @@
 #include "app/frame/MessageCenter.h"
 #include "app/frame/MessageID.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TweenRunner.h"
 #include "platform/core/Vector3.h"
 #include "platform/log/Logger.h"
