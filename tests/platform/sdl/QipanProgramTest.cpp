@@ -46,7 +46,7 @@ TEST(QipanProgram, HeadlessRunWritesAScreenshotOfTheLastFrame) {
     ASSERT_TRUE(image) << "no PNG at " << shot;
     EXPECT_EQ(image->width, 720);
     EXPECT_EQ(image->height, 1280);
-    // Not a blank frame: the title's glyphs differ from the background.
+    // Not a blank frame: the first screen's controls differ from the background.
     const Rgba background = image->At(5, 5);
     const auto differing = std::count_if(image->pixels.begin(), image->pixels.end(),
                                          [&](const Rgba& p) { return !(p == background); });
@@ -83,9 +83,10 @@ TEST(QipanProgram, OpensAPortraitWindowFittedToTheDisplayUnderXvfb) {
     EXPECT_LT(image->height, 900);
     EXPECT_GT(image->height, 700);
     EXPECT_NEAR(static_cast<double>(image->width) / image->height, 720.0 / 1280.0, 0.01);
-    // The title scene's background fills the window: no bars.
-    EXPECT_EQ(image->At(0, 0), image->At(image->width - 1, image->height - 1));
+    // The first screen's light background fills the window: no dark bars in
+    // either corner.
     EXPECT_GT(image->At(0, 0).r, 200);
+    EXPECT_GT(image->At(image->width - 1, image->height - 1).r, 200);
     std::filesystem::remove(shot);
     std::filesystem::remove_all(data);
 }
