@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Config/ConfigClassCheck.h"
 #include "Config/ConfigRowReader.h"
 #include "Config/NrbfError.h"
 #include "Config/TableData.h"
@@ -46,9 +47,11 @@ public:
 private:
     // The resource's bytes through the resource manager; none when missing.
     static std::shared_ptr<const std::vector<std::uint8_t>> LoadBytes(const std::string& resource);
-    static void Report(std::string* error, const std::string& message);
-    // Throws nrbf::NrbfError when the table or a row is of another class.
-    static void CheckClasses(const TableData& table, const char* tableClass, const char* rowClass);
+    static void Report(std::string* error, const std::string& message) {
+        if (error != nullptr) {
+            *error = message;
+        }
+    }
 };
 
 template <class T>
@@ -81,7 +84,7 @@ std::shared_ptr<T> ConfigLoadTool::FromBytes(std::span<const std::uint8_t> bytes
     using Row = typename T::Row;
     try {
         const TableData data = TableReader::Read(bytes);
-        CheckClasses(data, T::ClassName, Row::ClassName);
+        ConfigClassCheck::Require(data, T::ClassName, Row::ClassName);
         auto table = std::make_shared<T>();
         for (const TableRow& row : data.rows) {
             if (row.present) {

@@ -424,7 +424,8 @@ std::int32_t NrbfRecordParser::ReadClassWithId(std::size_t start, int depth) {
     if (it == metadata_.end()) {
         Fail("unknown class description " + std::to_string(metadataId), metadataAt);
     }
-    const ClassMetadata metadata = it->second;
+    // Entries of the map stay where they are while nested records add more.
+    const ClassMetadata& metadata = it->second;
     object.classInfo = metadata.info;
     ReadMembers(object, metadata, depth);
     return Register(std::move(object));

@@ -225,3 +225,31 @@ TEST(NrbfReaderTest, TableShapeFaultsNameTheRecord) {
 
 }  // namespace
 }  // namespace qipan
+
+namespace qipan {
+namespace {
+
+// The fuzzing corpus and every input a fuzzer run ever found a fault with
+// (tests/Config/regressions): each reads, or fails with an NrbfError.
+TEST(NrbfReaderTest, CorpusAndRegressionInputsReadOrFailCleanly) {
+    int files = 0;
+    for (const char* folder : {"tests/Config/corpus", "tests/Config/regressions"}) {
+        const auto path = std::filesystem::path(QIPAN_TEST_SOURCE_DIR) / folder;
+        if (!std::filesystem::is_directory(path)) {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            ++files;
+            const auto bytes = test::ReadBytes(entry.path());
+            try {
+                TableReader::Read(bytes);
+            } catch (const NrbfError& error) {
+                EXPECT_LE(error.Offset(), bytes.size()) << entry.path();
+            }
+        }
+    }
+    EXPECT_GE(files, 8);
+}
+
+}  // namespace
+}  // namespace qipan
