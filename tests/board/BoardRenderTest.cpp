@@ -51,6 +51,18 @@ protected:
         return image.At(static_cast<int>(canvas.x), image.height - 1 - static_cast<int>(canvas.y));
     }
     static int Brightness(Rgba p) { return (p.r + p.g + p.b) / 3; }
+    // Clearly green pixels within `radius` units of a canvas point.
+    static int GreenPixels(const platform::PngImage& image, Vector2 centre, int radius) {
+        int count = 0;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const Rgba p =
+                    At(image, centre + Vector2{static_cast<float>(dx), static_cast<float>(dy)});
+                count += p.g > p.r + 40 && p.g > p.b + 20 ? 1 : 0;
+            }
+        }
+        return count;
+    }
 
     void Place(int x, int y) {
         table.Tap(table.CanvasOf(x, y));
@@ -76,6 +88,26 @@ TEST_F(BoardRender, TheGomokuBoardShowsStonesAndTheLastMove) {
     EXPECT_GT(Brightness(white), 190);
     // Warm wood between the lines: more red than blue.
     EXPECT_GT(wood.r, wood.b + 30);
+}
+
+TEST_F(BoardRender, TheGomokuGestureShowsTheMarkerAboveTheFingerThenTheConfirm) {
+    table.Start(GameType::Gomoku, GameModel::Double);
+    Place(7, 7);
+    const Vector2 finger = table.CanvasOf(9, 9);
+    table.Press(finger);
+    table.Move(finger + Vector2{3, 2});
+    table.Settle(0.1);
+    // While the finger is down: the cross-hair over (9, 8), 60 units above it.
+    const platform::PngImage dragging = Shot("board-gomoku-drag.png");
+    const Rgba cross = At(dragging, table.CanvasOf(9, 8) + Vector2{3, -2});
+    const Rgba bare = At(dragging, table.CanvasOf(11, 8) + Vector2{3, -2});
+    EXPECT_NE(Brightness(cross), Brightness(bare));
+    table.Release(finger + Vector2{3, 2});
+    table.Settle(0.1);
+    const platform::PngImage offered = Shot("board-gomoku-confirm.png");
+    // The confirm control, a green disc, over the chosen point.
+    EXPECT_GT(GreenPixels(offered, table.CanvasOf(9, 8), 20), 400);
+    EXPECT_LT(GreenPixels(offered, table.CanvasOf(9, 9), 20), 20);
 }
 
 TEST_F(BoardRender, TheChineseChessBoardShowsPiecesASelectionAndAMove) {
