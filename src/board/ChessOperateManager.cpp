@@ -120,16 +120,17 @@ void ChessOperateManager::OnPointerDown(LevelTile* tile) {
     if (stone == nullptr) {
         auto info = std::make_shared<ChessInfo>(logic->mChessTurn);
         GameData* data = GameData::Instance();
+        GamePools* pools = GamePools::Instance();
         const auto entry = static_cast<std::size_t>(info->type);
-        if (data != nullptr && entry < data->BlockTileItem.size() &&
+        if (data != nullptr && pools != nullptr && entry < data->BlockTileItem.size() &&
             data->BlockTileItem[entry] != nullptr) {
             if (platform::Object* object =
-                    GamePools::Instance()->Spawn(*data->BlockTileItem[entry], &GetObject())) {
+                    pools->Spawn(*data->BlockTileItem[entry], &GetObject())) {
                 stone = object->GetComponent<BlockTile>();
                 if (stone == nullptr) {
                     platform::Log::Error("Board: piece template " + object->Name() +
                                          " has no BlockTile");
-                    GamePools::Instance()->Despawn(*object);
+                    pools->Despawn(*object);
                 }
             }
         }
@@ -254,13 +255,14 @@ void ChessOperateManager::SetTipPos(platform::Object* target) {
 
 void ChessOperateManager::SetLevelTips(platform::Object* target) {
     const platform::Object* tip = TipPos.Get();
-    if (target == nullptr || tip == nullptr) {
+    GamePools* pools = GamePools::Instance();
+    if (target == nullptr || tip == nullptr || pools == nullptr) {
         return;
     }
     ++tipsCount;
     platform::Object* marker = nullptr;
     if (TipLevelPosPool.size() < static_cast<std::size_t>(tipsCount)) {
-        marker = GamePools::Instance()->Spawn(*tip, &GetObject());
+        marker = pools->Spawn(*tip, &GetObject());
         if (marker == nullptr) {
             --tipsCount;
             return;
@@ -331,6 +333,10 @@ void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
     logic->ClickChess(tile->mMapData.IndexPos.x, tile->mMapData.IndexPos.y);
     const bool canMove = logic->CanMove();
     GameDrawManager* board = GameDrawManager::Instance();
+    if (board == nullptr) {
+        logic->gameState.store(GameStage::During);
+        return;
+    }
     board->ClearLegalPoint(false);
 
     if (canMove) {
