@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Config/ConfigManager.h"
 #include "data/AdTimeText.h"
 #include "data/PrefKeys.h"
 #include "platform/log/Logger.h"
@@ -144,8 +145,7 @@ std::uint32_t PlayerData::GetCurLevel() {
 }
 
 std::int32_t PlayerData::GetLevelCount() {
-    const std::vector<std::uint32_t> ids =
-        levelTable_ ? levelTable_() : std::vector<std::uint32_t>{};
+    const std::vector<std::uint32_t> ids = levelTable_ ? levelTable_() : LevelTableIds();
     const std::uint32_t current = GetCurLevel();
     const auto it = std::find(ids.begin(), ids.end(), current);
     if (it == ids.end()) {
@@ -156,6 +156,17 @@ std::int32_t PlayerData::GetLevelCount() {
         return i + 1;
     }
     return current != 0 ? 1 : 0;
+}
+
+std::vector<std::uint32_t> PlayerData::LevelTableIds() {
+    std::vector<std::uint32_t> ids;
+    const ConfigManager& config = ConfigManager::Instance();
+    if (config.SmallLevelData != nullptr) {
+        for (const auto& row : config.SmallLevelData->GetDataList()) {
+            ids.push_back(row->ID);
+        }
+    }
+    return ids;
 }
 
 void PlayerData::SetLevelUseTime(std::int32_t levelID, std::int32_t seconds) {

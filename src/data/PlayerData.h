@@ -47,7 +47,8 @@ public:
     // The game the keys are formed for (GameLogic's game type).
     void SetGameTypeSource(GameTypeSource source) { gameType_ = std::move(source); }
     GameType CurrentGameType() const;
-    // The level ids of the current game's level table, in table order.
+    // The level ids of the current game's level table, in table order
+    // (default: the level table of ConfigManager).
     void SetLevelTableSource(LevelTableSource source) { levelTable_ = std::move(source); }
     // The system language (default: the environment's).
     void SetLanguageSource(LanguageSource source) { language_ = std::move(source); }
@@ -114,6 +115,7 @@ public:
     static constexpr std::array<std::int32_t, 4> CoinAdNum{40, 80, 120, 120};
 
 private:
+    static std::vector<std::uint32_t> LevelTableIds();
     platform::LocalDateTime Now() const;
     std::string NowText() const;
     // The date of a stored text; unreadable text counts as now (logged).

@@ -5,6 +5,7 @@
 #include "Config/ConfigManager.h"
 #include "app/frame/GlobalConst.h"
 #include "app/frame/SingletonRoot.h"
+#include "media/LocalizationLanguage.h"
 #include "platform/core/Scene.h"
 
 namespace qipan {
@@ -69,6 +70,15 @@ platform::Object* CommonFunction::Instantiate(const platform::Object* original,
     transform.SetLocalRotation(0.0F);
     transform.SetLocalScale(original->GetTransform().LocalScale());
     return placed;
+}
+
+std::string CommonFunction::GetSpriteNameByType(const std::string& name, EAppLanguage language) {
+    return LocalizationLanguage::GetSpriteNameByType(name, language);
+}
+
+ChessMapRecord CommonFunction::LoadChessMapData(std::uint32_t index, std::uint32_t smallID,
+                                                GameType gameType) {
+    return ChessMapLoader::LoadChessMapData(index, smallID, gameType);
 }
 
 }  // namespace qipan

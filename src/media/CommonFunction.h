@@ -10,6 +10,8 @@
 
 #include "app/frame/EAppLanguage.h"
 #include "app/frame/GameModel.h"
+#include "app/frame/GameType.h"
+#include "data/ChessMapLoader.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector3.h"
@@ -28,6 +30,15 @@ public:
     // row and for any other mode. (`model` is the game flow's GameModel,
     // handed in by the caller.)
     static std::string GetModelTile(std::uint32_t index, GameModel model);
+
+    // "<name>_CN" for Chinese, the name unchanged for any other language: the
+    // sprite of a localized picture (LocalizationLanguage).
+    static std::string GetSpriteNameByType(const std::string& name, EAppLanguage language);
+
+    // The puzzle layout of level `smallID` of chapter `index` as the layout
+    // type of `gameType`, from "Levels/" or "CnLevels/" (ChessMapLoader).
+    static ChessMapRecord LoadChessMapData(std::uint32_t index, std::uint32_t smallID,
+                                           GameType gameType);
 
     // A copy of `original` attached to `parent` (when given), at local
     // position zero, no rotation and scale one; its T, added when missing.

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/PlayerData.h"
+#include "media/CommonFunction.h"
 #include "media/ResourceManager.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
@@ -98,7 +99,8 @@ std::string LocalizationLanguage::GetText() {
     if (key.empty() || error != std::errc() || stop != end) {
         return {};
     }
-    return text_ ? text_(id, DeviceLanguage()) : std::string();
+    const EAppLanguage language = DeviceLanguage();
+    return text_ ? text_(id, language) : CommonFunction::GetConstString(id, language);
 }
 
 std::shared_ptr<const platform::Sprite> LocalizationLanguage::GetSprite() {

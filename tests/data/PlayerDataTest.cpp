@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "Config/ConfigManager.h"
+#include "app/Main.h"
 #include "data/AdTimeText.h"
 #include "data/PrefKeys.h"
+#include "media/ResourceManager.h"
+#include "platform/core/Scene.h"
+#include "platform/time/DrivenClock.h"
+#include "support/FakeAssetSource.h"
 
 namespace qipan {
 namespace {
@@ -137,6 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"ZeroAsFirstRowId", {0, 10001}, 0, 0},
                       CountCase{"EmptyTable", {}, 10001, 0}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(PlayerDataTest, WithoutATableSourceTheLevelTableOfTheGameCounts) {
+    platform::DrivenClock clock;
+    platform::Scene scene{clock};
+    scene.CreateObject("Main")->AddComponent<Main>()->SetEnabled(false);
+    ResourceManager::Instance()->SetAssetSource(std::make_shared<test::FakeAssetSource>());
+    ASSERT_TRUE(ConfigManager::Instance().LoadConfig(GameType::Gomoku))
+        << ConfigManager::Instance().LastError();
+    data.SetLevelTableSource({});
+    store->SetInt("Gomoku_key_CurCountLevel", 20001);  // the first level of chapter 2
+    ASSERT_NE(ConfigManager::Instance().SmallLevelData, nullptr);
+    const auto& rows = ConfigManager::Instance().SmallLevelData->GetDataList();
+    ASSERT_GT(rows.size(), 20U);
+    EXPECT_EQ(rows[20]->ID, 20001U);
+    EXPECT_EQ(data.GetCurLevel(), 20001U);
+    EXPECT_EQ(data.GetLevelCount(), 21);
+}
 
 TEST_F(PlayerDataTest, MinUseTimeKeepsTheFewestSeconds) {
     data.SetLevelMinUseTime(20004, 95);

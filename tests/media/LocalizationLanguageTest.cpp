@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "Config/ConfigManager.h"
 #include "app/Main.h"
+#include "media/CommonFunction.h"
 #include "media/LocalizationKinds.h"
 #include "media/ResourceManager.h"
 #include "platform/assets/AssetStore.h"
@@ -128,6 +130,19 @@ TEST_F(LocalizationLanguageTest, EmptyChineseFontNameKeepsTheFontButTakesTheText
     EXPECT_EQ(text->Font(), "Template Font");
     EXPECT_EQ(text->FontSize(), 31);
     EXPECT_EQ(text->GetText(), "请稍候");
+}
+
+TEST_F(LocalizationLanguageTest, WithoutATextSourceTheStringTableGivesTheText) {
+    ASSERT_TRUE(ConfigManager::Instance().LoadConfig(GameType::Gomoku))
+        << ConfigManager::Instance().LastError();
+    device = EAppLanguage::Chinese;
+    LocalizationLanguage& localized = Label(LocalizationComType::Text);
+    localized.SetTextSource({});
+    localized.key = "28";
+    label->SetActive(true);
+    const std::string expected = CommonFunction::GetConstString(28, EAppLanguage::Chinese);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(text->GetText(), expected);
 }
 
 class UnparsableKeys : public LocalizationLanguageTest,
