@@ -14,6 +14,7 @@
 #include "board/GameDrawManager.h"
 #include "board/GomokeInfo.h"
 #include "board/LevelTile.h"
+#include "data/PlayerData.h"
 #include "host/AnalyticsService.h"
 #include "media/HintService.h"
 #include "media/SoundService.h"
@@ -28,6 +29,16 @@ namespace {
 constexpr std::array<std::uint32_t, 9> kStrengthOfLevel{1, 1, 2, 3, 4, 4, 6, 7, 8};
 
 }  // namespace
+
+void GameLogic::Init() {
+    if (PlayerData* data = PlayerData::Instance()) {
+        platform::WeakRef<GameLogic> self(this);
+        data->SetGameTypeSource([self] {
+            const GameLogic* logic = self.Get();
+            return logic != nullptr ? logic->gameType : qipan::GameType::Null;
+        });
+    }
+}
 
 GameLogic::~GameLogic() {
     // Results of searches still running find no game of theirs.
@@ -171,6 +182,8 @@ void GameLogic::StartGomoku() {
             ai.PluginIsLevel(false);
             break;
         case qipan::GameModel::Level:
+            StartGomokuLevel();
+            break;
         case qipan::GameModel::Network:
             break;
     }
@@ -192,6 +205,8 @@ void GameLogic::StartCnChess() {
             cnAI->PluginStart(0);
             break;
         case qipan::GameModel::Level:
+            StartCnChessLevel();
+            break;
         case qipan::GameModel::Network:
             break;
     }
@@ -210,6 +225,7 @@ void GameLogic::OpenByComputer() {
 void GameLogic::RestartGame() {
     MessageCenter::Instance().SendNotification(MessageID::UI_GAME_BTN_HINT, {true});
     autoPlay = false;
+    Scheduler::Instance().RemoveTimer(OnScheduler(this, &GameLogic::TipCnChessInLevel));
     if (gameType == qipan::GameType::CnChess) {
         if (searchesRunning_ > 0) {
             restartPending_ = true;
@@ -231,6 +247,8 @@ void GameLogic::CancelPendingMoves() {
     Scheduler& scheduler = Scheduler::Instance();
     scheduler.RemoveTimer(OnScheduler(this, &GameLogic::PutChessByAI));
     scheduler.RemoveTimer(OnScheduler(this, &GameLogic::CreateAIPutChess));
+    scheduler.RemoveTimer(OnScheduler(this, &GameLogic::AIPutChessByFollow));
+    scheduler.RemoveTimer(OnScheduler(this, &GameLogic::TipCnChessInLevel));
     if (platform::RoutineRunner* routines = Routines()) {
         routines->Stop(wait2Sec);
     }

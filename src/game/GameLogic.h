@@ -66,6 +66,8 @@ public:
 
     GameLogic() = default;
     ~GameLogic() override;
+    // Makes the progress store form its keys with this game's type.
+    void Init() override;
 
     // --- properties ---
     qipan::GameType GameType() const { return gameType; }
@@ -122,6 +124,22 @@ public:
     void TipCnChessByAI();
     // Whether a search of this object is running on a worker.
     bool SearchRunning() const { return searchesRunning_ > 0; }
+
+    // --- puzzle levels (GameLogicLevel.cpp) ---
+    // Gomoku level hint: `action` on the cell of each of the player's
+    // solution stones, in order (numbered markers with SetLevelTips).
+    void TipChessInLevel(CellAction action);
+    // The scripted reply at followList, or the engine's when the line is used up.
+    void AIPutChessByFollow();
+    // Stars 1..3 of a won game: one, plus one for each threshold met.
+    std::int32_t GetStarNum(std::int32_t time, std::int32_t step) const;
+    // The engine's solution line of a Gomoku level (authoring tools).
+    std::vector<Point> ClearLevel(std::uint32_t chapter, std::uint32_t level, bool forbidden);
+    // One move of the Chinese chess puzzle replay; repeats every 2 s.
+    void TipCnChessInLevel();
+    // The Gomoku solution line in use (forbindenClear under the rule, else
+    // nForbindenClear); null without a layout.
+    const std::vector<Point>* LevelLine() const;
 
     // --- Chinese chess (GameLogicCnChess.cpp) ---
     void CnChessDrawBorder();
@@ -191,6 +209,10 @@ private:
     void StartGameNow();
     void StartGomoku();
     void StartCnChess();
+    void StartGomokuLevel();
+    void StartCnChessLevel();
+    // PutChess: a stone on a level-hint marker moves the scripted replies on.
+    void FollowLevelHint(LevelTile* cell);
     // The computer's opening move, 2 s after the start.
     void OpenByComputer();
 

@@ -88,6 +88,7 @@ void GameLogic::SoleMessageType(bool moved) {
     if (code != 0) {
         MessageCenter& messages = MessageCenter::Instance();
         messages.SendNotification(MessageID::UI_GAME_BTN_HINT, {true});
+        Scheduler::Instance().RemoveTimer(OnScheduler(this, &GameLogic::TipCnChessInLevel));
         autoPlay = false;
         platform::Log::Error("游戏结束码：" + std::to_string(code));
         GameResult result = GameResult::Draw;
@@ -184,6 +185,11 @@ void GameLogic::TakeBackCnChess() {
     playerStep -= 1;
     if (mGameModel == qipan::GameModel::Level && cnChessTipsCount != -1) {
         cnChessTipsCount -= 4;
+        // The replay cursor goes back two moves but never before the start
+        // of the line; after a move by hand it stays below -9999.
+        if (cnChessTipsCount > -10000 && cnChessTipsCount < -1) {
+            cnChessTipsCount = -1;
+        }
     }
 }
 

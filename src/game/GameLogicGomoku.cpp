@@ -47,6 +47,7 @@ void GameLogic::PutChess(Point point) {
         ShowWaitHint();
         return;
     }
+    FollowLevelHint(cell);
 
     const ChessType placed = mChessTurn;
     cell->SetInfo(std::make_shared<ChessInfo>(placed));
@@ -79,6 +80,12 @@ void GameLogic::PutChess(Point point) {
     const bool computerModes =
         mGameModel == qipan::GameModel::AI || mGameModel == qipan::GameModel::Level;
     if (mPlayerChess == mChessTurn || !computerModes) {
+        return;
+    }
+    if (followList != 0) {
+        gameState = GameStage::Wait;
+        Scheduler::Instance().AddTimer(GameData::Instance()->AIPutTime + 1.0, false,
+                                       OnScheduler(this, &GameLogic::AIPutChessByFollow));
         return;
     }
     ChessOperateManager::Instance()->ClearLevelTips();
