@@ -8,6 +8,7 @@
 #include "app/frame/Loom.h"
 #include "board/BoardKinds.h"
 #include "data/PlayerData.h"
+#include "media/LocalizationKinds.h"
 #include "media/ResourceManager.h"
 #include "media/StoreAssetSource.h"
 #include "platform/core/Canvas.h"
@@ -33,10 +34,11 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
 
     roots.app = roots.main->AddComponent<Main>();
     ConnectScreens(*roots.app);
-    // The board's component types, for its templates.
+    // The component types of the board, screen and localization templates.
     if (auto* store = dynamic_cast<StoreAssetSource*>(assets.get())) {
         BoardKinds::Register(store->Store().Factory());
         ScreenKinds::Register(store->Store().Factory());
+        LocalizationKinds::Register(store->Store().Factory());
     }
     if (ResourceManager* resources = ResourceManager::Instance()) {
         resources->SetAssetSource(std::move(assets));

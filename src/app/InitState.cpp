@@ -1,6 +1,7 @@
 #include "app/InitState.h"
 
 #include "app/Main.h"
+#include "data/PlayerData.h"
 #include "media/ResourceManager.h"
 
 namespace qipan {
@@ -13,9 +14,12 @@ void InitState::Enter() {
     if (main == nullptr) {
         return;
     }
-    // The stored progress (PlayerData.LoadData) and the background music
-    // "GameBgm" are started here once the progress store and the sound
-    // manager exist.
+    // The stored progress: a new player's free take-backs and tips, the
+    // interstitial clock of this launch. (The background music "GameBgm"
+    // starts here once the sound manager exists.)
+    if (PlayerData* data = PlayerData::Instance()) {
+        data->LoadData();
+    }
     main->ShowGameUI(main->isEditorLevel ? "EditorLevelUI" : "StartUI");
     main->ChangeState("GameState");
 }
