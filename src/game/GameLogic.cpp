@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/frame/GameData.h"
+#include "app/frame/GlobalConst.h"
 #include "app/frame/MessageCenter.h"
 #include "app/frame/MessageID.h"
 #include "app/frame/OnScheduler.h"
@@ -307,8 +308,9 @@ void GameLogic::ShowWaitHint() const {
 }
 
 void GameLogic::PlayTurnSound(ChessType movedSide) const {
-    SoundService::PlayerSound(movedSide == ChessType::Black ? "GameTurnWhite" : "GameTurnBlack",
-                              1.0F, 1.0F);
+    SoundService::PlayerSound(
+        movedSide == ChessType::Black ? GlobalConst::GAMETURNWHITE : GlobalConst::GAMETURNBLACK,
+        1.0F, 1.0F);
 }
 
 platform::RoutineRunner* GameLogic::Routines() const {

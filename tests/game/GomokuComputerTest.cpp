@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/GameResult.h"
 #include "app/frame/MessageID.h"
 #include "app/frame/OnScheduler.h"
 #include "app/frame/Scheduler.h"
 #include "game/GameLogic.h"
+#include "host/AnalyticsService.h"
 #include "support/LogRecorder.h"
 #include "support/PlayTable.h"
 
@@ -245,6 +247,70 @@ TEST_F(GomokuComputerTest, LeavingTheGameDropsThePendingOpeningAndTheSearch) {
     table.Settle(3.0);
     EXPECT_EQ(Stones(), 1);
     EXPECT_EQ(log.CountContaining(platform::LogType::Message, "dropped"), 1U);
+}
+
+TEST_F(GomokuComputerTest, TheStartSetsUpAndAnnouncesTheGame) {
+    std::vector<std::pair<GameModel, std::uint32_t>> reported;
+    AnalyticsService::SetModeStartReporter(
+        [&](GameModel model, std::uint32_t aiLv) { reported.emplace_back(model, aiLv); });
+    logic->playerBlack = false;
+    logic->mGameModel = GameModel::AI;
+    table.messages.Clear();
+    logic->StartGame();  // strength 0 is reported as 1
+    AnalyticsService::SetModeStartReporter({});
+    EXPECT_EQ(reported, (std::vector<std::pair<GameModel, std::uint32_t>>{{GameModel::AI, 1U}}));
+    EXPECT_EQ(logic->GameState(), GameStage::Start);
+    EXPECT_EQ(logic->CurChessTurn(), ChessType::Black);
+    EXPECT_EQ(table.Input().PlayerChess, ChessType::White);
+    EXPECT_EQ(table.messages.Ids(),
+              (std::vector<std::uint32_t>{MessageID::GAME_ENDCHESSPOS, MessageID::GAME_START}));
+    EXPECT_TRUE(table.messages.Of(MessageID::GAME_ENDCHESSPOS)[0].empty());
+}
+
+TEST_F(GomokuComputerTest, WithoutAnEngineTheGameDoesNotStart) {
+    logic->AI(nullptr);
+    test::LogRecorder log;
+    logic->EnterGame(GameModel::AI, 1);
+    EXPECT_EQ(logic->GameState(), GameStage::Ready);
+    EXPECT_EQ(log.CountContaining(platform::LogType::Error, "no engine interface"), 1U);
+    logic->PutChess(Vector2Int{7, 7});
+    EXPECT_EQ(Stones(), 0);
+}
+
+TEST_F(GomokuComputerTest, TheComputersFiveIsThePlayersLoss) {
+    StartAI(true);
+    // The player scatters stones two apart along the top rows; the computer
+    // builds its line undisturbed.
+    int next = 0;
+    while (table.messages.Of(MessageID::GAME_GAMEOVER).empty()) {
+        ASSERT_LT(next, 60);
+        ASSERT_TRUE(table.RunUntil(
+            [&] {
+                return !table.messages.Of(MessageID::GAME_GAMEOVER).empty() ||
+                       (logic->CurChessTurn() == ChessType::Black &&
+                        logic->GameState() != GameStage::Wait);
+            },
+            20.0));
+        if (!table.messages.Of(MessageID::GAME_GAMEOVER).empty()) {
+            break;
+        }
+        Vector2Int p{};
+        do {
+            p = {(next % 8) * 2, (next / 8) * 2};
+            ++next;
+        } while (table.ColourAt(p.x, p.y) != ChessType::Watch);
+        Place(p.x, p.y);
+    }
+    const auto over = table.messages.Of(MessageID::GAME_GAMEOVER);
+    ASSERT_EQ(over.size(), 1U);
+    ASSERT_EQ(over[0].size(), 3U);
+    EXPECT_EQ(std::any_cast<GameResult>(over[0][1]), GameResult::Lose);
+    EXPECT_EQ(std::any_cast<ChessType>(over[0][2]), ChessType::Black);
+    EXPECT_EQ(logic->GameState(), GameStage::GotoEnd);
+    EXPECT_EQ(logic->GetStepByChessType(ChessType::Black),
+              static_cast<std::int32_t>(logic->PutChessList.size() / 2));
+    table.Settle(3.0);
+    EXPECT_EQ(table.messages.Of(MessageID::GAME_GAMEOVER).size(), 1U);
 }
 
 }  // namespace
