@@ -18,12 +18,6 @@ platform::WeakRef<T> Part(platform::Object& root, std::string_view path) {
     return platform::WeakRef<T>(object != nullptr ? object->GetComponent<T>() : nullptr);
 }
 
-void SetAlpha(platform::Graphic* graphic, float alpha) {
-    if (graphic != nullptr) {
-        graphic->SetAlpha(alpha);
-    }
-}
-
 }  // namespace
 
 void HintItem::Bind() {
