@@ -36,7 +36,7 @@ bool ForbiddenRuleStored() {
 }  // namespace
 
 void GameLogic::PutChess(Point point) {
-    if (mChessTurn == ChessType::Watch) {
+    if (mChessTurn == ChessType::Watch || gameType != qipan::GameType::Gomoku || aI == nullptr) {
         return;
     }
     LevelTile* cell = CellAt(point);
