@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "Config/ConfigManager.h"
 #include "app/Main.h"
 #include "app/frame/Scheduler.h"
 #include "board/BoardScene.h"
+#include "data/PlayerData.h"
+#include "game/GameLogic.h"
 #include "media/HintService.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Object.h"
@@ -39,6 +42,23 @@ void InitializeScreens(Main& root) {
     Scheduler::Instance().AddUpdator(platform::Callback(&manager, &UIManager::FlushDestroyed));
     if (platform::Object* bottom = manager.BottomCanvas()) {
         BuildBoard(*bottom);
+    }
+    // The progress store forms its keys with the current game's name and
+    // reads the current game's level table.
+    if (PlayerData* data = PlayerData::Instance()) {
+        data->SetGameTypeSource([] {
+            const GameLogic* logic = GameLogic::Instance();
+            return logic != nullptr ? logic->GameType() : GameType::Null;
+        });
+        data->SetLevelTableSource([] {
+            std::vector<std::uint32_t> ids;
+            if (const auto& levels = ConfigManager::Instance().SmallLevelData) {
+                for (const auto& row : levels->GetDataList()) {
+                    ids.push_back(row->ID);
+                }
+            }
+            return ids;
+        });
     }
     // Hints of the game flow and the board go to the floating hints.
     HintService::SetDisplays(

@@ -22,6 +22,7 @@
 #include "platform/input/PointerEvent.h"
 #include "platform/sdl/PngImage.h"
 #include "platform/ui/Text.h"
+#include "screens/UIInput.h"
 #include "screens/UIManager.h"
 
 namespace qipan {
@@ -232,8 +233,21 @@ std::optional<std::string> ScenarioRunner::Tap(const ScenarioCommand& command) {
 }
 
 std::optional<std::string> ScenarioRunner::Type(const ScenarioCommand& command) {
-    (void)command;
-    return "input fields are not part of this build";
+    if (command.words.empty()) {
+        return "expected a control path and a text";
+    }
+    const Resolved resolved = ResolveControl(command.words[0]);
+    if (resolved.control == nullptr) {
+        return resolved.error;
+    }
+    if (!resolved.control->ActiveInHierarchy()) {
+        return "the control is hidden";
+    }
+    if (!UIInput::SetTextOf(resolved.control, ScenarioScript::Unquote(command.restText))) {
+        return "the control takes no text";
+    }
+    StepFrames(1);
+    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::Key(const ScenarioCommand& command) {
@@ -317,8 +331,8 @@ std::optional<std::string> ScenarioRunner::PlayTip(const ScenarioCommand& comman
         return "no game";
     }
     if (logic->GameType() != GameType::Gomoku) {
-        // The Chinese chess hint plays its move; let its animation finish.
-        StepFrames(45);
+        // The Chinese chess hint plays its move itself.
+        WaitForPlayer();
         return std::nullopt;
     }
     ChessOperateManager* input = ChessOperateManager::Instance();
@@ -357,7 +371,32 @@ std::optional<std::string> ScenarioRunner::PlayTip(const ScenarioCommand& comman
     Pointer(platform::PointerPhase::Press, c.x, c.y);
     Pointer(platform::PointerPhase::Release, c.x, c.y);
     lastCell_ = {c.x, c.y};
-    return Confirm(command);
+    if (auto failure = Confirm(command)) {
+        return failure;
+    }
+    WaitForPlayer();
+    return std::nullopt;
+}
+
+void ScenarioRunner::WaitForPlayer() {
+    // Up to 30 s of game time: the move's animation, the computer's pause
+    // and reply, until the player may move again or the game is over.
+    constexpr int kMaxFrames = 30 * 60;
+    StepFrames(2);
+    for (int frame = 0; frame < kMaxFrames; ++frame) {
+        GameLogic* logic = GameLogic::Instance();
+        if (logic == nullptr || UIManager::Instance().IsTheUIShowing("GameOverUI")) {
+            return;
+        }
+        const GameStage stage = logic->GameState();
+        const bool playing = stage == GameStage::Start || stage == GameStage::During;
+        if (playing && !logic->SearchRunning() &&
+            (logic->GameModel() == GameModel::Double ||
+             logic->CurChessTurn() == logic->PlayerChess())) {
+            return;
+        }
+        StepFrames(1);
+    }
 }
 
 std::optional<std::string> ScenarioRunner::ExpectText(const ScenarioCommand& command) {
@@ -517,31 +556,26 @@ std::optional<std::string> ScenarioRunner::DragCell(const ScenarioCommand& comma
     if (auto failure = CellPoint(command, x, y, nullptr)) {
         return failure;
     }
-    if (!lastCell_) {
-        return "no cell was pressed before (tap-cell first)";
-    }
     ChessOperateManager* input = ChessOperateManager::Instance();
+    platform::Object* finger = input != nullptr ? input->FingerItem.Get() : nullptr;
+    if (finger == nullptr) {
+        return "no Gomoku gesture on this board";
+    }
     Loom::WaitForJobs();
-    const auto [fromX, fromY] = *lastCell_;
-    Pointer(platform::PointerPhase::Press, fromX, fromY);
-    Pointer(platform::PointerPhase::Move, fromX, fromY);
-    // The marker floats above the finger: move the finger so that the
-    // marker, not the finger, comes over the cell.
-    float offsetX = 0.0F;
-    float offsetY = 0.0F;
-    if (platform::Object* finger = input != nullptr ? input->FingerItem.Get() : nullptr) {
-        const platform::Vector3 marker = finger->GetTransform().Position();
-        offsetX = marker.x - fromX;
-        offsetY = marker.y - fromY;
-    }
-    const float toX = x - offsetX;
-    const float toY = y - offsetY;
-    constexpr int kSteps = 6;
-    for (int i = 1; i <= kSteps; ++i) {
-        const float t = static_cast<float>(i) / kSteps;
-        Pointer(platform::PointerPhase::Move, fromX + (toX - fromX) * t, fromY + (toY - fromY) * t);
-    }
-    Pointer(platform::PointerPhase::Release, toX, toY);
+    // The marker floats above the finger: the finger goes down below the
+    // cell, presses, and moves until the marker stands over the cell.
+    constexpr float kMarkerLift = 60.0F;
+    float fingerX = x;
+    float fingerY = y - kMarkerLift;
+    Pointer(platform::PointerPhase::Press, fingerX, fingerY);
+    Pointer(platform::PointerPhase::Move, fingerX, fingerY + 1.0F);
+    const platform::Vector3 marker = finger->GetTransform().Position();
+    const float offsetX = marker.x - fingerX;
+    const float offsetY = marker.y - (fingerY + 1.0F);
+    fingerX = x - offsetX;
+    fingerY = y - offsetY;
+    Pointer(platform::PointerPhase::Move, fingerX, fingerY);
+    Pointer(platform::PointerPhase::Release, fingerX, fingerY);
     lastCell_ = {x, y};
     return std::nullopt;
 }

@@ -7,7 +7,8 @@
 //   tap PATH                press and release at the centre of the control
 //                           <Screen>/<path>; a hidden or covered control fails
 //   tap-cell X Y            press and release on the board cell at (x, y)
-//   drag-cell X Y           press on the current Gomoku cell, move onto (x, y), release
+//   drag-cell X Y           a Gomoku press below the cell and a drag until the
+//                           floating marker stands over (x, y), then the release
 //   confirm                 the Gomoku confirm control
 //   type PATH TEXT          replaces the text of an input field and ends the edit
 //   key escape|back         the key's press and release
@@ -20,7 +21,8 @@
 //   expect-visible PATH, expect-not-visible PATH
 //                           whether the control is shown (it and its parents)
 //   play-tip                the game screen's tip; in Gomoku the stone is then
-//                           placed and confirmed on the hinted point
+//                           placed and confirmed on the hinted point; then
+//                           frames until the player may move again
 //   until-showing SCREEN N COMMAND
 //                           runs COMMAND up to N times until SCREEN shows
 //   log TEXT                writes the text to standard output
@@ -95,6 +97,8 @@ private:
     // One pointer event, then one frame.
     void Pointer(platform::PointerPhase phase, float x, float y);
     static std::string CellContent(const LevelTile& cell);
+    // Frames until the player may move again (or the game ended).
+    void WaitForPlayer();
 
     HeadlessApp& app_;
     std::optional<std::pair<float, float>> lastCell_;

@@ -74,7 +74,6 @@ void GameUI::OnInitialize(platform::Object* uiRoot) {
     GameUIBase::OnInitialize(uiRoot);
     BindingBtnEvent();
     UIManager::ChangeTopPosition(Gobj_Top.Get());
-    BoardFrame::CoverBoard(Gobj_CenterSize.Get());
 }
 
 void GameUI::BindingBtnEvent() {
@@ -113,7 +112,40 @@ void GameUI::NotificationHandle(std::uint32_t msgID, const MessageContent& conte
     }
 }
 
+void GameUI::ApplyLayout() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr || layoutFor_ == logic->GameType()) {
+        return;
+    }
+    layoutFor_ = logic->GameType();
+    BoardFrame::CoverBoard(Gobj_CenterSize.Get());
+    platform::Object* centre = Gobj_CenterSize.Get();
+    if (centre == nullptr || layoutFor_ != GameType::CnChess) {
+        return;
+    }
+    // The Chinese chess board is taller: the sides and their clocks go below
+    // it, above the buttons, and the title into the top bar's row.
+    const auto place = [centre](const char* path, platform::Vector2 anchor, float y) {
+        platform::Object* part = centre->Find(path);
+        platform::RectTransform* rect = part != nullptr ? part->GetRectTransform() : nullptr;
+        if (rect != nullptr) {
+            rect->SetAnchors({0.0F, anchor.y}, {1.0F, anchor.y});
+            rect->SetAnchoredPosition({0.0F, y});
+        }
+    };
+    place("Top", {0.0F, 0.0F}, -66.0F);
+    place("Bottom", {0.0F, 0.0F}, -196.0F);
+    if (platform::Object* title = centre->Find("TitleBG")) {
+        if (platform::RectTransform* rect = title->GetRectTransform()) {
+            // Between the back button and the restart button.
+            rect->SetSizeDelta({190.0F, 56.0F});
+            rect->SetAnchoredPosition({-95.0F, 150.0F});
+        }
+    }
+}
+
 void GameUI::OnShow(const MessageContent&) {
+    ApplyLayout();
     GameStart();
     if (GameDrawManager* board = GameDrawManager::Instance()) {
         board->SetGameBGState(true);

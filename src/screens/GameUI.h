@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/frame/GameType.h"
 #include "platform/core/RoutineRunner.h"
 #include "screens/GameUIBase.h"
 #include "screens/SettlementInfo.h"
@@ -58,6 +59,8 @@ public:
 
 private:
     void BindingBtnEvent();
+    // Frames the board of the current game (once per game kind).
+    void ApplyLayout();
     void GameStart();
     void OnGameOver(const MessageContent& content);
     void UpdateBottomBtnState(const MessageContent& content);
@@ -82,6 +85,7 @@ private:
     platform::RoutineHandle delyShow;
     bool dotTips = false;
     SettlementInfo info;
+    GameType layoutFor_ = GameType::Null;
 };
 
 }  // namespace qipan

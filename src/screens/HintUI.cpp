@@ -74,6 +74,8 @@ HintItem* HintUI::TakeItem() {
     }
     HintItem* made = CommonFunction::InstantiateObject<HintItem>(original, parent);
     if (made != nullptr) {
+        // Named apart from the template, in the order they were made.
+        made->GetObject().SetName("Item" + std::to_string(itemsMade_));
         ++itemsMade_;
     }
     return made;

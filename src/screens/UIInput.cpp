@@ -20,4 +20,21 @@ std::string UIInput::TextOf(const platform::Object* field) {
     return {};
 }
 
+bool UIInput::SetTextOf(platform::Object* field, const std::string& text) {
+    if (field == nullptr) {
+        return false;
+    }
+    platform::Text* target = field->GetComponent<platform::Text>();
+    if (target == nullptr) {
+        if (platform::Object* child = field->Find("Text")) {
+            target = child->GetComponent<platform::Text>();
+        }
+    }
+    if (target == nullptr) {
+        return false;
+    }
+    target->SetText(text);
+    return true;
+}
+
 }  // namespace qipan

@@ -13,6 +13,9 @@ class Object;
 class UIInput {
 public:
     static std::string TextOf(const platform::Object* field);
+    // Replaces the typed text (as a player's edit that ends); false when the
+    // object takes no text.
+    static bool SetTextOf(platform::Object* field, const std::string& text);
 };
 
 }  // namespace qipan
