@@ -10,6 +10,7 @@
 #include "MarkerArt.h"
 #include "PieceArt.h"
 #include "ResultArt.h"
+#include "RuleArt.h"
 #include "StoneArt.h"
 #include "UiArt.h"
 
@@ -45,6 +46,7 @@ Catalog Catalog::Full() {
     LabelArt::AddTo(c);
     ResultArt::AddTo(c);
     LevelArt::AddTo(c);
+    RuleArt::AddTo(c);
     BackgroundArt::AddTo(c);
     return c;
 }

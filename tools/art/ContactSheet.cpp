@@ -11,10 +11,23 @@ namespace qipan::art {
 void ContactSheet::Write(const Catalog& catalog,
                          const std::vector<std::unique_ptr<Surface>>& pictures,
                          const std::filesystem::path& file, const std::string& filter, int cell) {
+    // The filter is a list of name parts separated by '|'.
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string::npos ? bar : bar - start));
+        if (bar == std::string::npos) {
+            break;
+        }
+        start = bar + 1;
+    }
     std::vector<std::size_t> chosen;
     for (std::size_t i = 0; i < catalog.Specs().size(); ++i) {
-        if (catalog.Specs()[i].name.find(filter) != std::string::npos) {
-            chosen.push_back(i);
+        for (const std::string& part : parts) {
+            if (catalog.Specs()[i].name.find(part) != std::string::npos) {
+                chosen.push_back(i);
+                break;
+            }
         }
     }
     const int columns = std::max(1, std::min(8, static_cast<int>(chosen.size())));

@@ -14,7 +14,8 @@ namespace qipan::art {
 
 class ContactSheet {
 public:
-    // Writes the sheet of the pictures whose names contain `filter` ("" = all).
+    // Writes the sheet of the pictures whose names contain `filter` ("" = all;
+    // several parts separated by '|' choose the pictures that contain any).
     static void Write(const Catalog& catalog, const std::vector<std::unique_ptr<Surface>>& pictures,
                       const std::filesystem::path& file, const std::string& filter, int cell);
 };
