@@ -5,14 +5,22 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentFactory.h"
 #include "platform/assets/JsonFields.h"
+#include "platform/assets/SpriteClipFile.h"
 #include "platform/core/Object.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/BackKeyButton.h"
 #include "platform/ui/BackKeyDispatcher.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonAlpha.h"
+#include "platform/ui/FadeEffect.h"
 #include "platform/ui/ImageMaskRect.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/NumberRoll.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/SpriteAnimator.h"
+#include "platform/ui/TextReveal.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/VerticalGradient.h"
@@ -147,17 +155,182 @@ Component* ReadBackKeyDispatcher(Object& o, JsonFields&, TemplateContext&) {
     return o.AddComponent<BackKeyDispatcher>();
 }
 
+Component* ReadInputField(Object& o, JsonFields& f, TemplateContext& context) {
+    auto field = std::make_unique<InputField>();
+    std::string text;
+    std::string textComponent = "Text";
+    std::string placeholder = "Placeholder";
+    int limit = 0;
+    InputContentType type = InputContentType::Standard;
+    float blink = 0.85F;
+    if (!ReadSelectable(*field, f, context) || !f.String("text", text) ||
+        !f.String("textComponent", textComponent) || !f.String("placeholder", placeholder) ||
+        !f.Int("characterLimit", limit) ||
+        !f.Enum("contentType", type,
+                {{"Standard", InputContentType::Standard},
+                 {"IntegerNumber", InputContentType::IntegerNumber}}) ||
+        !f.Float("caretBlinkRate", blink)) {
+        return nullptr;
+    }
+    if (limit < 0) {
+        f.Fail("characterLimit", "must not be negative");
+        return nullptr;
+    }
+    // Attached first: setting the text shows it in the field's Text.
+    auto* added = static_cast<InputField*>(o.AddComponent(std::move(field)));
+    added->SetTextComponentPath(textComponent);
+    added->SetPlaceholderPath(placeholder);
+    added->SetCaretBlinkRate(blink);
+    added->SetCharacterLimit(limit);
+    added->SetContentType(type);
+    added->SetTextWithoutNotify(text);
+    return added;
+}
+
+Component* ReadScrollRect(Object& o, JsonFields& f, TemplateContext&) {
+    auto scroll = std::make_unique<ScrollRect>();
+    bool horizontal = scroll->Horizontal();
+    bool vertical = scroll->Vertical();
+    ScrollMovement movement = scroll->MovementType();
+    float elasticity = scroll->Elasticity();
+    bool inertia = scroll->Inertia();
+    float deceleration = scroll->DecelerationRate();
+    float sensitivity = scroll->ScrollSensitivity();
+    std::string content = "Viewport/Content";
+    std::string viewport = "Viewport";
+    std::string scrollbar;
+    if (!f.Bool("horizontal", horizontal) || !f.Bool("vertical", vertical) ||
+        !f.Enum("movementType", movement,
+                {{"Unrestricted", ScrollMovement::Unrestricted},
+                 {"Elastic", ScrollMovement::Elastic},
+                 {"Clamped", ScrollMovement::Clamped}}) ||
+        !f.Float("elasticity", elasticity) || !f.Bool("inertia", inertia) ||
+        !f.Float("decelerationRate", deceleration) || !f.Float("scrollSensitivity", sensitivity) ||
+        !f.String("content", content) || !f.String("viewport", viewport) ||
+        !f.String("verticalScrollbar", scrollbar)) {
+        return nullptr;
+    }
+    if (deceleration < 0.0F || deceleration > 1.0F) {
+        f.Fail("decelerationRate", "must lie in 0..1");
+        return nullptr;
+    }
+    scroll->SetHorizontal(horizontal);
+    scroll->SetVertical(vertical);
+    scroll->SetMovementType(movement);
+    scroll->SetElasticity(elasticity);
+    scroll->SetInertia(inertia);
+    scroll->SetDecelerationRate(deceleration);
+    scroll->SetScrollSensitivity(sensitivity);
+    scroll->SetContentPath(content);
+    scroll->SetViewportPath(viewport);
+    scroll->SetVerticalScrollbarPath(scrollbar);
+    return o.AddComponent(std::move(scroll));
+}
+
+Component* ReadScrollbar(Object& o, JsonFields& f, TemplateContext& context) {
+    auto bar = std::make_unique<Scrollbar>();
+    float value = 0.0F;
+    float size = 0.2F;
+    std::string handle = "Sliding Area/Handle";
+    ScrollbarDirection direction = ScrollbarDirection::BottomToTop;
+    if (!ReadSelectable(*bar, f, context) || !f.Float("value", value) || !f.Float("size", size) ||
+        !f.String("handleRect", handle) ||
+        !f.Enum("direction", direction,
+                {{"BottomToTop", ScrollbarDirection::BottomToTop},
+                 {"TopToBottom", ScrollbarDirection::TopToBottom},
+                 {"LeftToRight", ScrollbarDirection::LeftToRight},
+                 {"RightToLeft", ScrollbarDirection::RightToLeft}})) {
+        return nullptr;
+    }
+    // Attached first: the value places the handle.
+    auto* added = static_cast<Scrollbar*>(o.AddComponent(std::move(bar)));
+    added->SetDirection(direction);
+    added->SetHandlePath(handle);
+    added->SetSize(size);
+    added->SetValueWithoutNotify(value);
+    return added;
+}
+
+Component* ReadTextReveal(Object& o, JsonFields& f, TemplateContext&) {
+    auto reveal = std::make_unique<TextReveal>();
+    float speed = reveal->CharactersPerSecond();
+    bool playOnEnable = reveal->PlayOnEnable();
+    if (!f.Float("charactersPerSecond", speed) || !f.Bool("playOnEnable", playOnEnable)) {
+        return nullptr;
+    }
+    if (speed <= 0.0F) {
+        f.Fail("charactersPerSecond", "must be positive");
+        return nullptr;
+    }
+    reveal->SetCharactersPerSecond(speed);
+    reveal->SetPlayOnEnable(playOnEnable);
+    return o.AddComponent(std::move(reveal));
+}
+
+Component* ReadFadeEffect(Object& o, JsonFields& f, TemplateContext&) {
+    auto fade = std::make_unique<FadeEffect>();
+    float from = fade->From();
+    float to = fade->To();
+    float duration = fade->Duration();
+    bool pingPong = fade->PingPong();
+    bool playOnEnable = true;
+    if (!f.Float("from", from) || !f.Float("to", to) || !f.Float("duration", duration) ||
+        !f.Bool("pingPong", pingPong) || !f.Bool("playOnEnable", playOnEnable)) {
+        return nullptr;
+    }
+    fade->Set(from, to, duration, pingPong);
+    fade->SetPlayOnEnable(playOnEnable);
+    return o.AddComponent(std::move(fade));
+}
+
+Component* ReadNumberRoll(Object& o, JsonFields& f, TemplateContext&) {
+    auto roll = std::make_unique<NumberRoll>();
+    std::string format = roll->Format();
+    if (!f.String("format", format)) {
+        return nullptr;
+    }
+    roll->SetFormat(format);
+    return o.AddComponent(std::move(roll));
+}
+
+// "clip": "Animator/StarShine". A missing clip is a warning, as a missing
+// sprite is: the image keeps its sprite.
+Component* ReadSpriteAnimator(Object& o, JsonFields& f, TemplateContext& context) {
+    auto animator = std::make_unique<SpriteAnimator>();
+    std::string clip;
+    bool playOnEnable = animator->PlayOnEnable();
+    if (!f.String("clip", clip) || !f.Bool("playOnEnable", playOnEnable)) {
+        return nullptr;
+    }
+    if (!clip.empty()) {
+        auto loaded = LoadSpriteClip(context.store, clip);
+        if (loaded == nullptr) {
+            Log::Warning(context.templatePath + ": animation clip \"" + clip + "\" not loaded");
+        }
+        animator->SetClip(std::move(loaded));
+    }
+    animator->SetPlayOnEnable(playOnEnable);
+    return o.AddComponent(std::move(animator));
+}
+
 }  // namespace
 
 void RegisterControlKinds(ComponentFactory& factory) {
     factory.Register("Button", ReadButton);
     factory.Register("Toggle", ReadToggle);
     factory.Register("ToggleGroup", ReadToggleGroup);
+    factory.Register("InputField", ReadInputField);
+    factory.Register("ScrollRect", ReadScrollRect);
+    factory.Register("Scrollbar", ReadScrollbar);
     factory.Register("RectMask", ReadRectMask);
     factory.Register("ImageMaskRect", ReadImageMaskRect);
     factory.Register("VerticalGradient", ReadVerticalGradient);
     factory.Register("ButtonAlpha", ReadButtonAlpha);
     factory.Register("BackKeyButton", ReadBackKeyButton);
+    factory.Register("TextReveal", ReadTextReveal);
+    factory.Register("FadeEffect", ReadFadeEffect);
+    factory.Register("NumberRoll", ReadNumberRoll);
+    factory.Register("SpriteAnimator", ReadSpriteAnimator);
     factory.Register("BackKeyDispatcher", ReadBackKeyDispatcher);
 }
 

@@ -1,24 +1,47 @@
-// A key event of the few keys the application reacts to. The back end that
-// owns the keyboard fills it; the headless driver makes the same events.
+// A key event of the few keys the application reacts to, or typed text.
+// The back end that owns the keyboard fills it; the headless driver makes
+// the same events.
 #pragma once
+
+#include <string>
+#include <utility>
 
 namespace qipan::platform {
 
 enum class KeyCode {
     Escape,  // the keyboard's escape key
     Back,    // the platform's back key (phones, remotes)
+    // Editing keys of text fields.
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Enter,
 };
 
 enum class KeyPhase {
-    Press,    // went down (auto-repeats are not reported)
+    Press,    // went down (auto-repeats only for the editing keys)
     Release,  // went up
+    Text,     // text was typed: `text` holds it (UTF-8); `key` means nothing
 };
 
 struct KeyEvent {
+    KeyEvent() = default;
+    KeyEvent(KeyPhase phase, KeyCode key, std::string text = {})
+        : phase(phase), key(key), text(std::move(text)) {}
+
     KeyPhase phase = KeyPhase::Release;
     KeyCode key = KeyCode::Escape;
-    constexpr bool operator==(const KeyEvent&) const = default;
+    std::string text;
+    bool operator==(const KeyEvent&) const = default;
 };
+
+// True for the editing keys that text fields use.
+constexpr bool IsEditingKey(KeyCode key) {
+    return key != KeyCode::Escape && key != KeyCode::Back;
+}
 
 // True for a release of the escape or the back key.
 constexpr bool IsBackRelease(const KeyEvent& event) {

@@ -12,6 +12,8 @@ public:
 
     virtual void OnKeyDown(const KeyEvent& event) { (void)event; }
     virtual void OnKeyUp(const KeyEvent& event) { (void)event; }
+    // Typed text (KeyPhase::Text).
+    virtual void OnTextInput(const KeyEvent& event) { (void)event; }
 };
 
 }  // namespace qipan::platform

@@ -38,6 +38,16 @@ bool HeadlessDriver::PressKey(KeyCode key) {
     return true;
 }
 
+bool HeadlessDriver::TypeText(std::string_view text) {
+    if (keys_ == nullptr) {
+        Log::Error("Cannot type: the driver has no key input");
+        return false;
+    }
+    keys_->Push(KeyEvent{KeyPhase::Text, KeyCode::Escape, std::string(text)});
+    StepFrame();
+    return true;
+}
+
 void HeadlessDriver::StepFrames(std::uint64_t count) {
     for (std::uint64_t i = 0; i < count; ++i) {
         StepFrame();

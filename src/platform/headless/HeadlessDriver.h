@@ -55,6 +55,9 @@ public:
     // Press and release of the key, then one frame so that they are
     // delivered. False, with an error logged, without a key input.
     bool PressKey(KeyCode key);
+    // Typed text (UTF-8) as one text event, then one frame. False, with an
+    // error logged, without a key input.
+    bool TypeText(std::string_view text);
 
     void SetScreenshotRenderer(ScreenshotRenderer* renderer) { screenshots_ = renderer; }
     // PNG bytes of the current frame; empty (logged) without a renderer.

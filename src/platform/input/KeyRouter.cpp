@@ -44,10 +44,16 @@ void KeyRouter::Route(const KeyEvent& event) {
             continue;
         }
         auto* handler = dynamic_cast<KeyHandler*>(component);
-        if (event.phase == KeyPhase::Press) {
-            handler->OnKeyDown(event);
-        } else {
-            handler->OnKeyUp(event);
+        switch (event.phase) {
+            case KeyPhase::Press:
+                handler->OnKeyDown(event);
+                break;
+            case KeyPhase::Release:
+                handler->OnKeyUp(event);
+                break;
+            case KeyPhase::Text:
+                handler->OnTextInput(event);
+                break;
         }
     }
 }

@@ -228,7 +228,12 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
             return;
         case DrawImageMode::FillHorizontal:
         case DrawImageMode::FillVertical:
-            DrawFilled(item, texture, src, dst, texW, texH);
+            if (im.borderLeft > 0 || im.borderRight > 0 || im.borderTop > 0 ||
+                im.borderBottom > 0) {
+                DrawSlicedFill(item, texture, src, dst);
+            } else {
+                DrawFilled(item, texture, src, dst, texW, texH);
+            }
             return;
         case DrawImageMode::FillRadial:
             DrawRadial(item, texture, src, dst, texW, texH);
@@ -292,6 +297,37 @@ void DrawListRenderer::DrawSliced(const DrawItem& item, SDL_Texture* texture, co
             }
         }
     }
+}
+
+void DrawListRenderer::DrawSlicedFill(const DrawItem& item, SDL_Texture* texture,
+                                      const SDL_Rect& src, const SDL_Rect& dst) {
+    // A sliced sprite filled part way keeps its ends: the whole slice is
+    // drawn through a clip rectangle over the filled share.
+    const float amount = std::clamp(item.image.fillAmount, 0.0F, 1.0F);
+    if (amount <= 0.0F) {
+        return;
+    }
+    SDL_Rect share = dst;
+    if (item.image.mode == DrawImageMode::FillHorizontal) {
+        share.w = static_cast<int>(std::lround(static_cast<float>(dst.w) * amount));
+        if (item.image.fillOrigin == 1) {
+            share.x = dst.x + dst.w - share.w;
+        }
+    } else {
+        share.h = static_cast<int>(std::lround(static_cast<float>(dst.h) * amount));
+        if (item.image.fillOrigin != 1) {
+            share.y = dst.y + dst.h - share.h;
+        }
+    }
+    SDL_Rect previous;
+    SDL_RenderGetClipRect(renderer_, &previous);
+    SDL_Rect clip;
+    if (SDL_IntersectRect(&previous, &share, &clip) == SDL_FALSE) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+    DrawSliced(item, texture, src, dst);
+    SDL_RenderSetClipRect(renderer_, &previous);
 }
 
 void DrawListRenderer::DrawTiled(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,

@@ -63,6 +63,8 @@ private:
     void DrawImage(const DrawItem& item);
     void DrawSliced(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                     const SDL_Rect& dst);
+    void DrawSlicedFill(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
+                        const SDL_Rect& dst);
     void DrawTiled(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                    const SDL_Rect& dst);
     void DrawFilled(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,

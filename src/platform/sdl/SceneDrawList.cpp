@@ -110,7 +110,8 @@ void AddImage(const Image& image, DrawList& list) {
         item.image.srcY = sprite->rect.y;
         item.image.srcW = sprite->rect.width;
         item.image.srcH = sprite->rect.height;
-        if (image.Type() == ImageType::Sliced) {
+        if (image.Type() == ImageType::Sliced ||
+            (image.Type() == ImageType::Filled && image.GetFillMethod() != FillMethod::Radial360)) {
             item.image.borderLeft = static_cast<int>(sprite->border.left);
             item.image.borderBottom = static_cast<int>(sprite->border.bottom);
             item.image.borderRight = static_cast<int>(sprite->border.right);

@@ -90,18 +90,61 @@ TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& m
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (event.key.repeat == 0) {
-                std::optional<KeyCode> key;
-                if (event.key.keysym.sym == SDLK_ESCAPE) {
+        case SDL_KEYUP: {
+            std::optional<KeyCode> key;
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
                     key = KeyCode::Escape;
-                } else if (event.key.keysym.sym == SDLK_AC_BACK) {
+                    break;
+                case SDLK_AC_BACK:
                     key = KeyCode::Back;
-                }
-                if (key) {
-                    out.key = KeyEvent{
-                        event.type == SDL_KEYDOWN ? KeyPhase::Press : KeyPhase::Release, *key};
-                }
+                    break;
+                case SDLK_BACKSPACE:
+                    key = KeyCode::Backspace;
+                    break;
+                case SDLK_DELETE:
+                    key = KeyCode::Delete;
+                    break;
+                case SDLK_LEFT:
+                    key = KeyCode::Left;
+                    break;
+                case SDLK_RIGHT:
+                    key = KeyCode::Right;
+                    break;
+                case SDLK_HOME:
+                    key = KeyCode::Home;
+                    break;
+                case SDLK_END:
+                    key = KeyCode::End;
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    key = KeyCode::Enter;
+                    break;
+                default:
+                    break;
+            }
+            // Held editing keys repeat; the escape and back keys do not.
+            if (key && (event.key.repeat == 0 || IsEditingKey(*key))) {
+                out.key =
+                    KeyEvent{event.type == SDL_KEYDOWN ? KeyPhase::Press : KeyPhase::Release, *key};
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            out.key = KeyEvent{KeyPhase::Text, KeyCode::Escape, event.text.text};
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                PointerEvent wheel =
+                    MakePointer(PointerPhase::Scroll, MousePointerId,
+                                map.FromWindowPoint(static_cast<float>(event.wheel.mouseX),
+                                                    static_cast<float>(event.wheel.mouseY)),
+                                false);
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+                wheel.scrollX = event.wheel.preciseX * flip;
+                wheel.scrollY = event.wheel.preciseY * flip;
+                out.pointer = wheel;
             }
             break;
         default:

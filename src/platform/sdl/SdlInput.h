@@ -23,8 +23,10 @@ struct TranslatedEvent {
 
 // Mouse events that SDL synthesises from touches are skipped (the touch
 // events themselves are reported), as are buttons other than the left one.
-// Escape and the AC Back key become key events; key repeats and other keys
-// are skipped.
+// Escape and the AC Back key become key events, as do the editing keys
+// (backspace, delete, arrows, home, end, enter; their repeats too); typed
+// text becomes a Text key event and the wheel a Scroll pointer event at the
+// mouse. Other keys and repeats of escape and back are skipped.
 TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& map);
 
 }  // namespace qipan::platform

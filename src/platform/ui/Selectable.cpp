@@ -48,10 +48,11 @@ bool Selectable::IsInteractable() const {
 }
 
 Graphic* Selectable::TargetGraphic() const {
+    // Looked up until found: a template's children may not exist yet.
     if (!targetResolved_) {
-        targetResolved_ = true;
         if (Object* object = ResolveObjectPath(GetObject(), targetPath_)) {
             target_ = object->GetComponent<Graphic>();
+            targetResolved_ = target_.Get() != nullptr;
         }
     }
     return target_.Get();

@@ -37,29 +37,35 @@ void Toggle::SetGroupPath(std::string path) {
 
 void Toggle::SetOnGraphicPath(std::string path) {
     onPath_ = std::move(path);
+    onGraphic_ = nullptr;
     resolved_ = false;
 }
 
 void Toggle::SetOffGraphicPath(std::string path) {
     offPath_ = std::move(path);
+    offGraphic_ = nullptr;
     resolved_ = false;
 }
 
 void Toggle::ResolveRefs() {
+    // Looked up until found: a template's children may not exist yet.
     if (!resolved_) {
-        resolved_ = true;
-        if (!onPath_.empty()) {
+        if (!onPath_.empty() && onGraphic_.Get() == nullptr) {
             onGraphic_ = GraphicAt(GetObject(), onPath_);
         }
-        if (!offPath_.empty()) {
+        if (!offPath_.empty() && offGraphic_.Get() == nullptr) {
             offGraphic_ = GraphicAt(GetObject(), offPath_);
         }
+        resolved_ = (onPath_.empty() || onGraphic_.Get() != nullptr) &&
+                    (offPath_.empty() || offGraphic_.Get() != nullptr);
     }
     if (!groupResolved_) {
-        groupResolved_ = true;
-        if (!groupPath_.empty()) {
-            if (Object* object = ResolveObjectPath(GetObject(), groupPath_)) {
-                if (auto* group = object->GetComponent<ToggleGroup>(); group != group_.Get()) {
+        if (groupPath_.empty()) {
+            groupResolved_ = true;
+        } else if (Object* object = ResolveObjectPath(GetObject(), groupPath_)) {
+            if (auto* group = object->GetComponent<ToggleGroup>()) {
+                groupResolved_ = true;
+                if (group != group_.Get()) {
                     SetGroup(group);
                 }
             }

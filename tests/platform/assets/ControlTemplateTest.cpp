@@ -4,6 +4,8 @@
 
 #include "AssetFiles.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/assets/SpriteClipFile.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/input/PointerRouter.h"
@@ -12,6 +14,10 @@
 #include "platform/ui/ButtonAlpha.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageMaskRect.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/SpriteAnimator.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -122,6 +128,86 @@ TEST_F(ControlTemplateTest, AMisspelledControlFieldIsAnError) {
     folder.Write("Prefabs/UI/Bad.json", R"({"name": "Bad", "components": [
         {"type": "RectTransform"}, {"type": "Toggle", "isOnn": true}]})");
     EXPECT_EQ(store.LoadTemplate("Prefabs/UI/Bad"), nullptr);
+}
+
+constexpr const char* kLevels = R"({
+  "name": "LevelUI",
+  "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                 {"type": "Canvas"}],
+  "children": [
+    {"name": "Scroll View", "components": [
+      {"type": "RectTransform", "sizeDelta": [400, 600]},
+      {"type": "Image"},
+      {"type": "ScrollRect", "horizontal": false, "movementType": "Clamped",
+       "verticalScrollbar": "ScrollbarVertical"}],
+     "children": [
+      {"name": "Viewport", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "RectMask"}],
+       "children": [{"name": "Content", "components": [
+         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
+          "sizeDelta": [0, 1200]}]}]},
+      {"name": "ScrollbarVertical", "components": [
+        {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 1], "sizeDelta": [20, 0]},
+        {"type": "Image"}, {"type": "Scrollbar", "direction": "BottomToTop"}],
+       "children": [{"name": "Sliding Area", "components": [
+         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}],
+         "children": [{"name": "Handle", "components": [
+           {"type": "RectTransform"}, {"type": "Image"}]}]}]}
+    ]},
+    {"name": "InputField", "components": [
+      {"type": "RectTransform", "anchoredPosition": [0, 400], "sizeDelta": [300, 80]},
+      {"type": "Image"},
+      {"type": "InputField", "contentType": "IntegerNumber", "characterLimit": 6, "text": "12a"}],
+     "children": [
+      {"name": "Placeholder", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+      {"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
+    {"name": "Star", "components": [
+      {"type": "RectTransform", "sizeDelta": [64, 64]}, {"type": "Image"},
+      {"type": "SpriteAnimator", "clip": "Animator/StarShine"}]}
+  ]
+})";
+
+TEST_F(ControlTemplateTest, ScrollViewsInputFieldsAndAnimatorsFromATemplate) {
+    folder.Write("Atlas/Common.png", testing::PngHeader(64, 32));
+    folder.Write("Atlas/Common.json", R"({"sprites": [
+        {"name": "star_0", "file": "Common.png", "rect": [0, 0, 32, 32]},
+        {"name": "star_1", "file": "Common.png", "rect": [32, 0, 32, 32]}]})");
+    folder.Write("Animator/StarShine.json",
+                 R"({"frameRate": 8, "frames": ["Atlas/Common:star_0", "Atlas/Common:star_1"]})");
+    folder.Write("Prefabs/UI/LevelUI.json", kLevels);
+    auto tmpl = store.LoadTemplate("Prefabs/UI/LevelUI");
+    ASSERT_NE(tmpl, nullptr);
+    Object* ui = scene.Instantiate(*tmpl);
+    driver.StepFrame();
+
+    auto* scroll = ui->Find("Scroll View")->GetComponent<ScrollRect>();
+    ASSERT_NE(scroll->Content(), nullptr);
+    EXPECT_EQ(&scroll->Content()->GetObject(), ui->Find("Scroll View/Viewport/Content"));
+    ASSERT_NE(scroll->VerticalScrollbar(), nullptr);
+    EXPECT_NEAR(scroll->VerticalScrollbar()->Size(), 0.5F, 1e-4);
+    scroll->VerticalScrollbar()->SetValue(0.0F);
+    EXPECT_FLOAT_EQ(scroll->Content()->AnchoredPosition().y, 600.0F);
+
+    auto* field = ui->Find("InputField")->GetComponent<InputField>();
+    EXPECT_EQ(field->GetText(), "12");
+    EXPECT_EQ(field->CharacterLimit(), 6);
+    EXPECT_EQ(*driver.ReadText("/LevelUI/InputField/Text"), "12");
+
+    auto* star = ui->Find("Star")->GetComponent<SpriteAnimator>();
+    ASSERT_NE(star->Clip(), nullptr);
+    EXPECT_EQ(star->Clip()->frames.size(), 2U);
+    EXPECT_TRUE(star->IsPlaying());
+    driver.StepSeconds(0.2);
+    EXPECT_EQ(ui->Find("Star")->GetComponent<Image>()->GetSprite(), star->Clip()->frames[1]);
+}
+
+TEST_F(ControlTemplateTest, AClipNamingAMissingSpriteIsRefused) {
+    folder.Write("Animator/Broken.json", R"({"frames": ["Atlas/Nothing:x"]})");
+    folder.Write("Animator/Empty.json", R"({"frameRate": 8, "frames": []})");
+    EXPECT_EQ(LoadSpriteClip(store, "Animator/Broken"), nullptr);
+    EXPECT_EQ(LoadSpriteClip(store, "Animator/Empty"), nullptr);
+    EXPECT_EQ(LoadSpriteClip(store, "Animator/Missing"), nullptr);
 }
 
 }  // namespace

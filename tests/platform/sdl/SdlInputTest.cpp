@@ -44,7 +44,10 @@ TEST(SdlInput, EscapeAndBackBecomeKeyEventsAndOtherKeysAndRepeatsDoNot) {
         {Key(SDL_KEYDOWN, SDLK_AC_BACK), KeyEvent{KeyPhase::Press, KeyCode::Back}},
         {Key(SDL_KEYDOWN, SDLK_ESCAPE, 1), std::nullopt},
         {Key(SDL_KEYUP, SDLK_a), std::nullopt},
-        {Key(SDL_KEYUP, SDLK_RETURN), std::nullopt},
+        {Key(SDL_KEYUP, SDLK_RETURN), KeyEvent{KeyPhase::Release, KeyCode::Enter}},
+        {Key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), KeyEvent{KeyPhase::Press, KeyCode::Backspace}},
+        {Key(SDL_KEYDOWN, SDLK_LEFT), KeyEvent{KeyPhase::Press, KeyCode::Left}},
+        {Key(SDL_KEYDOWN, SDLK_DELETE), KeyEvent{KeyPhase::Press, KeyCode::Delete}},
     };
     for (const Case& c : cases) {
         const TranslatedEvent out = TranslateEvent(c.event, map);
@@ -52,6 +55,32 @@ TEST(SdlInput, EscapeAndBackBecomeKeyEventsAndOtherKeysAndRepeatsDoNot) {
         EXPECT_FALSE(out.pointer);
         EXPECT_EQ(out.signal, AppSignal::None);
     }
+}
+
+TEST(SdlInput, TypedTextBecomesATextEvent) {
+    const WindowPointerMap map(360, 640, 360, 640);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "棋1", sizeof(e.text.text));
+    const TranslatedEvent out = TranslateEvent(e, map);
+    ASSERT_TRUE(out.key);
+    EXPECT_EQ(out.key->phase, KeyPhase::Text);
+    EXPECT_EQ(out.key->text, "棋1");
+}
+
+TEST(SdlInput, TheWheelBecomesAScrollAtTheMouse) {
+    const WindowPointerMap map(360, 640, 360, 640);
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = 2.0F;
+    e.wheel.mouseX = 90;
+    e.wheel.mouseY = 160;
+    const TranslatedEvent out = TranslateEvent(e, map);
+    ASSERT_TRUE(out.pointer);
+    EXPECT_EQ(out.pointer->phase, PointerPhase::Scroll);
+    EXPECT_FLOAT_EQ(out.pointer->scrollY, 2.0F);
+    EXPECT_FLOAT_EQ(out.pointer->x, 180.0F);
+    EXPECT_FLOAT_EQ(out.pointer->y, 960.0F);
 }
 
 TEST(SdlInput, MouseButtonsBecomePressAndReleaseInCanvasCoordinates) {
