@@ -46,7 +46,11 @@ constexpr int MaxTiles = 4096;
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer) {}
+    : renderer_(renderer), textures_(renderer) {
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0U;
+}
 
 DrawListRenderer::~DrawListRenderer() = default;
 
@@ -157,7 +161,8 @@ void DrawListRenderer::DrawFill(const DrawItem& item) {
         return;
     }
     const SDL_Rect rect = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               item.color.a >= 0.999F ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(item.color.r), ToByte(item.color.g),
                            ToByte(item.color.b), ToByte(item.color.a));
     SDL_RenderFillRect(renderer_, &rect);
@@ -165,12 +170,36 @@ void DrawListRenderer::DrawFill(const DrawItem& item) {
 
 void DrawListRenderer::Blit(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                             const Quad& dst, DrawColor color, float gradTop, float gradBottom,
-                            int texW, int texH) {
+                            int texW, int texH, bool sprite) {
+    SDL_Rect from = src;
+    bool opaque = false;
+    if (sprite && item.image.png) {
+        // The software renderer scales nearest-neighbour and slowly: draw a
+        // copy resized once, with an area average, at the size it shows.
+        const int w = static_cast<int>(std::lround(dst.x1 - dst.x0));
+        const int h = static_cast<int>(std::lround(dst.y1 - dst.y0));
+        if (software_ && (w != src.w || h != src.h) && w > 0 && h > 0) {
+            const int area[4] = {src.x, src.y, src.w, src.h};
+            if (SDL_Texture* scaled = textures_.GetScaled(item.image.png, area, w, h)) {
+                texture = scaled;
+                from = SDL_Rect{0, 0, w, h};
+                texW = w;
+                texH = h;
+            }
+        }
+        opaque = color.a >= 0.999F && !item.gradient && textures_.IsOpaque(item.image.png);
+    }
     if (!item.gradient) {
         SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
         SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+        if (opaque) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
         const SDL_FRect d{dst.x0, dst.y0, dst.x1 - dst.x0, dst.y1 - dst.y0};
-        SDL_RenderCopyF(renderer_, texture, &src, &d);
+        SDL_RenderCopyF(renderer_, texture, &from, &d);
+        if (opaque) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -180,10 +209,10 @@ void DrawListRenderer::Blit(const DrawItem& item, SDL_Texture* texture, const SD
         const float t = std::clamp((y - gradTop) / span, 0.0F, 1.0F);
         return ToSdlColor(Multiply(color, Lerp(item.gradientTop, item.gradientBottom, t)));
     };
-    const float u0 = static_cast<float>(src.x) / static_cast<float>(texW);
-    const float v0 = static_cast<float>(src.y) / static_cast<float>(texH);
-    const float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(texW);
-    const float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(texH);
+    const float u0 = static_cast<float>(from.x) / static_cast<float>(texW);
+    const float v0 = static_cast<float>(from.y) / static_cast<float>(texH);
+    const float u1 = static_cast<float>(from.x + from.w) / static_cast<float>(texW);
+    const float v1 = static_cast<float>(from.y + from.h) / static_cast<float>(texH);
     const SDL_Vertex vertices[4] = {
         {SDL_FPoint{dst.x0, dst.y0}, shade(dst.y0), SDL_FPoint{u0, v0}},
         {SDL_FPoint{dst.x1, dst.y0}, shade(dst.y0), SDL_FPoint{u1, v0}},
@@ -246,7 +275,7 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
     if (!sliced) {
         const Quad q{static_cast<float>(dst.x), static_cast<float>(dst.y),
                      static_cast<float>(dst.x + dst.w), static_cast<float>(dst.y + dst.h)};
-        Blit(item, texture, src, q, item.color, q.y0, q.y1, texW, texH);
+        Blit(item, texture, src, q, item.color, q.y0, q.y1, texW, texH, true);
         return;
     }
     DrawSliced(item, texture, src, dst);
@@ -293,7 +322,7 @@ void DrawListRenderer::DrawSliced(const DrawItem& item, SDL_Texture* texture, co
             const Quad d{std::round(dstCols[col]), std::round(dstRows[row]),
                          std::round(dstCols[col + 1]), std::round(dstRows[row + 1])};
             if (s.w > 0 && s.h > 0 && d.x1 > d.x0 && d.y1 > d.y0) {
-                Blit(item, texture, s, d, item.color, dstRows[0], dstRows[3], texW, texH);
+                Blit(item, texture, s, d, item.color, dstRows[0], dstRows[3], texW, texH, true);
             }
         }
     }
@@ -343,7 +372,7 @@ void DrawListRenderer::DrawTiled(const DrawItem& item, SDL_Texture* texture, con
     if (cols * rows > MaxTiles) {
         const Quad q{static_cast<float>(dst.x), static_cast<float>(dst.y),
                      static_cast<float>(dst.x + dst.w), static_cast<float>(dst.y + dst.h)};
-        Blit(item, texture, src, q, item.color, q.y0, q.y1, texW, texH);
+        Blit(item, texture, src, q, item.color, q.y0, q.y1, texW, texH, true);
         return;
     }
     // Tiles start at the bottom-left corner, as the canvas's y axis does;
@@ -365,7 +394,7 @@ void DrawListRenderer::DrawTiled(const DrawItem& item, SDL_Texture* texture, con
             }
             const SDL_Rect s{src.x, src.y + src.h - srcH, srcW, srcH};
             Blit(item, texture, s, Quad{x0, y0, x1, y1}, item.color, top,
-                 static_cast<float>(dst.y + dst.h), texW, texH);
+                 static_cast<float>(dst.y + dst.h), texW, texH, true);
         }
     }
 }
@@ -404,7 +433,7 @@ void DrawListRenderer::DrawFilled(const DrawItem& item, SDL_Texture* texture, co
         }
         s.h = sh;
     }
-    Blit(item, texture, s, q, item.color, whole.y0, whole.y1, texW, texH);
+    Blit(item, texture, s, q, item.color, whole.y0, whole.y1, texW, texH, true);
 }
 
 void DrawListRenderer::DrawRadial(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
@@ -582,7 +611,7 @@ void DrawListRenderer::DrawTextItem(const DrawItem& item) {
         const SDL_Rect src{0, 0, entry->width, entry->height};
         const Quad q{static_cast<float>(x), static_cast<float>(y),
                      static_cast<float>(x + entry->width), static_cast<float>(y + entry->height)};
-        Blit(item, texture, src, q, color, gradTop, gradBottom, entry->width, entry->height);
+        Blit(item, texture, src, q, color, gradTop, gradBottom, entry->width, entry->height, false);
     };
 
     for (const TextRun& run : layout.runs) {

@@ -72,9 +72,10 @@ private:
     void DrawRadial(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                     const SDL_Rect& dst, int texW, int texH);
     // Copies `src` of the texture into `dst` in `color`, shaded by the item's
-    // gradient over the pixel rows gradTop..gradBottom.
+    // gradient over the pixel rows gradTop..gradBottom. `sprite`: the
+    // texture is the item's image (resized copies and opaque copies apply).
     void Blit(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src, const Quad& dst,
-              DrawColor color, float gradTop, float gradBottom, int texW, int texH);
+              DrawColor color, float gradTop, float gradBottom, int texW, int texH, bool sprite);
     void DrawTextItem(const DrawItem& item);
     const TextLayoutResult& Layout(const DrawItem& item, int boxW, int boxH);
     TextEntry* RunTexture(const DrawItem& item, const TextRun& run, const std::string& text);
@@ -87,6 +88,7 @@ private:
     std::map<std::string, LayoutEntry> layouts_;
     PixelRect viewport_{0, 0, 0, 0};
     bool clipped_ = false;
+    bool software_ = false;
     std::uint64_t frame_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/sdl/SurfaceScale.h"
+
 #include "platform/log/Logger.h"
 
 namespace qipan::platform {
@@ -14,7 +16,12 @@ void TextureCache::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* TextureCache::Get(const std::shared_ptr<const std::vector<std::uint8_t>>& png) {
+void TextureCache::SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+TextureCache::Entry* TextureCache::Find(
+    const std::shared_ptr<const std::vector<std::uint8_t>>& png) {
     if (!png) {
         return nullptr;
     }
@@ -22,21 +29,69 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const std::vector<std::uint
     if (it != entries_.end()) {
         // The same address may belong to a new buffer once the old one died.
         if (!it->second.source.expired()) {
-            return it->second.texture.get();
+            return &it->second;
         }
         entries_.erase(it);
     }
-    SDL_Texture* texture = nullptr;
+    Entry entry;
+    entry.source = png;
     if (!png->empty()) {
         SDL_RWops* stream = SDL_RWFromConstMem(png->data(), static_cast<int>(png->size()));
-        texture = IMG_LoadTexture_RW(renderer_, stream, 1);
+        SDL_Surface* decoded = IMG_Load_RW(stream, 1);
+        if (decoded != nullptr) {
+            entry.pixels.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0));
+            SDL_FreeSurface(decoded);
+        }
+        if (entry.pixels) {
+            entry.opaque = SurfaceIsOpaque(entry.pixels.get());
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.pixels.get()));
+        }
     }
-    if (texture == nullptr) {
+    if (!entry.texture) {
         Log::Error(std::string("Cannot decode a sprite's PNG data: ") + IMG_GetError());
     } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    entries_[png.get()] = Entry{png, std::unique_ptr<SDL_Texture, TextureDeleter>(texture)};
+    return &(entries_[png.get()] = std::move(entry));
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<const std::vector<std::uint8_t>>& png) {
+    Entry* entry = Find(png);
+    return entry != nullptr ? entry->texture.get() : nullptr;
+}
+
+bool TextureCache::IsOpaque(const std::shared_ptr<const std::vector<std::uint8_t>>& png) {
+    Entry* entry = Find(png);
+    return entry != nullptr && entry->opaque;
+}
+
+SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
+                                     const int src[4], int w, int h) {
+    Entry* entry = Find(png);
+    if (entry == nullptr || !entry->pixels || w <= 0 || h <= 0) {
+        return nullptr;
+    }
+    const ScaledKey key{png.get(), src[0], src[1], src[2], src[3], w, h};
+    auto it = scaled_.find(key);
+    if (it != scaled_.end() && !it->second.source.expired()) {
+        it->second.used = true;
+        return it->second.texture.get();
+    }
+    const SDL_Rect area{src[0], src[1], src[2], src[3]};
+    SDL_Surface* resized = ScaleSurface(entry->pixels.get(), area, w, h);
+    if (resized == nullptr) {
+        return nullptr;
+    }
+    Scaled scaled;
+    scaled.source = png;
+    scaled.texture.reset(SDL_CreateTextureFromSurface(renderer_, resized));
+    SDL_FreeSurface(resized);
+    if (!scaled.texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(scaled.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = scaled.texture.get();
+    scaled_[key] = std::move(scaled);
     return texture;
 }
 
@@ -45,6 +100,14 @@ void TextureCache::Prune() {
         if (it->second.source.expired()) {
             it = entries_.erase(it);
         } else {
+            ++it;
+        }
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.source.expired() || !it->second.used) {
+            it = scaled_.erase(it);
+        } else {
+            it->second.used = false;
             ++it;
         }
     }

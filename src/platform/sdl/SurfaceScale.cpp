@@ -1,0 +1,142 @@
+#include "platform/sdl/SurfaceScale.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace qipan::platform {
+namespace {
+
+struct Premul {
+    float a, r, g, b;
+};
+
+// One axis of a resize: for each target index, the source indices and
+// weights that make it.
+struct Tap {
+    int index;
+    float weight;
+};
+
+std::vector<std::vector<Tap>> Taps(int from, int to) {
+    std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(to));
+    const float scale = static_cast<float>(from) / static_cast<float>(to);
+    for (int i = 0; i < to; ++i) {
+        auto& list = taps[static_cast<std::size_t>(i)];
+        if (scale > 1.0F) {
+            // Shrinking: the source span this pixel covers, edges weighted
+            // by the part inside.
+            const float start = static_cast<float>(i) * scale;
+            const float end = start + scale;
+            for (int s = static_cast<int>(std::floor(start)); s < static_cast<int>(std::ceil(end));
+                 ++s) {
+                const float w = std::min(end, static_cast<float>(s + 1)) -
+                                std::max(start, static_cast<float>(s));
+                if (w > 0.0F && s >= 0 && s < from) {
+                    list.push_back({s, w / scale});
+                }
+            }
+        } else {
+            const float centre = (static_cast<float>(i) + 0.5F) * scale - 0.5F;
+            const int s0 = static_cast<int>(std::floor(centre));
+            const float t = centre - static_cast<float>(s0);
+            list.push_back({std::clamp(s0, 0, from - 1), 1.0F - t});
+            list.push_back({std::clamp(s0 + 1, 0, from - 1), t});
+        }
+    }
+    return taps;
+}
+
+}  // namespace
+
+SDL_Surface* ScaleSurface(SDL_Surface* src, const SDL_Rect& area, int w, int h) {
+    if (src == nullptr || w <= 0 || h <= 0 || area.w <= 0 || area.h <= 0 ||
+        src->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return nullptr;
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr) {
+        return nullptr;
+    }
+    SDL_LockSurface(src);
+    const auto* pixels = static_cast<const std::uint8_t*>(src->pixels);
+    auto read = [&](int x, int y) {
+        const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(
+            pixels + static_cast<std::ptrdiff_t>(area.y + y) * src->pitch + (area.x + x) * 4);
+        const float a = static_cast<float>((p >> 24U) & 0xFFU) / 255.0F;
+        return Premul{a, static_cast<float>((p >> 16U) & 0xFFU) * a,
+                      static_cast<float>((p >> 8U) & 0xFFU) * a, static_cast<float>(p & 0xFFU) * a};
+    };
+    const auto across = Taps(area.w, w);
+    const auto down = Taps(area.h, h);
+    // Rows first, into a premultiplied buffer of area.h x w.
+    std::vector<Premul> rows(static_cast<std::size_t>(area.h) * static_cast<std::size_t>(w));
+    for (int y = 0; y < area.h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Premul sum{0, 0, 0, 0};
+            for (const Tap& t : across[static_cast<std::size_t>(x)]) {
+                const Premul p = read(t.index, y);
+                sum.a += p.a * t.weight;
+                sum.r += p.r * t.weight;
+                sum.g += p.g * t.weight;
+                sum.b += p.b * t.weight;
+            }
+            rows[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                 static_cast<std::size_t>(x)] = sum;
+        }
+    }
+    SDL_UnlockSurface(src);
+    SDL_LockSurface(out);
+    auto* target = static_cast<std::uint8_t*>(out->pixels);
+    for (int y = 0; y < h; ++y) {
+        auto* line =
+            reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            Premul sum{0, 0, 0, 0};
+            for (const Tap& t : down[static_cast<std::size_t>(y)]) {
+                const Premul& p =
+                    rows[static_cast<std::size_t>(t.index) * static_cast<std::size_t>(w) +
+                         static_cast<std::size_t>(x)];
+                sum.a += p.a * t.weight;
+                sum.r += p.r * t.weight;
+                sum.g += p.g * t.weight;
+                sum.b += p.b * t.weight;
+            }
+            const float a = std::clamp(sum.a, 0.0F, 1.0F);
+            auto channel = [&](float v) {
+                return static_cast<std::uint32_t>(
+                    std::lround(std::clamp(a > 0.0F ? v / a : 0.0F, 0.0F, 255.0F)));
+            };
+            line[x] = (static_cast<std::uint32_t>(std::lround(a * 255.0F)) << 24U) |
+                      (channel(sum.r) << 16U) | (channel(sum.g) << 8U) | channel(sum.b);
+        }
+    }
+    SDL_UnlockSurface(out);
+    return out;
+}
+
+bool SurfaceIsOpaque(SDL_Surface* surface) {
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(
+            pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((line[x] >> 24U) != 0xFFU) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace qipan::platform
