@@ -1,6 +1,9 @@
 #include "AssetReferences.h"
 
 #include <fstream>
+// GCC 12 warns of an uninitialised std::function deep inside <regex> when
+// optimising with the sanitizers on; the warning is a known false alarm.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #include <sstream>
 
