@@ -52,9 +52,14 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
 
 }  // namespace
 
-SDL_Surface* ScaleSurface(SDL_Surface* src, const SDL_Rect& area, int w, int h) {
-    if (src == nullptr || w <= 0 || h <= 0 || area.w <= 0 || area.h <= 0 ||
-        src->format->format != SDL_PIXELFORMAT_ARGB8888) {
+SDL_Surface* ScaleSurface(SDL_Surface* src, const SDL_Rect& wanted, int w, int h) {
+    if (src == nullptr || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return nullptr;
+    }
+    // Only pixels of the surface are read, whatever rectangle a sprite names.
+    const SDL_Rect bounds{0, 0, src->w, src->h};
+    SDL_Rect area;
+    if (SDL_IntersectRect(&wanted, &bounds, &area) == SDL_FALSE || area.w <= 0 || area.h <= 0) {
         return nullptr;
     }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

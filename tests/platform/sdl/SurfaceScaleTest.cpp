@@ -57,6 +57,11 @@ TEST(SurfaceScale, RefusesEmptySizes) {
     Surface src = Make(2, 2, 0xFFFFFFFFU);
     EXPECT_EQ(ScaleSurface(src.get(), SDL_Rect{0, 0, 2, 2}, 0, 5), nullptr);
     EXPECT_EQ(ScaleSurface(nullptr, SDL_Rect{0, 0, 2, 2}, 1, 1), nullptr);
+    EXPECT_EQ(ScaleSurface(src.get(), SDL_Rect{5, 5, 2, 2}, 1, 1), nullptr);
+    // A rectangle running past the surface reads only what lies inside.
+    Surface out(ScaleSurface(src.get(), SDL_Rect{1, 1, 10, 10}, 1, 1));
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(At(out.get(), 0, 0), 0xFFFFFFFFU);
 }
 
 }  // namespace
