@@ -54,6 +54,30 @@ bool ParseInt(const std::string& text, int64_t& value) {
     return true;
 }
 
+// The stones in play order and the side to move: what a refused command
+// must leave as it found it.
+struct BoardSnapshot {
+    std::vector<std::pair<int, Color>> moves;
+    Color side = kBlack;
+};
+
+BoardSnapshot Save(const Board& board) {
+    BoardSnapshot snapshot;
+    for (int i = 0; i < board.MoveCount(); ++i) {
+        snapshot.moves.emplace_back(board.MoveAt(i), board.ColorAt(i));
+    }
+    snapshot.side = board.SideToMove();
+    return snapshot;
+}
+
+void Restore(Board& board, const BoardSnapshot& snapshot) {
+    board.Reset();
+    for (const auto& [cell, color] : snapshot.moves) {
+        board.Place(cell, color);
+    }
+    board.SetSideToMove(snapshot.side);
+}
+
 }  // namespace
 
 BrainProtocol::BrainProtocol(std::istream& in, std::ostream& out)
@@ -187,12 +211,13 @@ void BrainProtocol::ReadBoard() {
     // The side with fewer stones, or Black on equal counts, is to move.
     const Color mine = own <= other - 1 ? kWhite : kBlack;
     Board& board = engine_->Position();
+    const BoardSnapshot before = Save(board);
     board.Reset();
     for (const Stone& s : stones) {
         const Color color = s.who == 1 ? mine : Opponent(mine);
         if (!board.Place(CellIndex(s.x, s.y), color)) {
             Error("BOARD names a point twice");
-            board.Reset();
+            Restore(board, before);
             return;
         }
     }
@@ -200,11 +225,20 @@ void BrainProtocol::ReadBoard() {
     PlayOwnMove();
 }
 
-void BrainProtocol::RemoveStone(int x, int y) {
+void BrainProtocol::SkipBoard() {
+    std::string line;
+    while (std::getline(in_, line)) {
+        if (Upper(Trim(line)) == "DONE") {
+            return;
+        }
+    }
+}
+
+bool BrainProtocol::RemoveStone(int x, int y) {
     Board& board = engine_->Position();
     const int cell = CellIndex(x, y);
     if (board.At(cell) == kEmpty) {
-        return;
+        return false;
     }
     // Replay the history without that stone, keeping colours and turn.
     struct Move {
@@ -223,6 +257,7 @@ void BrainProtocol::RemoveStone(int x, int y) {
         board.Place(m.cell, m.color);
     }
     board.SetSideToMove(removed);
+    return true;
 }
 
 void BrainProtocol::Bench(int depth) {
@@ -282,17 +317,20 @@ bool BrainProtocol::Handle(const std::string& rawLine) {
             (void)y;
             Error("unsupported board size, only 15x15 is supported");
         }
+    } else if (!started_ && (command == "BEGIN" || command == "TURN" || command == "BOARD" ||
+                             command == "TAKEBACK" || command == "PLAY" || command == "RESTART")) {
+        if (command == "BOARD") {
+            SkipBoard();
+        }
+        Error(command + " before START: START first");
     } else if (command == "RESTART") {
         engine_->ReStart();
-        started_ = true;
         Reply("OK");
     } else if (command == "INFO") {
         const std::size_t gap = rest.find(' ');
         if (gap != std::string::npos) {
             HandleInfo(rest.substr(0, gap), Trim(rest.substr(gap + 1)));
         }
-    } else if (!started_ && (command == "BEGIN" || command == "TURN" || command == "BOARD")) {
-        Error("START first");
     } else if (command == "BEGIN") {
         PlayOwnMove();
     } else if (command == "TURN") {
@@ -310,8 +348,9 @@ bool BrainProtocol::Handle(const std::string& rawLine) {
         int x, y;
         if (!ParsePoint(rest, x, y)) {
             Error("bad point '" + rest + "'");
+        } else if (!RemoveStone(x, y)) {
+            Error("TAKEBACK: no stone at " + rest);
         } else {
-            RemoveStone(x, y);
             Reply("OK");
         }
     } else if (command == "PLAY") {

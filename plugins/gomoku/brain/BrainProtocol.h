@@ -1,6 +1,8 @@
 // The Gomocup brain protocol over text streams: the manager sends commands
 // (START, BEGIN, TURN, BOARD ... DONE, INFO, RESTART, TAKEBACK, END, ABOUT),
-// the brain answers with moves "x,y" and acknowledgements.
+// the brain answers with moves "x,y" and acknowledgements. A command that
+// cannot apply (before START, on an empty or occupied point, a malformed
+// BOARD) is answered with "ERROR ..." and leaves the position as it was.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +33,10 @@ private:
     bool ParsePoint(const std::string& text, int& x, int& y) const;
     void HandleInfo(const std::string& key, const std::string& value);
     void ReadBoard();
-    void RemoveStone(int x, int y);
+    // Reads the lines of a refused BOARD up to its DONE.
+    void SkipBoard();
+    // False when the point holds no stone.
+    bool RemoveStone(int x, int y);
     int MoveTimeMs() const;
     void Bench(int depth);
 

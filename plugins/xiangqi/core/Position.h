@@ -26,6 +26,10 @@ struct UndoRecord {
     std::int16_t quietPlies = 0;  // plies without capture before the move
 };
 
+// The ply clock stops counting here (the undo record keeps it in 16 bits);
+// the game is drawn long before, at Game::kQuietPlyLimit.
+inline constexpr int kMaxQuietPlies = 32767;
+
 class Position {
 public:
     Position();

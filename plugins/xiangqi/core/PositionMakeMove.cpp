@@ -22,7 +22,7 @@ void Position::makeMove(Move m) {
         --counts_[rec.captured];
         quietPlies_ = 0;
     } else {
-        ++quietPlies_;
+        quietPlies_ += quietPlies_ < kMaxQuietPlies ? 1 : 0;
     }
     key_ ^= kZobrist.piece[piece - 8][from] ^ kZobrist.piece[piece - 8][to] ^ kZobrist.side;
     board_[to] = static_cast<std::uint8_t>(piece);
@@ -63,7 +63,7 @@ void Position::makeNullMove() {
     history_.push_back(rec);
     key_ ^= kZobrist.side;
     side_ = opposite(side_);
-    ++quietPlies_;
+    quietPlies_ += quietPlies_ < kMaxQuietPlies ? 1 : 0;
 }
 
 void Position::unmakeNullMove() {

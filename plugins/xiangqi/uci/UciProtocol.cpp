@@ -1,10 +1,14 @@
 #include "uci/UciProtocol.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
+#include "uci/GoRequest.h"
+#include "uci/UciNumber.h"
 #include "xiangqi/core/Notation.h"
 
 namespace xq {
@@ -47,10 +51,21 @@ void UciProtocol::run() {
     std::string line;
     while (std::getline(in_, line)) {
         if (!handle(line)) {
-            break;
+            stopSearch();
+            return;
         }
     }
+    // The input ended: perft and bench finish their count, a search stops.
+    if (workIsFinite_) {
+        finishWork();
+    }
     stopSearch();
+}
+
+void UciProtocol::finishWork() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
 }
 
 void UciProtocol::stopSearch() {
@@ -95,7 +110,8 @@ bool UciProtocol::handle(const std::string& line) {
         stopSearch();
     } else if (cmd == "bench") {
         stopSearch();
-        bench();
+        workIsFinite_ = true;
+        worker_ = std::thread([this] { bench(); });
     } else if (cmd == "d") {
         send(game_.position().fen());
     } else if (cmd == "quit") {
@@ -112,35 +128,53 @@ void UciProtocol::setOption(const std::string& line) {
     std::string word, name, value;
     bool inValue = false;
     while (is >> word) {
-        if (word == "name") {
+        if (word == "name" && !inValue && name.empty()) {
             continue;
         }
-        if (word == "value") {
+        if (word == "value" && !inValue) {
             inValue = true;
             continue;
         }
-        (inValue ? value : name) += (inValue ? value : name).empty() ? word : " " + word;
+        std::string& field = inValue ? value : name;
+        field += field.empty() ? word : " " + word;
     }
-    name = lower(name);
-    try {
-        if (name == "hash") {
-            searcher_.setHashSize(std::stoi(value));
-        } else if (name == "level") {
-            const int level = std::stoi(value);
-            if (level >= kMinLevel && level <= kMaxLevel) {
-                level_ = level;
-            }
-        } else if (name == "ownbook") {
-            useBook_ = lower(value) == "true";
-        } else if (name == "uci_variant") {
-            if (lower(value) != "xiangqi") {
-                send("info string only xiangqi is played");
-            }
-        } else {
-            send("info string unknown option " + name);
+    const std::string key = lower(name);
+    // Refuses the value with the reason; the option keeps its setting.
+    const auto refuse = [&](const std::string& why, const std::string& kept) {
+        send("info string setoption " + name + ": " + why + "; kept " + kept);
+    };
+    long long v = 0;
+    if (key == "hash") {
+        const NumberFault fault = parseWholeNumber(value, 1, TranspositionTable::kMaxMegabytes, v);
+        if (fault != NumberFault::None) {
+            refuse(numberComplaint(fault, value, 1, TranspositionTable::kMaxMegabytes),
+                   std::to_string(hashMegabytes_));
+            return;
         }
-    } catch (const std::exception&) {
-        send("info string bad value for option " + name);
+        hashMegabytes_ = static_cast<int>(v);
+        searcher_.setHashSize(hashMegabytes_);
+    } else if (key == "level") {
+        const NumberFault fault = parseWholeNumber(value, kMinLevel, kMaxLevel, v);
+        if (fault != NumberFault::None) {
+            refuse(numberComplaint(fault, value, kMinLevel, kMaxLevel), std::to_string(level_));
+            return;
+        }
+        level_ = static_cast<int>(v);
+    } else if (key == "ownbook") {
+        const std::string flag = lower(value);
+        if (flag != "true" && flag != "false") {
+            refuse("needs true or false, got '" + value + "'", useBook_ ? "true" : "false");
+            return;
+        }
+        useBook_ = flag == "true";
+    } else if (key == "uci_variant") {
+        if (lower(value) != "xiangqi") {
+            send("info string only xiangqi is played");
+        }
+    } else if (key.empty()) {
+        send("info string setoption needs a name");
+    } else {
+        send("info string unknown option " + name);
     }
 }
 
@@ -149,9 +183,19 @@ void UciProtocol::setPosition(const std::string& args) {
     std::string word;
     is >> word;
     Game next;
+    // Refuses the whole command; the position stays as it was.
+    const auto refuse = [&](const std::string& why) {
+        send("info string position: " + why + "; position kept");
+    };
     if (word == "fen") {
+        // Up to six fields: placement, side, two dashes, clock, move number.
         std::string fen, part;
+        int fields = 0;
         while (is >> part && part != "moves") {
+            if (++fields > 6) {
+                refuse("expected 'moves' after the FEN, got '" + part + "'");
+                return;
+            }
             fen += (fen.empty() ? "" : " ") + part;
         }
         std::string error;
@@ -159,11 +203,17 @@ void UciProtocol::setPosition(const std::string& args) {
             send("info string bad fen: " + error);
             return;
         }
-        word = part;
+        word = part == "moves" ? part : "";
     } else if (word == "startpos") {
-        is >> word;
+        if (!(is >> word)) {
+            word.clear();
+        }
     } else {
         send("info string position needs startpos or fen");
+        return;
+    }
+    if (!word.empty() && word != "moves") {
+        refuse("expected 'moves', got '" + word + "'");
         return;
     }
     if (word == "moves") {
@@ -180,59 +230,47 @@ void UciProtocol::setPosition(const std::string& args) {
 }
 
 void UciProtocol::go(const std::string& args) {
-    std::istringstream is(args);
-    std::string word;
+    const GoRequest request = parseGo(args);
+    for (const std::string& complaint : request.complaints) {
+        send("info string " + complaint);
+    }
+    if (request.perftDepth != 0) {
+        if (request.perftDepth < 0) {
+            send("info string perft depth must be 1..8");
+            return;
+        }
+        const int depth = request.perftDepth;
+        workIsFinite_ = true;
+        worker_ = std::thread([this, depth] { perft(depth); });
+        return;
+    }
     SearchLimits limits;
     const LevelSettings level = levelSettings(level_);
     bool explicitLimit = false;
-    bool fixedWork = false;  // depth, nodes or infinite: measured searches skip the book
-    bool infinite = false;
-    int wtime = 0, btime = 0, winc = 0, binc = 0, movestogo = 0;
-    while (is >> word) {
-        long long v = 0;
-        auto number = [&]() {
-            std::string t;
-            is >> t;
-            try {
-                v = std::stoll(t);
-            } catch (const std::exception&) {
-                v = 0;
-            }
-            return v;
-        };
-        if (word == "perft") {
-            perft(static_cast<int>(number()));
-            return;
-        } else if (word == "depth") {
-            limits.depth = static_cast<int>(number());
-            explicitLimit = fixedWork = true;
-        } else if (word == "nodes") {
-            limits.nodes = static_cast<std::uint64_t>(number());
-            explicitLimit = fixedWork = true;
-        } else if (word == "movetime") {
-            limits.timeMs = static_cast<int>(number());
-            explicitLimit = true;
-        } else if (word == "infinite") {
-            infinite = true;
-            explicitLimit = fixedWork = true;
-        } else if (word == "wtime") {
-            wtime = static_cast<int>(number());
-        } else if (word == "btime") {
-            btime = static_cast<int>(number());
-        } else if (word == "winc") {
-            winc = static_cast<int>(number());
-        } else if (word == "binc") {
-            binc = static_cast<int>(number());
-        } else if (word == "movestogo") {
-            movestogo = static_cast<int>(number());
-        }
+    // Depth, nodes or infinite: measured searches skip the book.
+    bool fixedWork = false;
+    if (request.depth > 0) {
+        limits.depth = request.depth;
+        explicitLimit = fixedWork = true;
+    }
+    if (request.nodes > 0) {
+        limits.nodes = request.nodes;
+        explicitLimit = fixedWork = true;
+    }
+    if (request.movetimeMs > 0) {
+        limits.timeMs = request.movetimeMs;
+        explicitLimit = true;
+    }
+    if (request.infinite) {
+        explicitLimit = fixedWork = true;
     }
     const bool red = game_.position().sideToMove() == Red;
-    const int clock = red ? wtime : btime;
-    if (clock > 0) {
-        const int inc = red ? winc : binc;
-        const int slices = movestogo > 0 ? movestogo + 1 : 30;
-        limits.timeMs = std::max(10, clock / slices + inc * 3 / 4);
+    if (request.clockGiven && !request.infinite && request.movetimeMs == 0) {
+        const long long clock = red ? request.wtime : request.btime;
+        const long long inc = red ? request.winc : request.binc;
+        const long long slices = request.movestogo > 0 ? request.movestogo + 1LL : 30;
+        limits.timeMs = static_cast<int>(std::clamp<long long>(clock / slices + inc * 3 / 4, 10,
+                                                               std::numeric_limits<int>::max()));
         explicitLimit = true;
     }
     if (!explicitLimit) {
@@ -242,7 +280,6 @@ void UciProtocol::go(const std::string& args) {
         limits.cpuTime = true;
         limits.noise = level.noise;
     }
-    (void)infinite;
     limits.stop = &stop_;
     limits.excludedRootMoves = game_.forbiddenRepetitions();
 
@@ -255,6 +292,7 @@ void UciProtocol::go(const std::string& args) {
         }
     }
     const Position root = game_.position();
+    workIsFinite_ = false;
     worker_ = std::thread([this, root, limits]() {
         const auto report = [this](const SearchInfo& info) {
             std::string pv;
@@ -272,11 +310,27 @@ void UciProtocol::go(const std::string& args) {
     });
 }
 
-void UciProtocol::perft(int depth) {
-    if (depth < 1 || depth > 8) {
-        send("info string perft depth must be 1..8");
-        return;
+std::uint64_t UciProtocol::perftStoppable(Position& pos, int depth) {
+    // Small subtrees are counted in one go; above them the stop flag is
+    // looked at before every move, so "stop" is obeyed within milliseconds.
+    if (depth <= 3) {
+        return pos.perft(depth);
     }
+    MoveList legal;
+    pos.generateLegal(legal);
+    std::uint64_t total = 0;
+    for (Move m : legal) {
+        if (stop_) {
+            return total;
+        }
+        pos.makeMove(m);
+        total += perftStoppable(pos, depth - 1);
+        pos.unmakeMove();
+    }
+    return total;
+}
+
+void UciProtocol::perft(int depth) {
     const auto start = std::chrono::steady_clock::now();
     Position pos = game_.position();
     MoveList legal;
@@ -284,8 +338,12 @@ void UciProtocol::perft(int depth) {
     std::uint64_t total = 0;
     for (Move m : legal) {
         pos.makeMove(m);
-        const std::uint64_t n = depth > 1 ? pos.perft(depth - 1) : 1;
+        const std::uint64_t n = depth > 1 ? perftStoppable(pos, depth - 1) : 1;
         pos.unmakeMove();
+        if (stop_) {
+            send("info string perft stopped");
+            return;
+        }
         total += n;
         send(moveToText(m) + ": " + std::to_string(n));
     }
@@ -317,7 +375,12 @@ void UciProtocol::bench() {
         searcher_.clear();
         SearchLimits limits;
         limits.depth = 10;
+        limits.stop = &stop_;
         const SearchResult r = searcher_.search(pos, limits);
+        if (stop_) {
+            send("info string bench stopped");
+            return;
+        }
         nodes += r.nodes;
         send("info string bench " + std::string(fen) + " best " + moveToText(r.best) + " nodes " +
              std::to_string(r.nodes));

@@ -1,5 +1,10 @@
 // UCI front end of the Chinese chess engine (xiangqi dialect): positions as
 // FEN with "w"/"b" to move, moves as coordinate text such as h2e2.
+//
+// Searches, perft and bench run on a worker thread, so the command thread
+// keeps answering ("isready" at once) and "stop" ends any of them. A command
+// that is refused says why in an "info string" and leaves the position and
+// the options as they were.
 #pragma once
 
 #include <atomic>
@@ -30,7 +35,12 @@ private:
     void go(const std::string& args);
     void perft(int depth);
     void bench();
+    // Ends the running work (search, perft or bench) and waits for it.
     void stopSearch();
+    // Waits for the running work without stopping it.
+    void finishWork();
+    // Perft with the stop flag looked at between subtrees.
+    std::uint64_t perftStoppable(Position& pos, int depth);
     void send(const std::string& line);
 
     std::istream& in_;
@@ -41,7 +51,11 @@ private:
     OpeningBook book_;
     std::mt19937 rng_;
     int level_ = 8;
+    int hashMegabytes_ = 16;
     bool useBook_ = true;
+    // The worker runs perft or bench (finished at the end of the input),
+    // not a search (stopped there).
+    bool workIsFinite_ = false;
     std::atomic<bool> stop_{false};
     std::thread worker_;
 };

@@ -78,3 +78,56 @@ TEST(BrainProtocol, BoardBlocksTheFour) {
 
 }  // namespace
 }  // namespace qipan::gomoku
+
+namespace qipan::gomoku {
+namespace {
+
+// A point "x,y" on the board.
+bool IsBoardPoint(const std::string& text) {
+    int x = 0;
+    int y = 0;
+    return IsPoint(text, x, y);
+}
+
+// Commands that cannot apply: each is refused and leaves the position as it
+// was, which the commands after it show.
+TEST(BrainProtocol, RefusedCommandsKeepThePosition) {
+    struct Case {
+        const char* script;
+        std::vector<const char*> replies;  // "OK", "ERROR" (a prefix) or "POINT"
+    };
+    const std::vector<Case> cases = {
+        // A refused BOARD keeps the stone at 7,7: TURN 7,7 stays occupied.
+        {"START 15\nTURN 7,7\nBOARD\n1,1,1\n1,1,2\nDONE\nTURN 7,7\nEND\n",
+         {"OK", "POINT", "ERROR", "ERROR"}},
+        {"START 15\nTURN 7,7\nBOARD\n1,1,1\nx\nDONE\nTURN 7,7\nEND\n",
+         {"OK", "POINT", "ERROR", "ERROR"}},
+        {"START 15\nTAKEBACK 3,3\nEND\n", {"OK", "ERROR"}},
+        {"TAKEBACK 3,3\nEND\n", {"ERROR"}},
+        {"PLAY 3,3\nSTART 15\nTURN 3,3\nEND\n", {"ERROR", "OK", "POINT"}},
+        {"RESTART\nEND\n", {"ERROR"}},
+        // A refused BOARD's lines are not read as commands.
+        {"BOARD\n1,1,1\n2,2,2\nDONE\nEND\n", {"ERROR"}},
+        // A taken-back stone leaves its point free.
+        {"START 15\nTURN 7,7\nTAKEBACK 7,7\nTURN 7,7\nEND\n", {"OK", "POINT", "OK", "POINT"}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Talk(c.script);
+        ASSERT_EQ(lines.size(), c.replies.size()) << c.script;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string want = c.replies[i];
+            if (want == "POINT") {
+                EXPECT_TRUE(IsBoardPoint(lines[i]))
+                    << c.script << " reply " << i << ": " << lines[i];
+            } else if (want == "ERROR") {
+                EXPECT_EQ(lines[i].rfind("ERROR ", 0), 0u)
+                    << c.script << " reply " << i << ": " << lines[i];
+            } else {
+                EXPECT_EQ(lines[i], want) << c.script << " reply " << i;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qipan::gomoku

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "xiangqi/core/Notation.h"
 #include "xiangqi/core/Position.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -82,5 +85,29 @@ TEST_P(MalformedFen, IsRefusedAndLeavesThePositionAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedFen, ::testing::ValuesIn(kBadFens));
+
+}  // namespace
+
+namespace {
+
+// Past the 16-bit undo record the clock stops counting instead of wrapping,
+// so a move made and taken back leaves it as it was.
+TEST(FenTest, TheQuietMoveClockDoesNotWrap) {
+    xq::Position pos;
+    const char* shuffle[] = {"b0c2", "b9c7", "c2b0", "c7b9"};
+    for (int i = 0; i < 70000; ++i) {
+        xq::MoveList legal;
+        pos.generateLegal(legal);
+        const xq::Move m = xq::textToMove(shuffle[i % 4]);
+        ASSERT_TRUE(std::find(legal.begin(), legal.end(), m) != legal.end()) << i;
+        pos.makeMove(m);
+    }
+    const int clock = pos.quietPlies();
+    EXPECT_GT(clock, 120);
+    pos.makeMove(xq::textToMove("b0c2"));
+    pos.unmakeMove();
+    EXPECT_EQ(pos.quietPlies(), clock);
+    EXPECT_EQ(pos.fen().find(" - - -"), std::string::npos) << pos.fen();
+}
 
 }  // namespace

@@ -81,3 +81,78 @@ TEST(UciProtocolTest, GoAnswersWithALegalBestMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each bad line gets an info string naming what was wrong, and the position
+// and options stay as they were ("d" and the Level check show it).
+TEST(UciProtocolTest, BadValuesAreRefusedByName) {
+    struct Case {
+        std::vector<const char*> lines;
+        const char* answer;  // part of the info string
+    };
+    const std::vector<Case> cases = {
+        {{"setoption name Level value 9"},
+         "setoption Level: needs a whole number from 1 to 8, got '9'; kept 8"},
+        {{"setoption name Level value 0"}, "got '0'; kept 8"},
+        {{"setoption name Level value 3x"}, "got '3x'; kept 8"},
+        {{"setoption name Hash value 0"},
+         "setoption Hash: needs a whole number from 1 to 64, got '0'; kept 16"},
+        {{"setoption name Hash value 100000"}, "got '100000'; kept 16"},
+        {{"setoption name Hash value 12abc"}, "got '12abc'; kept 16"},
+        {{"setoption name OwnBook value maybe"}, "needs true or false, got 'maybe'; kept true"},
+        {{"position startpos moves h2e2", "position startpos garbage h2e2"},
+         "position: expected 'moves', got 'garbage'; position kept"},
+        {{"position startpos moves h2e2",
+          "position fen rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1 "
+          "h2e2"},
+         "expected 'moves' after the FEN, got 'h2e2'; position kept"},
+        {{"go movetime 1e3", "stop"},
+         "go movetime needs a whole number from 1, got '1e3'; ignored"},
+        {{"go nodes -1", "stop"}, "go nodes needs a whole number from 1, got '-1'; ignored"},
+        {{"go depth -3", "stop"}, "go depth needs a whole number from 1, got '-3'; ignored"},
+        {{"go depth", "stop"}, "go depth needs a whole number from 1, got nothing; ignored"},
+        {{"go perft 9"}, "perft depth must be 1..8"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in;
+        std::ostringstream out;
+        {
+            xq::UciProtocol protocol(in, out);
+            protocol.handle("setoption name Level value 1");
+            protocol.handle("setoption name Level value 8");
+            for (const char* line : c.lines) {
+                protocol.handle(line);
+            }
+            protocol.handle("d");
+        }
+        const std::string text = out.str();
+        const std::size_t at = text.find(c.answer);
+        ASSERT_NE(at, std::string::npos) << c.lines.back() << "\n" << text;
+        EXPECT_NE(text.rfind("info string ", at), std::string::npos) << c.lines.back();
+        if (std::string(c.lines.front()) == "position startpos moves h2e2") {
+            EXPECT_NE(text.find("1C2C4/9/RNBAKABNR b"), std::string::npos) << "position kept";
+        }
+    }
+}
+
+// Long work runs where the search runs: the command thread answers
+// "isready" at once and "stop" ends the count.
+TEST(UciProtocolTest, PerftAndBenchDoNotBlockTheCommands) {
+    for (const char* work : {"go perft 8", "bench"}) {
+        std::istringstream in;
+        std::ostringstream out;
+        {
+            xq::UciProtocol protocol(in, out);
+            protocol.handle("position startpos");
+            protocol.handle(work);
+            protocol.handle("isready");
+            protocol.handle("stop");
+        }
+        const std::string text = out.str();
+        EXPECT_NE(text.find("readyok"), std::string::npos) << work;
+        EXPECT_NE(text.find("stopped"), std::string::npos) << work << ": " << text;
+    }
+}
+
+}  // namespace
