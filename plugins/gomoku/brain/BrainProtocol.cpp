@@ -354,8 +354,17 @@ bool BrainProtocol::Handle(const std::string& rawLine) {
             Reply("OK");
         }
     } else if (command == "PLAY") {
+        // The brain's own move, chosen by the manager: it must be one the
+        // rules allow the side to move (under renju, not a forbidden point).
         int x, y;
-        if (!ParsePoint(rest, x, y) || !engine_->Turn(x, y)) {
+        Board& board = engine_->Position();
+        if (!ParsePoint(rest, x, y)) {
+            Error("bad point '" + rest + "'");
+        } else if (!board.IsEmptyCell(CellIndex(x, y))) {
+            Error("point " + rest + " is occupied");
+        } else if (!board.IsLegal(CellIndex(x, y), board.SideToMove())) {
+            Error("point " + rest + " is forbidden for Black");
+        } else if (!engine_->Turn(x, y)) {
             Error("bad point '" + rest + "'");
         } else {
             Reply(std::to_string(x) + "," + std::to_string(y));

@@ -108,6 +108,11 @@ TEST(BrainProtocol, RefusedCommandsKeepThePosition) {
         {"RESTART\nEND\n", {"ERROR"}},
         // A refused BOARD's lines are not read as commands.
         {"BOARD\n1,1,1\n2,2,2\nDONE\nEND\n", {"ERROR"}},
+        // Under renju PLAY refuses Black's overline at 3,0 (0..5 would be six).
+        {"INFO rule 4\nSTART 15\nPLAY 0,0\nPLAY 0,5\nPLAY 1,0\nPLAY 1,5\nPLAY 2,0\nPLAY 2,5\n"
+         "PLAY 4,0\nPLAY 4,5\nPLAY 5,0\nPLAY 5,5\nPLAY 3,0\nPLAY 3,1\nEND\n",
+         {"OK", "POINT", "POINT", "POINT", "POINT", "POINT", "POINT", "POINT", "POINT", "POINT",
+          "POINT", "ERROR", "POINT"}},
         // A taken-back stone leaves its point free.
         {"START 15\nTURN 7,7\nTAKEBACK 7,7\nTURN 7,7\nEND\n", {"OK", "POINT", "OK", "POINT"}},
     };
