@@ -35,7 +35,7 @@ const SpriteSpec* Catalog::Find(const std::string& name) const {
     return nullptr;
 }
 
-Catalog Catalog::Full() {
+Catalog Catalog::Full(const std::filesystem::path& ruleTexts) {
     Catalog c;
     BoardArt::AddTo(c);
     StoneArt::AddTo(c);
@@ -46,7 +46,7 @@ Catalog Catalog::Full() {
     LabelArt::AddTo(c);
     ResultArt::AddTo(c);
     LevelArt::AddTo(c);
-    RuleArt::AddTo(c);
+    RuleArt::AddTo(c, ruleTexts);
     BackgroundArt::AddTo(c);
     return c;
 }

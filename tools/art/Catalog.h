@@ -2,6 +2,7 @@
 // The painters of each family (boards, pieces, buttons, ...) add theirs.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ public:
     const std::vector<SpriteSpec>& Specs() const { return specs_; }
     const SpriteSpec* Find(const std::string& name) const;
 
-    // The catalog with every family of pictures in it.
-    static Catalog Full();
+    // The catalog with every family of pictures in it; the rule pages come
+    // from the rule texts file (none when the path is empty).
+    static Catalog Full(const std::filesystem::path& ruleTexts = {});
 
 private:
     std::vector<SpriteSpec> specs_;

@@ -1,10 +1,11 @@
-// RuleArt: the rule pages' pictures: each rule's text set as a picture
-// (Chinese, then English below it) and its illustration, a small board with
-// the pieces or stones and the points that show the rule.
-// Text pictures: "tu_guize_wuziqi_<n>" (Gomoku) and "xq_tu_guize_<n>"
-// (Chinese chess) in the games' sprite sets; illustrations:
-// "tu_guize_qipan_<n>" and "xq_tu_guize_qipan_<n>" as textures.
+// RuleArt: the rule pages' pictures, from the rule texts file
+// (assets/tables/rules/RuleTexts.json): for each rule, its text set as a
+// picture (the "picture" name in English, name + "_CN" in Chinese, in the
+// game's sprite set) and its illustration (the "board" name, a texture): a
+// small board with the pieces or stones, moves and marks the rule is about.
 #pragma once
+
+#include <filesystem>
 
 #include "Catalog.h"
 
@@ -12,7 +13,9 @@ namespace qipan::art {
 
 class RuleArt {
 public:
-    static void AddTo(Catalog& catalog);
+    // Adds nothing when `ruleTexts` is empty; throws when the file cannot
+    // be read or lacks a field.
+    static void AddTo(Catalog& catalog, const std::filesystem::path& ruleTexts);
 };
 
 }  // namespace qipan::art

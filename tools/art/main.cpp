@@ -19,12 +19,14 @@ int main(int argc, char** argv) {
     std::string out;
     std::string sheet;
     std::string filter;
+    std::string rules;
     bool list = false;
     bool timing = false;
     int threads = static_cast<int>(std::max(1U, std::min(8U, std::thread::hardware_concurrency())));
     int cell = 256;
     app.add_option("--out", out, "runtime assets folder to write into");
     app.add_option("--sheet", sheet, "also write a contact sheet PNG here");
+    app.add_option("--rules", rules, "rule texts (assets/tables/rules/RuleTexts.json) to draw");
     app.add_option("--filter", filter, "contact sheet: only names containing this");
     app.add_option("--cell", cell, "contact sheet: cell size in pixels")
         ->check(CLI::Range(64, 2048));
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     try {
         const auto start = std::chrono::steady_clock::now();
-        const qipan::art::Catalog catalog = qipan::art::Catalog::Full();
+        const qipan::art::Catalog catalog = qipan::art::Catalog::Full(rules);
         if (list) {
             for (const auto& s : catalog.Specs()) {
                 std::string sets;

@@ -21,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kAssets = fs::path(QIPAN_TEST_BUILD_DIR) / "assets";
+const fs::path kRuleTexts =
+    fs::path(QIPAN_TEST_SOURCE_DIR) / "assets" / "tables" / "rules" / "RuleTexts.json";
 
 std::vector<std::uint8_t> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -29,7 +31,7 @@ std::vector<std::uint8_t> ReadFile(const fs::path& file) {
 
 TEST(ArtGenerator, BuiltPicturesAreWhatTheCodeDrawsOnEveryRun) {
     // The small pictures and one board (the large ones only take longer).
-    const Catalog full = Catalog::Full();
+    const Catalog full = Catalog::Full(kRuleTexts);
     Catalog chosen;
     for (const SpriteSpec& s : full.Specs()) {
         if (s.image && (s.width * s.height <= 400 * 400 || s.name == "xq_tu_qipan")) {
@@ -48,7 +50,7 @@ TEST(ArtGenerator, BuiltPicturesAreWhatTheCodeDrawsOnEveryRun) {
 }
 
 TEST(ArtGenerator, NamesAreUniqueAndSizesAreTwiceTheBoardGeometry) {
-    const Catalog c = Catalog::Full();
+    const Catalog c = Catalog::Full(kRuleTexts);
     std::set<std::string> names;
     for (const SpriteSpec& s : c.Specs()) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name;
@@ -97,6 +99,29 @@ TEST(AtlasPacker, PacksWithoutOverlapsInsideThePages) {
     }
 }
 
+TEST(ArtGenerator, EveryRuleHasItsTextPicturesAndItsBoard) {
+    const Catalog c = Catalog::Full(kRuleTexts);
+    std::ifstream in(kRuleTexts);
+    const nlohmann::json all = nlohmann::json::parse(in);
+    int rules = 0;
+    for (const auto& [game, rows] : all.items()) {
+        for (const auto& row : rows) {
+            ++rules;
+            const std::string picture = row["picture"];
+            const std::string board = row["board"];
+            ASSERT_NE(c.Find(picture), nullptr) << picture;
+            ASSERT_NE(c.Find(picture + "_CN"), nullptr) << picture;
+            ASSERT_NE(c.Find(board), nullptr) << board;
+            EXPECT_TRUE(c.Find(board)->texture) << board;
+            EXPECT_EQ(c.Find(picture)->sets.at(0), game == "2" ? "cnChess" : "Gomoku");
+            // The longer English text makes the taller picture.
+            EXPECT_GT(c.Find(picture)->height, 60) << picture;
+        }
+    }
+    EXPECT_GT(rules, 0);
+    EXPECT_THROW(Catalog::Full(kRuleTexts.parent_path() / "missing.json"), std::runtime_error);
+}
+
 TEST(AtlasPacker, RefusesAPictureLargerThanAPage) {
     Surface huge(AtlasPacker::kPageWidth + 1, 10);
     AtlasPacker packer;
@@ -104,7 +129,7 @@ TEST(AtlasPacker, RefusesAPictureLargerThanAPage) {
 }
 
 TEST(ArtGenerator, EveryPictureOfASetIsInItsManifest) {
-    const Catalog full = Catalog::Full();
+    const Catalog full = Catalog::Full(kRuleTexts);
     for (const SpriteSpec& s : full.Specs()) {
         for (const std::string& set : s.sets) {
             std::ifstream in(kAssets / "Atlas" / (set + ".json"));
