@@ -20,7 +20,7 @@ platform::Component* ReadLocalization(platform::Object& object, platform::JsonFi
         !fields.String("EnglishFontName", c.EnglishFontName) ||
         !fields.Int("ChineseFontSize", chineseSize) ||
         !fields.Int("EnglishFontSize", englishSize) || !fields.String("key", c.key) ||
-        !fields.Enum("type", c.type,
+        !fields.Enum("comType", c.type,
                      {{"Text", LocalizationComType::Text},
                       {"UIText", LocalizationComType::UIText},
                       {"Image", LocalizationComType::Image}}) ||

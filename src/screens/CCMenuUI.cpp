@@ -1,6 +1,7 @@
 #include "screens/CCMenuUI.h"
 
 #include "game/GameLogic.h"
+#include "platform/ui/Graphic.h"
 #include "screens/LevelNumberEntry.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIInput.h"
@@ -38,6 +39,13 @@ void CCMenuUI::OnInitialize(platform::Object* uiRoot) {
     if (platform::Button* close = Btn_Close.Get()) {
         const bool choose = UIManager::Instance().ChooseGame();
         close->SetEnabled(choose);
+        // A way back that cannot be taken reads as unavailable.
+        if (!choose) {
+            for (platform::Graphic* graphic :
+                 close->GetObject().GetComponentsInChildren<platform::Graphic>()) {
+                graphic->SetAlpha(graphic->Alpha() * 0.35F);
+            }
+        }
     }
 }
 

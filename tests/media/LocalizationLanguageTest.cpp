@@ -183,7 +183,7 @@ TEST(LocalizationKinds, ReadsTheComponentFromATemplate) {
     const platform::ComponentReader* reader = factory.Find("LocalizationLanguage");
     ASSERT_NE(reader, nullptr);
     const nlohmann::json json = nlohmann::json::parse(
-        R"({"key":"12","type":"UIText","ChineseFontSize":36,"EnglishFontName":"mljxx",
+        R"({"key":"12","comType":"UIText","ChineseFontSize":36,"EnglishFontName":"mljxx",
             "currentLanguae":"Chinese"})");
     platform::JsonFields fields(json, "/components/0");
     auto object = platform::Object::Create("Label");
