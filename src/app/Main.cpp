@@ -10,6 +10,7 @@
 #include "app/frame/Scheduler.h"
 #include "app/frame/SingletonRoot.h"
 #include "board/GameDrawManager.h"
+#include "data/PlayerData.h"
 #include "platform/core/Scene.h"
 #include "platform/time/Clock.h"
 
@@ -37,6 +38,19 @@ std::vector<Main::StartupStep> Main::DefaultStartupSteps() {
              ConfigManager& config = ConfigManager::Instance();
              if (!config.LoadConfig(GameType::Gomoku)) {
                  main.Fail(config.LastError());
+                 return;
+             }
+             // The progress store counts levels over the current level table.
+             if (PlayerData* player = PlayerData::Instance()) {
+                 player->SetLevelTableSource([] {
+                     std::vector<std::uint32_t> ids;
+                     if (const auto& levels = ConfigManager::Instance().SmallLevelData) {
+                         for (const auto& level : levels->GetDataList()) {
+                             ids.push_back(level->ID);
+                         }
+                     }
+                     return ids;
+                 });
              }
          }},
         {"MessageCenter.Initialize", [](Main&) { MessageCenter::Instance().Initialize(); }},
@@ -128,6 +142,16 @@ void Main::Start() {
 }
 
 void Main::Update() {
+    // The tables are packaged with the game: when a game's tables cannot be
+    // loaded (the start screen's choice), the game cannot go on with the
+    // other game's tables, and ends as at start-up.
+    if (fatalError_.empty() && ConfigManager::HasInstance() &&
+        !ConfigManager::Instance().LastError().empty()) {
+        Fail(ConfigManager::Instance().LastError());
+    }
+    if (!fatalError_.empty()) {
+        return;
+    }
     Scheduler::Instance().Update();
     stateMachine_.Update();
 }

@@ -14,8 +14,11 @@
 #include "app/Bootstrap.h"
 #include "app/Main.h"
 #include "app/frame/Scheduler.h"
+#include "data/PlayerData.h"
+#include "data/PrefKeys.h"
 #include "media/CommonFunction.h"
 #include "platform/core/Scene.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "platform/time/DrivenClock.h"
 #include "support/FakeAssetSource.h"
 #include "support/LogCapture.h"
@@ -37,6 +40,56 @@ TEST(StartupTablesTest, StartUpLoadsTheGomokuTables) {
     ASSERT_NE(config.BigLevelData, nullptr);
     EXPECT_EQ(config.BigLevelData->GetData(1)->Name(EAppLanguage::English), "Four After Four");
     EXPECT_THAT(CommonFunction::GetConstString(28, EAppLanguage::English), HasSubstr("thinking"));
+    ConfigManager::ReleaseInstance();
+}
+
+// The progress store counts levels over the loaded level table: the fifth
+// level of chapter 1 is the fifth of the Gomoku table.
+TEST(StartupTablesTest, TheProgressStoreCountsOverTheLevelTable) {
+    Scheduler::Instance().Clear();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qipan-tables-prefs-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        platform::DrivenClock clock;
+        platform::Scene scene(clock);
+        const AppRoots roots = CreateApp(scene, std::make_shared<test::FakeAssetSource>());
+        auto store = std::make_shared<platform::PreferencesStore>(folder / "prefs.db");
+        PlayerData* player = PlayerData::Instance();
+        ASSERT_NE(player, nullptr);
+        player->SetStore(store);
+        clock.Step(1.0 / 60.0);
+        scene.Update();
+        ASSERT_TRUE(roots.app->FatalError().empty());
+        store->SetInt(PrefKeys::CurCountLevel(player->CurrentGameType()), 10005);
+        EXPECT_EQ(player->GetLevelCount(), 5);
+        store->SetInt(PrefKeys::CurCountLevel(player->CurrentGameType()), 20001);
+        EXPECT_EQ(player->GetLevelCount(), 21);
+        ConfigManager::ReleaseInstance();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Tables that cannot be loaded when the player picks a game end the game
+// at the next frame, as at start-up.
+TEST(StartupTablesTest, AGameWhoseTablesCannotLoadEndsTheGame) {
+    Scheduler::Instance().Clear();
+    platform::DrivenClock clock;
+    platform::Scene scene(clock);
+    const AppRoots roots = CreateApp(scene, std::make_shared<test::FakeAssetSource>());
+    clock.Step(1.0 / 60.0);
+    scene.Update();
+    ASSERT_TRUE(roots.app->FatalError().empty());
+    test::LogCapture log;
+    // No game has the number 0: its tables do not exist.
+    EXPECT_FALSE(ConfigManager::Instance().LoadConfig(GameType::Null));
+    const std::uint64_t frame = Scheduler::Instance().CurrentFrame();
+    clock.Step(1.0 / 60.0);
+    scene.Update();
+    EXPECT_THAT(roots.app->FatalError(),
+                HasSubstr("Config/BigLevelData: table resource is missing"));
+    EXPECT_EQ(Scheduler::Instance().CurrentFrame(), frame) << "nothing runs after the fault";
     ConfigManager::ReleaseInstance();
 }
 
