@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/log/Logger.h"
 #include "screens/BoardFrame.h"
+#include "screens/ButtonListen.h"
 #include "screens/HintManager.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -22,12 +23,6 @@
 namespace qipan {
 
 namespace {
-
-void Listen(const platform::WeakRef<platform::Button>& button, std::function<void()> handler) {
-    if (platform::Button* b = button.Get()) {
-        b->OnClick().AddListener(std::move(handler));
-    }
-}
 
 void Show(const platform::WeakRef<platform::Object>& object, bool visible) {
     if (platform::Object* o = object.Get()) {
@@ -77,15 +72,15 @@ void GameUI::OnInitialize(platform::Object* uiRoot) {
 }
 
 void GameUI::BindingBtnEvent() {
-    Listen(Btn_Close, [this] { BtnEvnt_Close(); });
-    Listen(Btn_Restart, [this] { BtnEvnt_Restart(); });
-    Listen(Btn_TakeBack, [this] { BtnEvnt_TakeBack(); });
-    Listen(Btn_Tip, [this] { BtnEvnt_Tip(); });
-    Listen(Btn_Share, [this] { BtnEvnt_Share(); });
-    Listen(Btn_Next, [this] { BtnEvnt_Next(); });
-    Listen(Btn_NextDifficulty, [this] { BtnEvnt_NextDifficulty(); });
-    Listen(Btn_MoreOne, [this] { BtnEvnt_MoreOne(); });
-    Listen(Btn_Jump, [this] { BtnEvnt_Jump(); });
+    ListenClick(Btn_Close, [this] { BtnEvnt_Close(); });
+    ListenClick(Btn_Restart, [this] { BtnEvnt_Restart(); });
+    ListenClick(Btn_TakeBack, [this] { BtnEvnt_TakeBack(); });
+    ListenClick(Btn_Tip, [this] { BtnEvnt_Tip(); });
+    ListenClick(Btn_Share, [this] { BtnEvnt_Share(); });
+    ListenClick(Btn_Next, [this] { BtnEvnt_Next(); });
+    ListenClick(Btn_NextDifficulty, [this] { BtnEvnt_NextDifficulty(); });
+    ListenClick(Btn_MoreOne, [this] { BtnEvnt_MoreOne(); });
+    ListenClick(Btn_Jump, [this] { BtnEvnt_Jump(); });
 }
 
 std::optional<std::vector<std::uint32_t>> GameUI::NotificationRegister() {

@@ -4,22 +4,13 @@
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
 #include "platform/core/Scene.h"
+#include "screens/ButtonListen.h"
 #include "screens/LevelNumberEntry.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIInput.h"
 #include "screens/UIManager.h"
 
 namespace qipan {
-
-namespace {
-
-void Listen(const platform::WeakRef<platform::Button>& button, std::function<void()> handler) {
-    if (platform::Button* b = button.Get()) {
-        b->OnClick().AddListener(std::move(handler));
-    }
-}
-
-}  // namespace
 
 void MenuUI::OnInitialize(platform::Object* uiRoot) {
     MenuUIBase::OnInitialize(uiRoot);
@@ -55,16 +46,16 @@ void MenuUI::OnInitialize(platform::Object* uiRoot) {
 }
 
 void MenuUI::BindingBtnEvent() {
-    Listen(Btn_AI, [this] { BtnEvnt_AI(); });
-    Listen(Btn_Double, [this] { BtnEvnt_Double(); });
-    Listen(Btn_Level, [this] { BtnEvnt_Level(); });
-    Listen(Btn_Close, [this] { BtnEvnt_Close(); });
-    Listen(Btn_Rule, [this] { BtnEvnt_Rule(); });
-    Listen(Btn_Record, [this] { BtnEvnt_Record(); });
-    Listen(Btn_Setting, [this] { BtnEvnt_Setting(); });
-    Listen(Btn_Rate, [this] { BtnEvnt_Rate(); });
-    Listen(Btn_More, [this] { BtnEvnt_More(); });
-    Listen(Btn_Go, [this] { BtnEvnt_Go(); });
+    ListenClick(Btn_AI, [this] { BtnEvnt_AI(); });
+    ListenClick(Btn_Double, [this] { BtnEvnt_Double(); });
+    ListenClick(Btn_Level, [this] { BtnEvnt_Level(); });
+    ListenClick(Btn_Close, [this] { BtnEvnt_Close(); });
+    ListenClick(Btn_Rule, [this] { BtnEvnt_Rule(); });
+    ListenClick(Btn_Record, [this] { BtnEvnt_Record(); });
+    ListenClick(Btn_Setting, [this] { BtnEvnt_Setting(); });
+    ListenClick(Btn_Rate, [this] { BtnEvnt_Rate(); });
+    ListenClick(Btn_More, [this] { BtnEvnt_More(); });
+    ListenClick(Btn_Go, [this] { BtnEvnt_Go(); });
 }
 
 void MenuUI::OnShow(const MessageContent&) {

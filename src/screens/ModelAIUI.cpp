@@ -5,20 +5,11 @@
 #include "media/CommonFunction.h"
 #include "platform/core/RectTransform.h"
 #include "screens/BoardFrame.h"
+#include "screens/ButtonListen.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
 
 namespace qipan {
-
-namespace {
-
-void Listen(const platform::WeakRef<platform::Button>& button, std::function<void()> handler) {
-    if (platform::Button* b = button.Get()) {
-        b->OnClick().AddListener(std::move(handler));
-    }
-}
-
-}  // namespace
 
 void ModelAIUI::OnInitialize(platform::Object* uiRoot) {
     ModelAIUIBase::OnInitialize(uiRoot);
@@ -34,11 +25,11 @@ void ModelAIUI::OnInitialize(platform::Object* uiRoot) {
 }
 
 void ModelAIUI::BindingBtnEvent() {
-    Listen(Btn_startGame, [this] { BtnEvnt_startGame(); });
-    Listen(Btn_AI, [this] { BtnEvnt_AI(); });
-    Listen(Btn_Double, [this] { BtnEvnt_Double(); });
-    Listen(Btn_Level, [this] { BtnEvnt_Level(); });
-    Listen(Btn_Close, [this] { BtnEvnt_Close(); });
+    ListenClick(Btn_startGame, [this] { BtnEvnt_startGame(); });
+    ListenClick(Btn_AI, [this] { BtnEvnt_AI(); });
+    ListenClick(Btn_Double, [this] { BtnEvnt_Double(); });
+    ListenClick(Btn_Level, [this] { BtnEvnt_Level(); });
+    ListenClick(Btn_Close, [this] { BtnEvnt_Close(); });
 }
 
 void ModelAIUI::BuildItems() {
