@@ -43,6 +43,8 @@
 #include "platform/time/RealClock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/HintManager.h"
+#include "screens/UIManager.h"
 
 namespace {
 
@@ -241,11 +243,25 @@ static int Run(int argc, char** argv) {
     return options.headless ? RunHeadless(options) : RunWindowed(options);
 }
 
+namespace {
+
+// The singletons' static slots are torn down in no fixed order after main
+// returns. The screen manager still takes its screens out of the message
+// center when it goes, so it is emptied here, while the center stands.
+void ReleaseScreenSingletons() {
+    qipan::UIManager::ReleaseInstance();
+    qipan::HintManager::ReleaseInstance();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    int status = 1;
     try {
-        return Run(argc, argv);
+        status = Run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "qipan: " << error.what() << '\n';
-        return 1;
     }
+    ReleaseScreenSingletons();
+    return status;
 }

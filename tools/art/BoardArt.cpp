@@ -62,6 +62,7 @@ void PaintBoardWood(cairo_t* cr, double w, double h, const Rgba& light, const Rg
     cairo_set_line_width(cr, 6.0);
     Shapes::RoundedRect(cr, 3, 3, w - 6, h - 6, radius - 3);
     cairo_stroke(cr);
+    cairo_pattern_destroy(bevel);
     cairo_set_source_rgba(cr, 0.25, 0.13, 0.04, 0.35);
     cairo_set_line_width(cr, 1.5);
     Shapes::RoundedRect(cr, 0.75, 0.75, w - 1.5, h - 1.5, radius);

@@ -106,6 +106,7 @@ void PieceArt::PaintPiece(cairo_t* cr, double cx, double cy, double r, const std
     cairo_set_line_width(cr, r * 0.06);
     Shapes::Circle(cr, cx, top, r * 0.965);
     cairo_stroke(cr);
+    cairo_pattern_destroy(bevel);
     // Engraved ring and name.
     const Rgba ink = red ? palette::kRed : palette::kBlack;
     const double depth = r * 0.018;

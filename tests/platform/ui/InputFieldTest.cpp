@@ -35,10 +35,12 @@ protected:
     }
     void Key(KeyCode key) { ui_.driver.PressKey(key); }
 
-    test::UiScene ui_;
-    InputField* field_ = nullptr;
+    // The records come before the scene: a focused field ends its edit when
+    // the scene is torn down, and its listeners still write to them then.
     std::vector<std::string> changed_;
     std::vector<std::string> ended_;
+    test::UiScene ui_;
+    InputField* field_ = nullptr;
 };
 
 using Texts = std::vector<std::string>;

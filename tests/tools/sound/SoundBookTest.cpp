@@ -30,16 +30,15 @@ double Rms(const std::vector<float>& s, std::size_t from, std::size_t to) {
 }
 
 const Track& Clip(const std::string& name) {
-    static std::vector<std::pair<std::string, Track>> made;
-    for (const auto& [n, t] : made) {
-        if (n == name) {
-            return t;
-        }
+    // A map keeps every clip where it is as more are made, so the
+    // references handed out stay good.
+    static std::map<std::string, Track> made;
+    if (const auto found = made.find(name); found != made.end()) {
+        return found->second;
     }
     for (const ClipRecipe& c : SoundBook::Clips()) {
         if (c.name == name) {
-            made.emplace_back(name, c.make());
-            return made.back().second;
+            return made.emplace(name, c.make()).first->second;
         }
     }
     throw std::runtime_error("no clip " + name);
