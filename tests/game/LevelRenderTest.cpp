@@ -4,8 +4,6 @@
 // move. The pictures are written to the build folder (screenshots/).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,8 +11,7 @@
 #include "board/BoardTable.h"
 #include "data/ChessMapLoader.h"
 #include "platform/sdl/PngImage.h"
-#include "platform/sdl/SceneScreenshot.h"
-#include "platform/sdl/SdlRuntime.h"
+#include "support/SceneShotTest.h"
 
 namespace qipan {
 namespace {
@@ -22,36 +19,9 @@ namespace {
 using platform::Rgba;
 using platform::Vector2;
 
-class LevelRender : public ::testing::Test {
+class LevelRender : public test::SceneShotTest {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        Runtime() = platform::SdlRuntime::Start(platform::SdlFeatures{false, false}, error);
-        ASSERT_NE(Runtime(), nullptr) << error;
-    }
-    static void TearDownTestSuite() { Runtime().reset(); }
-    static std::unique_ptr<platform::SdlRuntime>& Runtime() {
-        static std::unique_ptr<platform::SdlRuntime> runtime;
-        return runtime;
-    }
-
-    platform::PngImage Shot(const std::string& name) {
-        platform::SceneScreenshot shot({0.93F, 0.89F, 0.80F, 1.0F});
-        const std::vector<std::uint8_t> png = shot.RenderPng(table.scene);
-        const std::filesystem::path folder =
-            std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()),
-                   static_cast<std::streamsize>(png.size()));
-        auto image = platform::DecodePng(png);
-        EXPECT_TRUE(image.has_value());
-        return image.value_or(platform::PngImage{});
-    }
-    static Rgba At(const platform::PngImage& image, Vector2 canvas) {
-        return image.At(static_cast<int>(canvas.x), image.height - 1 - static_cast<int>(canvas.y));
-    }
-    static int Brightness(Rgba p) { return (p.r + p.g + p.b) / 3; }
+    platform::PngImage Shot(const std::string& name) { return SaveShot(table.scene, name); }
 
     void Enter(GameType game, std::uint32_t level) {
         table.ChooseGame(game);
