@@ -9,13 +9,13 @@
 #include "board/GameDrawManager.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
-#include "media/CommonFunction.h"
 #include "media/HintService.h"
 #include "media/SoundService.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Logger.h"
 #include "screens/BoardFrame.h"
 #include "screens/ButtonListen.h"
+#include "screens/GameUIText.h"
 #include "screens/HintManager.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -184,16 +184,12 @@ void GameUI::GameStart() {
         Show(Gobj_LeftWhite, false);
         Show(Gobj_RightBlack, false);
     }
-    if (logic->GameModel() == GameModel::Double) {
-        SetText(Txt_leftText, "玩家甲");
-        SetText(Txt_RightText, "玩家乙");
-    } else {
-        const bool playerBlack = logic->PlayerChess() == ChessType::Black;
-        SetText(Txt_leftText, playerBlack ? "自己" : "电脑");
-        SetText(Txt_RightText, playerBlack ? "电脑" : "自己");
-    }
+    SideNames names =
+        GameUIText::Sides(logic->GameModel(), logic->PlayerChess() == ChessType::Black);
+    SetText(Txt_leftText, std::move(names.left));
+    SetText(Txt_RightText, std::move(names.right));
     RefreshTurn();
-    SetText(Txt_Title, CommonFunction::GetModelTile(logic->TitleIndex(), logic->GameModel()));
+    SetText(Txt_Title, GameUIText::Title(logic->TitleIndex(), logic->GameModel()));
 }
 
 void GameUI::RefreshTakeBack() {
