@@ -8,8 +8,11 @@
 #include "app/frame/MessageID.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
+#include "media/CommonFunction.h"
+#include "media/ResourceManager.h"
 #include "media/SoundService.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -79,6 +82,24 @@ void GameOverUI::SetPictures() {
         Show(Gobj_WinRed, two && decided && colour == ChessType::Black);
         Show(Gobj_WhiteCatchLose, r == GameResult::WhiteCatchLose);
         Show(Gobj_RedCatchLose, r == GameResult::RedCatchLose);
+    }
+    // Black's win is shown with a black stone in Gomoku and with the black
+    // general in Chinese chess.
+    SetPicture(Gobj_WinBlack, gomoku ? "tu_heisheng_wuziqi" : "tu_heisheng");
+}
+
+void GameOverUI::SetPicture(const platform::WeakRef<platform::Object>& object,
+                            const std::string& name) {
+    platform::Object* o = object.Get();
+    platform::Image* image = o != nullptr ? o->GetComponent<platform::Image>() : nullptr;
+    ResourceManager* resources = ResourceManager::Instance();
+    PlayerData* data = PlayerData::Instance();
+    if (image == nullptr || resources == nullptr) {
+        return;
+    }
+    const EAppLanguage language = data != nullptr ? data->CurrentLanguage() : EAppLanguage::Chinese;
+    if (auto sprite = resources->LoadSprite(CommonFunction::GetSpriteNameByType(name, language))) {
+        image->SetSprite(std::move(sprite));
     }
 }
 

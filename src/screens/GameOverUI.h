@@ -30,6 +30,9 @@ public:
 
 private:
     void SetPictures();
+    // Gives the outcome picture `object` the sprite `name` in the interface language.
+    static void SetPicture(const platform::WeakRef<platform::Object>& object,
+                           const std::string& name);
     void SetTips();
     void Reveal(bool visible);
 

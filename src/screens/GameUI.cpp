@@ -15,6 +15,7 @@
 #include "platform/log/Logger.h"
 #include "screens/BoardFrame.h"
 #include "screens/ButtonListen.h"
+#include "screens/GameUILayout.h"
 #include "screens/GameUIText.h"
 #include "screens/HintManager.h"
 #include "screens/ScreenNav.h"
@@ -109,34 +110,14 @@ void GameUI::NotificationHandle(std::uint32_t msgID, const MessageContent& conte
 
 void GameUI::ApplyLayout() {
     GameLogic* logic = GameLogic::Instance();
-    if (logic == nullptr || layoutFor_ == logic->GameType()) {
+    platform::Object* root = Tran_UIRoot.Get();
+    if (logic == nullptr || root == nullptr) {
         return;
     }
-    layoutFor_ = logic->GameType();
+    // The board moves when the game changes or the window is resized, so the
+    // screen follows it at every show.
     BoardFrame::CoverBoard(Gobj_CenterSize.Get());
-    platform::Object* centre = Gobj_CenterSize.Get();
-    if (centre == nullptr || layoutFor_ != GameType::CnChess) {
-        return;
-    }
-    // The Chinese chess board is taller: the sides and their clocks go below
-    // it, above the buttons, and the title into the top bar's row.
-    const auto place = [centre](const char* path, platform::Vector2 anchor, float y) {
-        platform::Object* part = centre->Find(path);
-        platform::RectTransform* rect = part != nullptr ? part->GetRectTransform() : nullptr;
-        if (rect != nullptr) {
-            rect->SetAnchors({0.0F, anchor.y}, {1.0F, anchor.y});
-            rect->SetAnchoredPosition({0.0F, y});
-        }
-    };
-    place("Top", {0.0F, 0.0F}, -66.0F);
-    place("Bottom", {0.0F, 0.0F}, -196.0F);
-    if (platform::Object* title = centre->Find("TitleBG")) {
-        if (platform::RectTransform* rect = title->GetRectTransform()) {
-            // Between the back button and the restart button.
-            rect->SetSizeDelta({190.0F, 56.0F});
-            rect->SetAnchoredPosition({-95.0F, 150.0F});
-        }
-    }
+    GameUILayout::Arrange(*root, logic->GameType());
 }
 
 void GameUI::OnShow(const MessageContent&) {
@@ -183,6 +164,15 @@ void GameUI::GameStart() {
     if (!gomoku) {
         Show(Gobj_LeftWhite, false);
         Show(Gobj_RightBlack, false);
+    }
+    // In Chinese chess a piece of each side's colour stands in for the
+    // stones: Red (the side that moves first) on the left.
+    if (platform::Object* centre = Gobj_CenterSize.Get()) {
+        for (const char* path : {"Top/Player/Piece", "Top/oppPlayer/Piece"}) {
+            if (platform::Object* piece = centre->Find(path)) {
+                piece->SetActive(!gomoku);
+            }
+        }
     }
     SideNames names =
         GameUIText::Sides(logic->GameModel(), logic->PlayerChess() == ChessType::Black);
@@ -237,6 +227,12 @@ void GameUI::InGameRow() {
     Show(Btn_Next, false);
     Show(Btn_NextDifficulty, false);
     Show(Btn_Jump, false);
+    ArrangeBottomRow();
+}
+
+void GameUI::ArrangeBottomRow() {
+    platform::Object* centre = Gobj_CenterSize.Get();
+    GameUILayout::ArrangeRow(centre != nullptr ? centre->Find("Bottom") : nullptr);
 }
 
 void GameUI::StartClock() {
@@ -277,6 +273,9 @@ void GameUI::OnUpdateChess(const MessageContent& content) {
 
 void GameUI::OnGameOver(const MessageContent& content) {
     StopClock();
+    // A quick game can end while the start banner still shows; the result
+    // picture takes its place.
+    Show(Gobj_Start, false);
     GameLogic* logic = GameLogic::Instance();
     SettlementInfo next;
     next.ModelLevelIndex = logic != nullptr ? logic->ModelLevelIndex() : 0;
@@ -337,6 +336,7 @@ void GameUI::UpdateBottomBtnState(const MessageContent& content) {
          *model == GameModel::AI && *result == GameResult::Win && nextAvailable);
     Show(Btn_Next, *model == GameModel::Level && nextAvailable && *result == GameResult::Win);
     Show(Btn_Jump, *model == GameModel::Level && *result == GameResult::Lose && chapter != nullptr);
+    ArrangeBottomRow();
 }
 
 bool GameUI::VideoOffered(const char*) const {

@@ -70,6 +70,8 @@ private:
     void RefreshClocks();
     void RefreshCounts();
     void InGameRow();
+    // Centres the visible buttons of the bottom row.
+    void ArrangeBottomRow();
     void StartClock();
     void StopClock();
     void Tick();
@@ -85,7 +87,6 @@ private:
     platform::RoutineHandle delyShow;
     bool dotTips = false;
     SettlementInfo info;
-    GameType layoutFor_ = GameType::Null;
 };
 
 }  // namespace qipan

@@ -4,6 +4,7 @@
 
 #include "BackgroundArt.h"
 #include "BoardArt.h"
+#include "CardArt.h"
 #include "IconArt.h"
 #include "LabelArt.h"
 #include "LevelArt.h"
@@ -42,6 +43,7 @@ Catalog Catalog::Full(const std::filesystem::path& ruleTexts) {
     MarkerArt::AddTo(c);
     PieceArt::AddTo(c);
     UiArt::AddTo(c);
+    CardArt::AddTo(c);
     IconArt::AddTo(c);
     LabelArt::AddTo(c);
     ResultArt::AddTo(c);
