@@ -43,6 +43,7 @@ void MenuUI::OnInitialize(platform::Object* uiRoot) {
         on->SetIsOn(true);
         OnForbidenChanged(true);
     }
+    ShowRuleLabels();
 }
 
 void MenuUI::BindingBtnEvent() {
@@ -144,6 +145,7 @@ void MenuUI::OnForbidenChanged(bool value) {
         data->Store().SetInt("gomokeForbiden", value ? 1 : 0);
     }
     SlideFill(kFillOnX);
+    ShowRuleLabels();
 }
 
 void MenuUI::OnNoForbidenChanged(bool value) {
@@ -151,6 +153,18 @@ void MenuUI::OnNoForbidenChanged(bool value) {
         data->Store().SetInt("gomokeForbiden", value ? 0 : 1);
     }
     SlideFill(kFillOffX);
+    ShowRuleLabels();
+}
+
+void MenuUI::ShowRuleLabels() {
+    const platform::Toggle* on = Toggle_forbiden.Get();
+    const bool forbidden = on != nullptr && on->IsOn();
+    if (platform::Text* text = Txt_forbidenTxt.Get()) {
+        text->SetAlpha(forbidden ? 1.0F : kQuietLabelAlpha);
+    }
+    if (platform::Text* text = Txt_noForbidenTxt.Get()) {
+        text->SetAlpha(forbidden ? kQuietLabelAlpha : 1.0F);
+    }
 }
 
 void MenuUI::SlideFill(float x) {

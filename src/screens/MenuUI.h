@@ -15,6 +15,7 @@ public:
     static constexpr const char* NAME = "MenuUI";
     static constexpr float kFillOnX = 48.0F;
     static constexpr float kFillOffX = -48.0F;
+    static constexpr float kQuietLabelAlpha = 0.5F;
 
     void OnInitialize(platform::Object* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
@@ -39,6 +40,9 @@ public:
 private:
     void BindingBtnEvent();
     void SlideFill(float x);
+    // The label of the rule in force reads at full strength, the other one
+    // quieter.
+    void ShowRuleLabels();
 
     MenuTopBar top_;
     platform::TweenHandle fillTween_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "screens/UIButtonAlpha.h"
+#include "screens/UIInputFocus.h"
 
 namespace qipan {
 
@@ -9,6 +10,9 @@ void ScreenKinds::Register(platform::ComponentFactory& factory) {
     factory.Register("UIButtonAlpha",
                      [](platform::Object& object, platform::JsonFields&, platform::TemplateContext&)
                          -> platform::Component* { return object.AddComponent<UIButtonAlpha>(); });
+    factory.Register("UIInputFocus",
+                     [](platform::Object& object, platform::JsonFields&, platform::TemplateContext&)
+                         -> platform::Component* { return object.AddComponent<UIInputFocus>(); });
 }
 
 }  // namespace qipan

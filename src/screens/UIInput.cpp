@@ -1,6 +1,7 @@
 #include "screens/UIInput.h"
 
 #include "platform/core/Object.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace qipan {
@@ -8,6 +9,9 @@ namespace qipan {
 std::string UIInput::TextOf(const platform::Object* field) {
     if (field == nullptr) {
         return {};
+    }
+    if (const auto* input = field->GetComponent<platform::InputField>()) {
+        return input->GetText();
     }
     if (const auto* text = field->GetComponent<platform::Text>()) {
         return text->GetText();
@@ -23,6 +27,11 @@ std::string UIInput::TextOf(const platform::Object* field) {
 bool UIInput::SetTextOf(platform::Object* field, const std::string& text) {
     if (field == nullptr) {
         return false;
+    }
+    if (auto* input = field->GetComponent<platform::InputField>()) {
+        input->SetText(text);
+        input->DeactivateInputField();
+        return true;
     }
     platform::Text* target = field->GetComponent<platform::Text>();
     if (target == nullptr) {

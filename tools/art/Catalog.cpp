@@ -9,6 +9,7 @@
 #include "LabelArt.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
+#include "MenuArt.h"
 #include "PieceArt.h"
 #include "ResultArt.h"
 #include "RuleArt.h"
@@ -44,6 +45,7 @@ Catalog Catalog::Full(const std::filesystem::path& ruleTexts) {
     PieceArt::AddTo(c);
     UiArt::AddTo(c);
     CardArt::AddTo(c);
+    MenuArt::AddTo(c);
     IconArt::AddTo(c);
     LabelArt::AddTo(c);
     ResultArt::AddTo(c);
