@@ -50,6 +50,11 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer)
     SDL_RendererInfo info;
     software_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0U;
+    // The software renderer blends every item on the processor: there the
+    // items a frame shares with the last one are kept as pixels.
+    if (software_) {
+        frameCache_ = std::make_unique<FrameCache>(renderer);
+    }
 }
 
 DrawListRenderer::~DrawListRenderer() = default;
@@ -66,21 +71,132 @@ void DrawListRenderer::Render(const DrawList& list) {
         return;
     }
     letterbox_ = Letterbox(outputW, outputH);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     viewport_ = letterbox_.Viewport();
-    const SDL_Rect viewport = ToSdl(viewport_);
-    if (viewport.w <= 0 || viewport.h <= 0) {
+    if (viewport_.w <= 0 || viewport_.h <= 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
         return;
     }
+    std::size_t first = 0;
+    if (frameCache_) {
+        first = DrawCachedPrefix(list, outputW, outputH);
+    }
+    if (first == 0) {
+        first = ClearFrame(list);
+    }
+    DrawItems(list, first, list.items.size());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frameCache_) {
+        frameCache_->Remember(list, outputW, outputH);
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        it = frame_ - it->second.lastFrame > TextKeepFrames ? texts_.erase(it) : std::next(it);
+    }
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        it = frame_ - it->second.lastFrame > TextKeepFrames ? layouts_.erase(it) : std::next(it);
+    }
+    if (frame_ % TextKeepFrames == 0) {
+        textures_.Prune();
+    }
+}
+
+std::size_t DrawListRenderer::ClearFrame(const DrawList& list) {
+    // Items under the last one that paints the whole viewport opaque cannot
+    // show; nor can the background, nor (without bars) the black.
+    std::size_t first = 0;
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        if (CoversViewport(list.items[i])) {
+            first = i;
+            break;
+        }
+    }
+    const bool covered = first > 0 || (!list.items.empty() && CoversViewport(list.items[0]));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    int outputW = 0;
+    int outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const bool bars =
+        viewport_.x > 0 || viewport_.y > 0 || viewport_.w < outputW || viewport_.h < outputH;
+    if (bars || !covered) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (viewport_.w <= 0 || viewport_.h <= 0 || covered) {
+        return first;
+    }
+    const SDL_Rect viewport = ToSdl(viewport_);
     SDL_SetRenderDrawColor(renderer_, ToByte(list.background.r), ToByte(list.background.g),
                            ToByte(list.background.b), 255);
     SDL_RenderFillRect(renderer_, &viewport);
+    return first;
+}
+
+bool DrawListRenderer::CoversViewport(const DrawItem& item) {
+    // Drawn without blending (so its pixels do not depend on what is under
+    // it), not turned, not clipped, and over the whole viewport.
+    if (item.color.a < 0.999F || item.gradient || item.angle != 0.0F || item.mirrored ||
+        item.clip || item.w <= 0.0F || item.h <= 0.0F) {
+        return false;
+    }
+    if (item.kind == DrawKind::Text) {
+        return false;
+    }
+    if (item.kind == DrawKind::Image && item.image.png) {
+        const platform::DrawImage& im = item.image;
+        const bool sliced =
+            im.borderLeft > 0 || im.borderRight > 0 || im.borderTop > 0 || im.borderBottom > 0;
+        if (!software_ || im.mode != DrawImageMode::Simple || sliced ||
+            !textures_.IsOpaque(im.png)) {
+            return false;
+        }
+    }
+    const PixelRect r = letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h);
+    return r.x <= viewport_.x && r.y <= viewport_.y && r.x + r.w >= viewport_.x + viewport_.w &&
+           r.y + r.h >= viewport_.y + viewport_.h;
+}
+
+std::size_t DrawListRenderer::DrawCachedPrefix(const DrawList& list, int outputW, int outputH) {
+    const std::size_t shared = frameCache_->SharedPrefix(list, outputW, outputH);
+    if (shared < frameCache_->Held()) {
+        frameCache_->Invalidate();  // an item it holds has changed
+    }
+    if (shared == 0) {
+        return 0;
+    }
+    SDL_Texture* cache = frameCache_->Target(outputW, outputH);
+    if (cache == nullptr) {
+        return 0;
+    }
+    if (frameCache_->Held() < shared) {
+        // The items shared with the last frame go into the cache (after
+        // those it holds already).
+        SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+        if (SDL_SetRenderTarget(renderer_, cache) != 0) {
+            return 0;
+        }
+        std::size_t from = frameCache_->Held();
+        if (from == 0) {
+            from = std::min(ClearFrame(list), shared);
+        }
+        DrawItems(list, from, shared);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, output);
+        frameCache_->SetHeld(shared);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
+    return shared;
+}
+
+void DrawListRenderer::DrawItems(const DrawList& list, std::size_t from, std::size_t to) {
+    const SDL_Rect viewport = ToSdl(viewport_);
     SDL_RenderSetClipRect(renderer_, &viewport);
     clipped_ = false;
-    for (const DrawItem& item : list.items) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawItem& item = list.items[i];
         if (item.color.a <= 0.0F || item.w <= 0.0F || item.h <= 0.0F) {
             continue;
         }
@@ -99,16 +215,6 @@ void DrawListRenderer::Render(const DrawList& list) {
                 DrawTextItem(item);
                 break;
         }
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        it = frame_ - it->second.lastFrame > TextKeepFrames ? texts_.erase(it) : std::next(it);
-    }
-    for (auto it = layouts_.begin(); it != layouts_.end();) {
-        it = frame_ - it->second.lastFrame > TextKeepFrames ? layouts_.erase(it) : std::next(it);
-    }
-    if (frame_ % TextKeepFrames == 0) {
-        textures_.Prune();
     }
 }
 

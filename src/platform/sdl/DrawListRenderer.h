@@ -1,9 +1,12 @@
 // Executes a DrawList on an SDL renderer: the canvas is letterboxed into
 // the renderer's output, bars black, items drawn in list order with their
 // tint, alpha, gradient and clip rectangle. Keeps the textures of sprites,
-// the layouts of texts and the textures of their runs between frames.
+// the layouts of texts and the textures of their runs between frames; on
+// the software renderer also the pixels of the leading items a frame shares
+// with the one before (FrameCache).
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +14,7 @@
 
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/sdl/FrameCache.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
@@ -58,6 +62,15 @@ private:
         float x0, y0, x1, y1;
     };
 
+    // Black bars and the background over the canvas's viewport, unless an
+    // item covers them; the first item that can show.
+    std::size_t ClearFrame(const DrawList& list);
+    // The item paints every pixel of the viewport, whatever was there.
+    bool CoversViewport(const DrawItem& item);
+    // The frame's leading items that the cache holds (made up to date)
+    // copied out; how many, or 0 when the frame must be drawn from scratch.
+    std::size_t DrawCachedPrefix(const DrawList& list, int outputW, int outputH);
+    void DrawItems(const DrawList& list, std::size_t from, std::size_t to);
     void SetClip(const DrawItem& item);
     void DrawFill(const DrawItem& item);
     void DrawImage(const DrawItem& item);
@@ -90,6 +103,7 @@ private:
     bool clipped_ = false;
     bool software_ = false;
     std::uint64_t frame_ = 0;
+    std::unique_ptr<FrameCache> frameCache_;  // software renderer only
 };
 
 }  // namespace qipan::platform

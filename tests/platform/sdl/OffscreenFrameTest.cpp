@@ -112,6 +112,42 @@ TEST_F(OffscreenFrameTest, SpritesAreTintedAndFaded) {
     ExpectNear(image.At(60, 100), {255, 159, 64, 255}, 3);
 }
 
+// A picture over the whole canvas hides what is under it only where its
+// pixels are opaque.
+TEST_F(OffscreenFrameTest, AFullCanvasPictureShowsWhatIsUnderItsClearPixels) {
+    struct Case {
+        const char* what;
+        std::uint8_t topLeftAlpha;
+        Rgba topLeft;
+    };
+    const Case cases[] = {
+        {"opaque", 255, {0, 0, 255, 255}},
+        {"clear top-left quarter", 0, {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        PngImage sprite;
+        sprite.width = 2;
+        sprite.height = 2;
+        sprite.pixels.assign(4, Rgba{0, 0, 255, 255});
+        sprite.pixels[0].a = c.topLeftAlpha;
+        DrawList list;
+        list.background = {0.0F, 1.0F, 0.0F, 1.0F};
+        list.items.push_back(Fill(0.0F, 0.0F, 720.0F, 1280.0F, {1.0F, 0.0F, 0.0F, 1.0F}));
+        DrawItem picture;
+        picture.kind = DrawKind::Image;
+        picture.w = 720.0F;
+        picture.h = 1280.0F;
+        picture.image.png = std::make_shared<const std::vector<std::uint8_t>>(EncodePng(sprite));
+        picture.image.width = 2;
+        picture.image.height = 2;
+        list.items.push_back(picture);
+        const PngImage image = Render(list);
+        SCOPED_TRACE(c.what);
+        ExpectNear(image.At(10, 10), c.topLeft);
+        ExpectNear(image.At(60, 100), {0, 0, 255, 255});
+    }
+}
+
 TEST_F(OffscreenFrameTest, SlicedSpritesKeepTheirBorders) {
     // 3 x 3 sprite: a red frame one pixel wide around a blue centre.
     PngImage sprite;
