@@ -157,6 +157,16 @@ public:
         frame_.Render(list_);
     }
     std::size_t Items() const { return list_.items.size(); }
+    // Whether the last frame (drawn partly from the renderer's frame cache)
+    // has the pixels of its draw list drawn by a fresh renderer.
+    bool MatchesFreshDraw() const {
+        platform::OffscreenFrame fresh;
+        if (platform::DrawListRenderer* drawer = fresh.Drawer()) {
+            drawer->Fonts().SetAssetsRoot(Assets());
+        }
+        fresh.Render(list_);
+        return fresh.Png() == frame_.Png();
+    }
     // With QIPAN_BENCH_SHOTS set to a folder, the last drawn frame is saved
     // there as NAME.png, to look at the scene a figure was taken on.
     void SaveShot(const std::string& name) const {
@@ -279,6 +289,10 @@ void FullBoardFrames(benchmark::State& state, bool gomoku) {
         const double t0 = ThreadCpuMs();
         screen.Frame();
         cpu.push_back(ThreadCpuMs() - t0);
+    }
+    if (!screen.MatchesFreshDraw()) {
+        state.SkipWithError("the frame differs from the same list drawn afresh");
+        return;
     }
     state.counters["median_cpu_ms"] = Percentile(cpu, 50);
     state.counters["p90_cpu_ms"] = Percentile(cpu, 90);
@@ -425,6 +439,11 @@ void FramesDuringSearch(benchmark::State& state, bool gomoku) {
         if (!failure.empty()) {
             state.SkipWithError(failure.c_str());
             return;
+        }
+        // The screen as the player has seen it for a while: textures
+        // decoded, texts drawn.
+        for (int frame = 0; frame < 30; ++frame) {
+            screen.Frame();
         }
         for (int ply = 0; ply < kSearchedPlies; ++ply) {
             if (UIManager::Instance().IsTheUIShowing("GameOverUI")) {

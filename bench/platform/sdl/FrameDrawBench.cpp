@@ -1,7 +1,10 @@
 // CPU time to draw one frame through SDL's software renderer at the design
 // size (720 x 1280): the scene walked into a draw list and the list drawn.
 // Three scenes: a screen full of controls, the Chinese chess board with all
-// 32 pieces and their shadows, and the Gomoku board with 225 stones. The
+// 32 pieces and their shadows, and the Gomoku board with 225 stones. Each
+// scene is drawn unchanged frame after frame (the renderer's frame cache
+// holds it all), and the boards also with their first item changing every
+// frame (every item drawn, as on the first frame of a new picture). The
 // sprites are plain pictures of the generated art's sizes (2 pixels per
 // canvas unit): a 1415 x 1675 board for Chinese chess, 1306 x 1306 for
 // Gomoku, 160-pixel pieces and 104-pixel stones.
@@ -117,13 +120,21 @@ private:
     DrawList list_;
 };
 
-void Run(benchmark::State& state, Frame& frame) {
+// With `changing`, the picture's colour alternates between two shades each
+// frame, so no item is the same as in the frame before.
+void Run(benchmark::State& state, Frame& frame, Image* changing = nullptr) {
     if (!frame.Valid()) {
         state.SkipWithError("no software renderer");
         return;
     }
     frame.Draw();  // textures decoded, text laid out once
+    bool shade = false;
     for (auto _ : state) {
+        if (changing != nullptr) {
+            shade = !shade;
+            changing->SetColor(shade ? Color::FromBytes(120, 80, 50)
+                                     : Color::FromBytes(121, 80, 50));
+        }
         frame.Draw();
     }
     state.counters["items"] = static_cast<double>(frame.Items());
@@ -168,11 +179,11 @@ void BM_ControlsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ControlsFrame)->Unit(benchmark::kMillisecond);
 
-void BM_CnChessBoardFrame(benchmark::State& state) {
+void CnChessBoardFrame(benchmark::State& state, bool changing) {
     Runtime();
     Frame frame;
     Object* page = Box(frame.Root(), "bg", 0, 0, 720, 1280);
-    Picture(page, nullptr, Color::FromBytes(120, 80, 50));
+    Image* background = Picture(page, nullptr, Color::FromBytes(120, 80, 50));
     Object* board = Box(page, "xq_tu_qipan", 6, 222, 708, 837);
     Picture(board, Wood(1415, 1675));
     auto red = Piece(160, Rgba{214, 60, 40, 255});
@@ -191,15 +202,24 @@ void BM_CnChessBoardFrame(benchmark::State& state) {
             Picture(Box(cell, "piece", 0, 0, 80, 80), side == 0 ? red : black);
         }
     }
-    Run(state, frame);
+    Run(state, frame, changing ? background : nullptr);
+}
+
+void BM_CnChessBoardFrame(benchmark::State& state) {
+    CnChessBoardFrame(state, false);
 }
 BENCHMARK(BM_CnChessBoardFrame)->Unit(benchmark::kMillisecond);
 
-void BM_GomokuBoardFrame(benchmark::State& state) {
+void BM_CnChessBoardFrameAllChanged(benchmark::State& state) {
+    CnChessBoardFrame(state, true);
+}
+BENCHMARK(BM_CnChessBoardFrameAllChanged)->Unit(benchmark::kMillisecond);
+
+void GomokuBoardFrame(benchmark::State& state, bool changing) {
     Runtime();
     Frame frame;
     Object* page = Box(frame.Root(), "bg", 0, 0, 720, 1280);
-    Picture(page, nullptr, Color::FromBytes(120, 80, 50));
+    Image* background = Picture(page, nullptr, Color::FromBytes(120, 80, 50));
     Object* board = Box(page, "tu_qipan", 7, 287, 706, 706);
     Picture(board, Wood(1306, 1306));
     auto blackStone = Piece(104, Rgba{40, 40, 40, 255});
@@ -211,9 +231,18 @@ void BM_GomokuBoardFrame(benchmark::State& state) {
             Picture(cell, (x + y) % 2 == 0 ? blackStone : whiteStone);
         }
     }
-    Run(state, frame);
+    Run(state, frame, changing ? background : nullptr);
+}
+
+void BM_GomokuBoardFrame(benchmark::State& state) {
+    GomokuBoardFrame(state, false);
 }
 BENCHMARK(BM_GomokuBoardFrame)->Unit(benchmark::kMillisecond);
+
+void BM_GomokuBoardFrameAllChanged(benchmark::State& state) {
+    GomokuBoardFrame(state, true);
+}
+BENCHMARK(BM_GomokuBoardFrameAllChanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qipan::platform
