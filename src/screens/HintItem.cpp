@@ -1,5 +1,7 @@
 #include "screens/HintItem.h"
 
+#include <algorithm>
+
 #include "media/ResourceManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
@@ -16,6 +18,27 @@ template <class T>
 platform::WeakRef<T> Part(platform::Object& root, std::string_view path) {
     platform::Object* object = root.Find(path);
     return platform::WeakRef<T>(object != nullptr ? object->GetComponent<T>() : nullptr);
+}
+
+// Card widths in canvas units: the widest the template allows and the
+// narrowest that still reads as a card.
+constexpr float kMaxCardWidth = 660.0F;
+constexpr float kMinCardWidth = 300.0F;
+// Room left and right of the text inside the card.
+constexpr float kCardPadding = 96.0F;
+
+// A close guess of how wide `text` sets at `fontSize`: Chinese characters
+// are one em, other characters about half of one. The text still fits
+// itself (best fit) when the guess is short.
+float GuessWidth(const std::string& text, int fontSize) {
+    float ems = 0.0F;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80U ? 1 : lead < 0xE0U ? 2 : lead < 0xF0U ? 3 : 4;
+        ems += length >= 3 ? 1.0F : 0.52F;
+        i += length;
+    }
+    return ems * static_cast<float>(fontSize);
 }
 
 }  // namespace
@@ -85,6 +108,7 @@ void HintItem::SetInfo(const std::string& info, const std::string& iconName,
             }
         }
     }
+    FitCard(info, iconName.empty());
     if (platform::Text* text = Txt_info.Get()) {
         platform::Transform& transform = text->GetObject().GetTransform();
         platform::Vector3 position = transform.LocalPosition();
@@ -117,6 +141,22 @@ void HintItem::SetInfo(const std::string& info, const std::string& iconName,
     if (IconVisible()) {
         platform::Fade(tweens, *icon, 1.0F, inAniTime);
     }
+}
+
+void HintItem::FitCard(const std::string& info, bool textOnly) {
+    platform::RectTransform* card = GetObject().GetRectTransform();
+    platform::Text* text = Txt_info.Get();
+    platform::RectTransform* line =
+        text != nullptr ? text->GetObject().GetRectTransform() : nullptr;
+    if (card == nullptr || line == nullptr) {
+        return;
+    }
+    const int size = text->BestFit() ? text->BestFitMaxSize() : text->FontSize();
+    const float width =
+        textOnly ? std::clamp(GuessWidth(info, size) + kCardPadding, kMinCardWidth, kMaxCardWidth)
+                 : kMaxCardWidth;
+    card->SetSizeDelta({width, card->SizeDelta().y});
+    line->SetSizeDelta({width - kCardPadding * 0.6F, line->SizeDelta().y});
 }
 
 void HintItem::EndAnimation(HideCallBack callback) {

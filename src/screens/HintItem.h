@@ -46,6 +46,8 @@ protected:
     void Update() override;
 
 private:
+    // Sizes the card to its text (to the widest with a picture).
+    void FitCard(const std::string& info, bool textOnly);
     void Bind();
     double Now() const;
     bool IconVisible() const;

@@ -1,5 +1,7 @@
 #include "screens/SettlementUI.h"
 
+#include <vector>
+
 #include "Config/ConfigManager.h"
 #include "app/frame/GlobalConst.h"
 #include "data/PlayerData.h"
@@ -87,9 +89,37 @@ void SettlementUI::OnShow(const MessageContent& paras) {
     Show(Btn_Return, !two);
     const platform::Button* home = Btn_Home.Get();
     const bool homeEnabled = home != nullptr && home->Enabled();
+    const bool tall = nextLevel || nextStrength || (homeEnabled && !two);
+    const float height = tall ? 568.0F : 508.0F;
     if (platform::RectTransform* bg = Rect_BGSize.Get()) {
-        const bool tall = nextLevel || nextStrength || (homeEnabled && !two);
-        bg->SetSize({510.0F, tall ? 568.0F : 508.0F});
+        bg->SetSize({510.0F, height});
+    }
+    ArrangeButtons(height);
+}
+
+void SettlementUI::ArrangeButtons(float cardHeight) {
+    // Rows of two from the card's bottom edge up; a lone last button centred.
+    constexpr float kBottomMargin = 40.0F;
+    constexpr float kRowPitch = 104.0F;
+    constexpr float kColumn = 117.0F;
+    std::vector<platform::RectTransform*> shown;
+    for (const auto* button :
+         {&Btn_Again, &Btn_Next, &Btn_NextDifficulty, &Btn_Home, &Btn_Return}) {
+        platform::Button* b = button->Get();
+        platform::RectTransform* rect = b != nullptr ? b->GetObject().GetRectTransform() : nullptr;
+        if (rect != nullptr && b->GetObject().ActiveSelf()) {
+            shown.push_back(rect);
+        }
+    }
+    const std::size_t rows = (shown.size() + 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::size_t row = i / 2;
+        const bool alone = i + 1 == shown.size() && i % 2 == 0;
+        const float x = alone ? 0.0F : (i % 2 == 0 ? -kColumn : kColumn);
+        const float half = shown[i]->SizeDelta().y * 0.5F;
+        const float y = -cardHeight * 0.5F + kBottomMargin + half +
+                        static_cast<float>(rows - 1 - row) * kRowPitch;
+        shown[i]->SetAnchoredPosition({x, y});
     }
 }
 

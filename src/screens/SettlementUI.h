@@ -20,6 +20,10 @@ public:
     void BtnEvnt_Return();
 
 private:
+    // Places the visible buttons in rows of two at the bottom of a card
+    // `cardHeight` tall.
+    void ArrangeButtons(float cardHeight);
+
     SettlementInfo info;
 };
 

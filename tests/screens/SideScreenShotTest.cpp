@@ -1,0 +1,146 @@
+// The screens that no menu opens (the star result SettlementUI, the message
+// box HintMessageBoxUI and the plain panel BlackItemUI), shown in the whole
+// application off screen in both languages. The pictures are written to
+// screenshots/screens/<en|zh>/ in the build folder for a person to look at;
+// each is checked to show its panel over the dimmed screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/frame/Scheduler.h"
+#include "automation/HeadlessApp.h"
+#include "platform/system/DataFolder.h"
+#include "screens/HintManager.h"
+#include "screens/SettlementInfo.h"
+#include "screens/UIManager.h"
+#include "support/SceneShotTest.h"
+
+namespace qipan {
+namespace {
+
+using platform::Rgba;
+using platform::Vector2;
+
+struct Language {
+    const char* folder;
+    platform::SystemLanguage system;
+};
+
+constexpr Language kLanguages[] = {{"en", platform::SystemLanguage::English},
+                                   {"zh", platform::SystemLanguage::Chinese}};
+
+class SideScreenShot : public test::SceneShotTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        const std::filesystem::path build(QIPAN_TEST_BUILD_DIR);
+        const std::filesystem::path data =
+            build / "screens-shots" / GetParam().folder /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        platform::DataFolder::SetOverride(data);
+        // The process-wide singletons outlive an application; each test
+        // starts with empty ones.
+        Scheduler::Instance().Clear();
+        UIManager::ReleaseInstance();
+        HintManager::ReleaseInstance();
+        AppOptions options;
+        options.language = GetParam().system;
+        options.seed = 1;
+        options.chooseGame = true;
+        app = std::make_unique<HeadlessApp>(build / "assets", options);
+        Step(0.5);
+    }
+    void TearDown() override {
+        // Screens first (they leave the message center), then the scene.
+        UIManager::ReleaseInstance();
+        HintManager::ReleaseInstance();
+        app.reset();
+        Scheduler::Instance().Clear();
+        platform::DataFolder::SetOverride(std::nullopt);
+    }
+
+    void Step(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+            app->StepFrame();
+        }
+    }
+    // The frame now, saved as screenshots/screens/<language>/<name>.png.
+    platform::PngImage Shot(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(QIPAN_TEST_BUILD_DIR) /
+                                             "screenshots" / "screens" / GetParam().folder;
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / (name + ".png");
+        EXPECT_TRUE(app->Driver().SaveScreenshot(file));
+        auto image = platform::ReadPngFile(file);
+        EXPECT_TRUE(image.has_value());
+        return image.value_or(platform::PngImage{});
+    }
+    // The screen behind is dimmed at the corner, the panel is light paper
+    // at `panel` (canvas point, y up).
+    static void ExpectPanelOverDim(const platform::PngImage& image, Vector2 panel) {
+        ASSERT_EQ(image.width, 720);
+        ASSERT_EQ(image.height, 1280);
+        EXPECT_LT(Brightness(At(image, {10.0F, 10.0F})), 120);
+        EXPECT_GT(Brightness(At(image, panel)), 200);
+    }
+
+    std::unique_ptr<HeadlessApp> app;
+};
+
+TEST_P(SideScreenShot, SettlementUIShowsStarsForAWonLevel) {
+    SettlementInfo info;
+    info.ModelLevelIndex = 10001;
+    info.model = GameModel::Level;
+    info.Result = GameResult::Win;
+    info.UseTime = 75;
+    info.Step = 12;
+    info.Star = 2;
+    UIManager::Instance().ShowGameUI("SettlementUI", {info});
+    Step(0.5);
+    ASSERT_TRUE(UIManager::Instance().IsTheUIShowing("SettlementUI"));
+    ExpectPanelOverDim(Shot("SettlementUI-win"), {360.0F, 560.0F});
+}
+
+TEST_P(SideScreenShot, SettlementUINamesTheWinnerOfATwoPlayerGame) {
+    SettlementInfo info;
+    info.ModelLevelIndex = 0;
+    info.model = GameModel::Double;
+    info.Result = GameResult::Win;
+    info.Winner = ChessType::White;
+    info.UseTime = 3725;
+    info.Step = 31;
+    UIManager::Instance().ShowGameUI("SettlementUI", {info});
+    Step(0.5);
+    ExpectPanelOverDim(Shot("SettlementUI-two"), {360.0F, 560.0F});
+}
+
+TEST_P(SideScreenShot, MessageBoxesOfBothLayouts) {
+    HintManager::Instance().ShowMessageBox(MessageBoxType::YesAndNo, 0, 17, {}, {}, 15, 16);
+    Step(0.5);
+    ASSERT_TRUE(UIManager::Instance().IsTheUIShowing("HintMessageBoxUI"));
+    ExpectPanelOverDim(Shot("HintMessageBoxUI"), {100.0F, 560.0F});
+    HintManager::Instance().ShowMessageBox(MessageBoxType::Yes, 0, 26, {}, {}, 27, 16);
+    Step(0.5);
+    ExpectPanelOverDim(Shot("HintMessageBoxUI-yes"), {100.0F, 560.0F});
+}
+
+TEST_P(SideScreenShot, BlackItemUIDimsTheScreen) {
+    const platform::PngImage before = Shot("BlackItemUI-before");
+    UIManager::Instance().ShowGameUI("BlackItemUI");
+    Step(0.5);
+    ASSERT_TRUE(UIManager::Instance().IsTheUIShowing("BlackItemUI"));
+    const platform::PngImage after = Shot("BlackItemUI");
+    const Vector2 middle{360.0F, 640.0F};
+    EXPECT_LT(Brightness(At(after, middle)) + 60, Brightness(At(before, middle)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SideScreenShot, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.folder);
+                         });
+
+}  // namespace
+}  // namespace qipan
