@@ -1,5 +1,7 @@
 #include "screens/ModelAIUI.h"
 
+#include <algorithm>
+
 #include "Config/ConfigManager.h"
 #include "game/GameLogic.h"
 #include "media/CommonFunction.h"
@@ -41,11 +43,25 @@ void ModelAIUI::BuildItems() {
     }
     original->SetActive(false);
     const auto& rows = table->GetDataList();
-    // Two columns, rows from the top of the grid.
+    // Two columns; the rows share the grid's height.
     const platform::RectTransform* gridRect = grid->GetRectTransform();
     const float width = gridRect != nullptr ? gridRect->Size().x : 600.0F;
     const float height = gridRect != nullptr ? gridRect->Size().y : 460.0F;
     const float columnWidth = width / 2.0F;
+    const std::size_t rowCount = (rows.size() + 1) / 2;
+    const float gapCount = static_cast<float>(rowCount > 0 ? rowCount - 1 : 0);
+    const float fitted =
+        rowCount > 0 ? (height - kItemGap * gapCount) / static_cast<float>(rowCount) : 0.0F;
+    const float itemHeight = std::clamp(fitted, kItemMinHeight, kItemHeight);
+    // Room left over widens the gaps up to twice their size; the rest is
+    // shared above and below the list.
+    float gap = kItemGap;
+    if (gapCount > 0.0F) {
+        const float spare = height - itemHeight * static_cast<float>(rowCount);
+        gap = std::clamp(spare / gapCount, kItemGap, 2.0F * kItemGap);
+    }
+    const float block = itemHeight * static_cast<float>(rowCount) + gap * gapCount;
+    const float top = block < height ? block / 2.0F : height / 2.0F;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         AILeveItem* item = CommonFunction::InstantiateObject<AILeveItem>(original, grid);
         if (item == nullptr) {
@@ -55,9 +71,9 @@ void ModelAIUI::BuildItems() {
         if (platform::RectTransform* rect = item->GetObject().GetRectTransform()) {
             const float column = static_cast<float>(i % 2);
             const float row = static_cast<float>(i / 2);
-            rect->SetAnchoredPosition(
-                {(column - 0.5F) * columnWidth,
-                 height / 2.0F - kItemHeight / 2.0F - row * (kItemHeight + kItemGap)});
+            rect->SetSizeDelta({columnWidth - kColumnGap / 2.0F, itemHeight});
+            rect->SetAnchoredPosition({(column - 0.5F) * columnWidth,
+                                       top - itemHeight / 2.0F - row * (itemHeight + gap)});
         }
         item->GetObject().SetActive(true);
         if (platform::Toggle* toggle = item->GetToggle()) {

@@ -15,8 +15,12 @@ namespace qipan {
 class ModelAIUI : public ModelAIUIBase {
 public:
     static constexpr const char* NAME = "ModelAIUI";
-    static constexpr float kItemHeight = 84.0F;
+    // Items fill the grid's height in rows of two, up to the tallest; a
+    // list that does not fill the grid is centred in it.
+    static constexpr float kItemHeight = 96.0F;
+    static constexpr float kItemMinHeight = 56.0F;
     static constexpr float kItemGap = 14.0F;
+    static constexpr float kColumnGap = 16.0F;
 
     void OnInitialize(platform::Object* uiRoot) override;
 
