@@ -39,6 +39,17 @@ void SetText(const platform::WeakRef<platform::Text>& text, std::string value) {
     }
 }
 
+// The record label: the game's own Chinese text, or the string table's
+// English one.
+std::string RecordLabel(bool lost) {
+    PlayerData* data = PlayerData::Instance();
+    if (data == nullptr || data->CurrentLanguage() == EAppLanguage::Chinese) {
+        return lost ? "当前胜利场次" : "胜利场次提升";
+    }
+    std::string text = ScreenNav::Text(lost ? 176 : 177);
+    return text.empty() ? std::string(lost ? "Wins so far" : "Wins (+1)") : text;
+}
+
 bool IsCatch(GameResult result) {
     return result == GameResult::WhiteCatchLose || result == GameResult::RedCatchLose;
 }
@@ -132,7 +143,7 @@ void GameOverUI::SetTips() {
     const AILevelDataInfo record = data->GetAIDataInfo(info.ModelLevelIndex);
     const bool lost = info.Result == GameResult::Lose;
     const std::int32_t wins = lost ? record.win : record.win + 1;
-    SetText(Txt_TipWin, lost ? "当前胜利场次" : "胜利场次提升");
+    SetText(Txt_TipWin, RecordLabel(lost));
     SetText(Txt_TipWinValue, std::to_string(wins));
     const std::int32_t games = wins + record.lose + record.draw;
     const double rate = games == 0 ? 0.0 : static_cast<double>(wins) / games;

@@ -1,6 +1,7 @@
 // The screens that no menu opens (the star result SettlementUI, the message
-// box HintMessageBoxUI and the plain panel BlackItemUI), shown in the whole
-// application off screen in both languages. The pictures are written to
+// box HintMessageBoxUI and the plain panel BlackItemUI) and outcomes of the
+// result screen GameOverUI that a short script does not reach, shown in the
+// whole application off screen in both languages. The pictures are written to
 // screenshots/screens/<en|zh>/ in the build folder for a person to look at;
 // each is checked to show its panel over the dimmed screen.
 #include <gtest/gtest.h>
@@ -115,6 +116,31 @@ TEST_P(SideScreenShot, SettlementUINamesTheWinnerOfATwoPlayerGame) {
     UIManager::Instance().ShowGameUI("SettlementUI", {info});
     Step(0.5);
     ExpectPanelOverDim(Shot("SettlementUI-two"), {360.0F, 560.0F});
+}
+
+TEST_P(SideScreenShot, GameOverUIShowsTheRecordAfterALossToTheComputer) {
+    SettlementInfo info;
+    info.ModelLevelIndex = 1;
+    info.model = GameModel::AI;
+    info.Result = GameResult::Lose;
+    info.Winner = ChessType::White;
+    UIManager::Instance().ShowGameUI("GameOverUI", {info});
+    Step(2.5);
+    ASSERT_TRUE(UIManager::Instance().IsTheUIShowing("GameOverUI"));
+    ExpectPanelOverDim(Shot("GameOverUI-lose"), {150.0F, 600.0F});
+}
+
+TEST_P(SideScreenShot, GameOverUIShowsRedsWinInChineseChess) {
+    // No game is chosen yet: the result screen reads the game as Chinese chess.
+    SettlementInfo info;
+    info.model = GameModel::Double;
+    info.Result = GameResult::Win;
+    info.Winner = ChessType::Black;
+    info.UseTime = 754;
+    info.Step = 41;
+    UIManager::Instance().ShowGameUI("GameOverUI", {info});
+    Step(2.5);
+    ExpectPanelOverDim(Shot("GameOverUI-red"), {150.0F, 600.0F});
 }
 
 TEST_P(SideScreenShot, MessageBoxesOfBothLayouts) {
