@@ -22,6 +22,10 @@ constexpr float kChessRowHeight = 104.0F;
 constexpr float kRowWidth = 650.0F;
 constexpr float kTitleWidth = 560.0F;
 constexpr float kButtonGap = 34.0F;
+constexpr float kBannerWidth = 380.0F;
+constexpr float kBannerHeight = 120.0F;
+// Where the start banner's middle sits on the Gomoku board, from its bottom.
+constexpr float kGomokuBannerHeight = 0.2F;
 // The least room between the board's edge and the parts beside it.
 constexpr float kBoardGap = 14.0F;
 
@@ -30,8 +34,8 @@ platform::Rect WorldRectOf(const platform::Object* object) {
     return rect != nullptr ? rect->WorldRect() : platform::Rect{};
 }
 
-// Places the part `path` of `centre` with its middle at world height `y`,
-// `height` canvas units tall and `width` wide, centred across the board.
+// Places the part `path` of `parent` with its middle at world height `y`,
+// `height` canvas units tall and `width` wide, centred across the parent.
 class Placer {
 public:
     explicit Placer(platform::Object& centre) : centre_(centre) {
@@ -87,6 +91,13 @@ void GameUILayout::Arrange(platform::Object& root, GameType game) {
     const float boardBottom = boardRect.y;
     const float screenBottom = screen.y;
     const float barBottom = topBar.height > 0.0F ? topBar.y : screen.YMax();
+    // The start banner lies over the river in Chinese chess, and low on the
+    // Gomoku board so that the first stones in the middle stay in sight.
+    const Placer screenPlacer(root);
+    const float bannerY = game == GameType::CnChess
+                              ? boardRect.Center().y
+                              : boardBottom + boardRect.height * kGomokuBannerHeight;
+    screenPlacer.Place("Start", bannerY, kBannerWidth, kBannerHeight);
     if (game == GameType::CnChess) {
         // Title, sides and buttons stacked in the band under the board; the
         // spare room goes mostly around the buttons.

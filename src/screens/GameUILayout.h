@@ -2,7 +2,9 @@
 // the board itself positions for each game. Gomoku has room above its square
 // board: the title and the two sides stand there and the button row sits in
 // the band below. The Chinese chess board is taller and reaches up to the
-// top bar, so its title, sides and buttons stack in the band below it.
+// top bar, so its title, sides and buttons stack in the band below it. The
+// start banner keeps clear of the first moves: over the river in Chinese
+// chess, low on the Gomoku board.
 // Every place is worked out from the board's and the screen's rectangles,
 // so the layout follows taller and wider windows. Main thread only.
 #pragma once
