@@ -6,22 +6,16 @@
 // each is checked to show its panel over the dimmed screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/frame/Scheduler.h"
-#include "automation/HeadlessApp.h"
-#include "platform/system/DataFolder.h"
 #include "screens/HintManager.h"
 #include "screens/SettlementInfo.h"
 #include "screens/UIManager.h"
-#include "support/SceneShotTest.h"
+#include "support/HeadlessAppTest.h"
 
 namespace qipan {
 namespace {
 
-using platform::Rgba;
 using platform::Vector2;
 
 struct Language {
@@ -32,52 +26,18 @@ struct Language {
 constexpr Language kLanguages[] = {{"en", platform::SystemLanguage::English},
                                    {"zh", platform::SystemLanguage::Chinese}};
 
-class SideScreenShot : public test::SceneShotTest, public ::testing::WithParamInterface<Language> {
+class SideScreenShot : public test::HeadlessAppTest,
+                       public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override {
-        const std::filesystem::path build(QIPAN_TEST_BUILD_DIR);
-        const std::filesystem::path data =
-            build / "screens-shots" / GetParam().folder /
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        platform::DataFolder::SetOverride(data);
-        // The process-wide singletons outlive an application; each test
-        // starts with empty ones.
-        Scheduler::Instance().Clear();
-        UIManager::ReleaseInstance();
-        HintManager::ReleaseInstance();
-        AppOptions options;
-        options.language = GetParam().system;
-        options.seed = 1;
-        options.chooseGame = true;
-        app = std::make_unique<HeadlessApp>(build / "assets", options);
-        Step(0.5);
-    }
-    void TearDown() override {
-        // Screens first (they leave the message center), then the scene.
-        UIManager::ReleaseInstance();
-        HintManager::ReleaseInstance();
-        app.reset();
-        Scheduler::Instance().Clear();
-        platform::DataFolder::SetOverride(std::nullopt);
-    }
-
-    void Step(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
-            app->StepFrame();
-        }
+        StartApp(GetParam().system,
+                 std::string("side-screens-") + GetParam().folder + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     // The frame now, saved as screenshots/screens/<language>/<name>.png.
     platform::PngImage Shot(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::path(QIPAN_TEST_BUILD_DIR) /
-                                             "screenshots" / "screens" / GetParam().folder;
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = folder / (name + ".png");
-        EXPECT_TRUE(app->Driver().SaveScreenshot(file));
-        auto image = platform::ReadPngFile(file);
-        EXPECT_TRUE(image.has_value());
-        return image.value_or(platform::PngImage{});
+        return HeadlessAppTest::Shot(std::filesystem::path("screens") / GetParam().folder /
+                                     (name + ".png"));
     }
     // The screen behind is dimmed at the corner, the panel is light paper
     // at `panel` (canvas point, y up).
@@ -87,8 +47,6 @@ protected:
         EXPECT_LT(Brightness(At(image, {10.0F, 10.0F})), 120);
         EXPECT_GT(Brightness(At(image, panel)), 200);
     }
-
-    std::unique_ptr<HeadlessApp> app;
 };
 
 TEST_P(SideScreenShot, SettlementUIShowsStarsForAWonLevel) {

@@ -1,0 +1,104 @@
+// The game screen laid out around the board of each game in the whole
+// application: no part overlaps the board or another part, and every part
+// stays on the screen. Gomoku has its title and sides above the board,
+// Chinese chess (whose board reaches up to the top bar) below it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "board/GameDrawManager.h"
+#include "support/HeadlessAppTest.h"
+
+namespace qipan {
+namespace {
+
+using platform::Rect;
+
+// `upper` lies wholly above `lower` (world y grows upwards).
+::testing::AssertionResult Above(const Rect& upper, const Rect& lower, const char* what) {
+    if (upper.height <= 0.0F || lower.height <= 0.0F) {
+        return ::testing::AssertionFailure() << what << ": a part has no rectangle";
+    }
+    if (upper.y + 0.5F < lower.YMax()) {
+        return ::testing::AssertionFailure()
+               << what << ": bottom " << upper.y << " below top " << lower.YMax();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class GameScreenLayout : public test::HeadlessAppTest {
+protected:
+    void SetUp() override {
+        StartApp(platform::SystemLanguage::English,
+                 std::string("layout-") +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    static Rect Board() {
+        GameDrawManager* board = GameDrawManager::Instance();
+        platform::Object* picture = board != nullptr ? board->ChessesBGChild.Get() : nullptr;
+        const platform::RectTransform* rect =
+            picture != nullptr ? picture->GetRectTransform() : nullptr;
+        return rect != nullptr ? rect->WorldRect() : Rect{};
+    }
+    // The visible buttons of the bottom row sit side by side on the screen.
+    static void ExpectRowApart() {
+        const Rect screen = RectOf("GameUI");
+        std::vector<Rect> shown;
+        for (const char* name : {"TakeBack", "Tip", "MoreOne", "Next", "NextDifficulty", "Jump"}) {
+            platform::Object* button = UIManager::Instance().GetView("GameUI")->Find(
+                std::string("CenterSize/Bottom/") + name);
+            if (button != nullptr && button->ActiveInHierarchy()) {
+                shown.push_back(button->GetRectTransform()->WorldRect());
+            }
+        }
+        ASSERT_EQ(shown.size(), 2U);
+        EXPECT_LE(shown[0].XMax(), shown[1].x);
+        EXPECT_GE(shown[0].x, screen.x);
+        EXPECT_LE(shown[1].XMax(), screen.XMax());
+    }
+};
+
+TEST_F(GameScreenLayout, GomokuTitleAndSidesAboveTheBoardButtonsBelow) {
+    Tap("StartUI/Grid/Gmoke", 1.1);
+    Tap("MenuUI/Grid/AI");
+    Tap("ModelAIUI/CenterSize/startGame", 0.3);
+    const Rect board = Board();
+    EXPECT_TRUE(Above(RectOf("GameUI", "TopBtn"), RectOf("GameUI", "CenterSize/TitleBG"), "bar"));
+    EXPECT_TRUE(
+        Above(RectOf("GameUI", "CenterSize/TitleBG"), RectOf("GameUI", "CenterSize/Top"), "title"));
+    EXPECT_TRUE(Above(RectOf("GameUI", "CenterSize/Top"), board, "sides"));
+    EXPECT_TRUE(Above(board, RectOf("GameUI", "CenterSize/Bottom"), "board"));
+    EXPECT_GE(RectOf("GameUI", "CenterSize/Bottom").y, RectOf("GameUI").y) << "row on screen";
+    ExpectRowApart();
+    // The row sits in the middle of the band under the board, not on its edge.
+    const Rect row = RectOf("GameUI", "CenterSize/Bottom");
+    const float above = board.y - row.YMax();
+    const float below = row.y - RectOf("GameUI").y;
+    EXPECT_GT(above, 60.0F);
+    EXPECT_LT(std::abs(above - below), 60.0F);
+}
+
+TEST_F(GameScreenLayout, ChineseChessTitleSidesAndButtonsUnderTheBoard) {
+    Tap("StartUI/Grid/CnChess", 1.1);
+    Tap("CCMenuUI/Grid/AI");
+    Tap("ModelAIUI/CenterSize/startGame", 0.3);
+    const Rect board = Board();
+    EXPECT_TRUE(Above(RectOf("GameUI", "TopBtn"), board, "bar"));
+    EXPECT_TRUE(Above(board, RectOf("GameUI", "CenterSize/TitleBG"), "board"));
+    EXPECT_TRUE(
+        Above(RectOf("GameUI", "CenterSize/TitleBG"), RectOf("GameUI", "CenterSize/Top"), "title"));
+    EXPECT_TRUE(
+        Above(RectOf("GameUI", "CenterSize/Top"), RectOf("GameUI", "CenterSize/Bottom"), "sides"));
+    EXPECT_GE(RectOf("GameUI", "CenterSize/Bottom").y, RectOf("GameUI").y) << "row on screen";
+    ExpectRowApart();
+    // A red and a black general stand for the sides; the stones are hidden.
+    platform::Object* root = UIManager::Instance().GetView("GameUI");
+    EXPECT_TRUE(root->Find("CenterSize/Top/Player/Piece")->ActiveSelf());
+    EXPECT_TRUE(root->Find("CenterSize/Top/oppPlayer/Piece")->ActiveSelf());
+    EXPECT_FALSE(root->Find("CenterSize/Top/Player/PlayerChess_Black")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace qipan
