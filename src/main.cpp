@@ -35,6 +35,7 @@
 #include "platform/sdl/SceneScreenshot.h"
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/SdlTextInputHost.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Environment.h"
@@ -153,7 +154,10 @@ int RunWindowed(const Options& options) {
         mixer = std::make_unique<MixerAudioOutput>();
     }
     RealClock clock;
+    // Declared before the scene, which refers to it for its whole life.
+    SdlTextInputHost textInput;
     Scene scene(clock);
+    scene.SetTextInputHost(&textInput);
     PointerInput pointers;
     const std::filesystem::path assets = AssetsFolder();
     const qipan::Main* app = BuildScene(scene, assets, options.App());

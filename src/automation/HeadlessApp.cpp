@@ -9,6 +9,7 @@ namespace qipan {
 
 HeadlessApp::HeadlessApp(const std::filesystem::path& assets, const AppOptions& options)
     : scene_(std::make_unique<platform::Scene>(clock_)) {
+    scene_->SetTextInputHost(&textInput_);
     scene_->SetScreenSize(
         {static_cast<float>(platform::DesignWidth), static_cast<float>(platform::DesignHeight)});
     roots_ = CreateApp(*scene_, std::make_shared<StoreAssetSource>(assets), options);

@@ -12,6 +12,7 @@
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/headless/RecordingTextInputHost.h"
 #include "platform/input/KeyInput.h"
 #include "platform/input/KeyRouter.h"
 #include "platform/input/PointerInput.h"
@@ -36,10 +37,13 @@ public:
     platform::HeadlessDriver& Driver() { return *driver_; }
     platform::PointerRouter& Pointers() { return *pointerRouter_; }
     platform::PointerInput& PointerEvents() { return pointers_; }
+    // What the text fields asked of the host's text input.
+    const platform::RecordingTextInputHost& TextInput() const { return textInput_; }
     const AppRoots& Roots() const { return roots_; }
 
 private:
     platform::DrivenClock clock_;
+    platform::RecordingTextInputHost textInput_;
     std::unique_ptr<platform::Scene> scene_;
     platform::PointerInput pointers_;
     platform::KeyInput keys_;

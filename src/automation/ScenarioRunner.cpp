@@ -21,8 +21,9 @@
 #include "platform/core/RectTransform.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/sdl/PngImage.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
-#include "screens/UIInput.h"
 #include "screens/UIManager.h"
 
 namespace qipan {
@@ -127,6 +128,12 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     if (verb == "key") {
         return Key(command);
     }
+    if (verb == "expect-text-input") {
+        return ExpectTextInput(command);
+    }
+    if (verb == "log-board") {
+        return LogBoard();
+    }
     if (verb == "expect-showing") {
         return ExpectShowing(command, true);
     }
@@ -201,6 +208,28 @@ ScenarioRunner::Resolved ScenarioRunner::ResolveControl(const std::string& path)
     return resolved;
 }
 
+std::optional<std::string> ScenarioRunner::Tappable(const std::string& path,
+                                                    platform::Object& control) const {
+    const std::string screen = path.substr(0, path.find('/'));
+    if (!UIManager::Instance().IsTheUIShowing(screen)) {
+        return "the screen " + screen + " is not showing";
+    }
+    if (!control.ActiveInHierarchy()) {
+        return "the control is hidden";
+    }
+    const auto centre = app_.Driver().CentreOf(control.Path());
+    if (!centre) {
+        return "the control has no rectangle";
+    }
+    // Covered: the topmost graphic at the centre belongs to something else.
+    platform::Object* hit = app_.Pointers().HitTest(centre->first, centre->second);
+    if (hit == nullptr || !(hit->IsChildOf(control) || control.IsChildOf(*hit))) {
+        return "the control is covered" +
+               (hit != nullptr ? " by " + hit->Path() : std::string(" or draws nothing"));
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> ScenarioRunner::Tap(const ScenarioCommand& command) {
     if (command.words.size() != 1) {
         return "expected one control path";
@@ -209,26 +238,11 @@ std::optional<std::string> ScenarioRunner::Tap(const ScenarioCommand& command) {
     if (resolved.control == nullptr) {
         return resolved.error;
     }
-    platform::Object* control = resolved.control;
-    const std::string screen = command.words[0].substr(0, command.words[0].find('/'));
-    if (!UIManager::Instance().IsTheUIShowing(screen)) {
-        return "the screen " + screen + " is not showing";
-    }
-    if (!control->ActiveInHierarchy()) {
-        return "the control is hidden";
-    }
-    const auto centre = app_.Driver().CentreOf(control->Path());
-    if (!centre) {
-        return "the control has no rectangle";
-    }
-    // Covered: the topmost graphic at the centre belongs to something else.
-    platform::Object* hit = app_.Pointers().HitTest(centre->first, centre->second);
-    if (hit == nullptr || !(hit->IsChildOf(*control) || control->IsChildOf(*hit))) {
-        return "the control is covered" +
-               (hit != nullptr ? " by " + hit->Path() : std::string(" or draws nothing"));
+    if (auto failure = Tappable(command.words[0], *resolved.control)) {
+        return failure;
     }
     Loom::WaitForJobs();
-    app_.Driver().Tap(control->Path());
+    app_.Driver().Tap(resolved.control->Path());
     return std::nullopt;
 }
 
@@ -240,13 +254,43 @@ std::optional<std::string> ScenarioRunner::Type(const ScenarioCommand& command) 
     if (resolved.control == nullptr) {
         return resolved.error;
     }
-    if (!resolved.control->ActiveInHierarchy()) {
-        return "the control is hidden";
-    }
-    if (!UIInput::SetTextOf(resolved.control, ScenarioScript::Unquote(command.restText))) {
+    const platform::WeakRef<platform::InputField> field(
+        resolved.control->GetComponent<platform::InputField>());
+    if (field.Get() == nullptr) {
         return "the control takes no text";
     }
-    StepFrames(1);
+    if (auto failure = Tappable(command.words[0], *resolved.control)) {
+        return failure;
+    }
+    // As a player types: a tap focuses the field (the caret goes to the end),
+    // backspace clears what is there, then each character arrives as its own
+    // text event. The field's content type and limit decide what goes in.
+    Loom::WaitForJobs();
+    app_.Driver().Tap(resolved.control->Path());
+    if (field.Get() == nullptr || !field->IsFocused()) {
+        return "the field did not take the focus";
+    }
+    for (int left = platform::CodePointCount(field->GetText()); left > 0; --left) {
+        app_.Driver().PressKey(platform::KeyCode::Backspace);
+    }
+    const std::string text = ScenarioScript::Unquote(command.restText);
+    const int count = platform::CodePointCount(text);
+    for (int k = 0; k < count; ++k) {
+        const std::size_t from = platform::CodePointOffset(text, k);
+        app_.Driver().TypeText(
+            std::string_view(text).substr(from, platform::CodePointOffset(text, k + 1) - from));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::ExpectTextInput(const ScenarioCommand& command) {
+    if (command.words.size() != 1 || (command.words[0] != "on" && command.words[0] != "off")) {
+        return "expected on or off";
+    }
+    const bool active = app_.TextInput().Active();
+    if (active != (command.words[0] == "on")) {
+        return std::string("the host's text input is ") + (active ? "on" : "off");
+    }
     return std::nullopt;
 }
 
@@ -640,6 +684,23 @@ std::string ScenarioRunner::CellContent(const LevelTile& cell) {
             break;
     }
     return "empty";
+}
+
+std::optional<std::string> ScenarioRunner::LogBoard() {
+    GameDrawManager* board = GameDrawManager::Instance();
+    if (board == nullptr) {
+        return "no board";
+    }
+    for (int y = 0; y < GlobalConst::GLOBAL_MAP_HIGHT; ++y) {
+        std::string row;
+        for (int x = 0; x < GlobalConst::GLOBAL_MAP_WIDTH; ++x) {
+            const LevelTile* cell = board->GetLevelTileByIndex(platform::Vector2Int{x, y});
+            const std::string what = cell != nullptr ? CellContent(*cell) : "none";
+            row += (x == 0 ? "" : " ") + (what == "empty" ? std::string(".") : what);
+        }
+        out_ << row << '\n';
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::ExpectTurn(const ScenarioCommand& command) {

@@ -10,7 +10,12 @@
 //   drag-cell X Y           a Gomoku press below the cell and a drag until the
 //                           floating marker stands over (x, y), then the release
 //   confirm                 the Gomoku confirm control
-//   type PATH TEXT          replaces the text of an input field and ends the edit
+//   type PATH TEXT          as a player: taps the input field, clears it with
+//                           backspace and types the text one character at a
+//                           time (what the field's content type and limit
+//                           refuse does not go in)
+//   expect-text-input on|off
+//                           whether the host was asked to take typed text
 //   key escape|back         the key's press and release
 //   expect-showing SCREEN, expect-hidden SCREEN
 //   expect-text PATH TEXT   the text of the control
@@ -26,6 +31,8 @@
 //   until-showing SCREEN N COMMAND
 //                           runs COMMAND up to N times until SCREEN shows
 //   log TEXT                writes the text to standard output
+//   log-board               writes the board to standard output, one line per
+//                           row ("." for an empty cell)
 //   quit                    ends the script with success
 // Main thread only.
 #pragma once
@@ -74,9 +81,12 @@ private:
     Resolved ResolveControl(const std::string& path) const;
 
     std::optional<std::string> Wait(const ScenarioCommand& command);
+    // Why the control at <Screen>/<path> cannot be tapped, or none.
+    std::optional<std::string> Tappable(const std::string& path, platform::Object& control) const;
     std::optional<std::string> Tap(const ScenarioCommand& command);
     std::optional<std::string> Type(const ScenarioCommand& command);
     std::optional<std::string> Key(const ScenarioCommand& command);
+    std::optional<std::string> ExpectTextInput(const ScenarioCommand& command);
     std::optional<std::string> ExpectShowing(const ScenarioCommand& command, bool showing);
     std::optional<std::string> ExpectText(const ScenarioCommand& command);
     std::optional<std::string> ExpectVisible(const ScenarioCommand& command, bool visible);
@@ -90,6 +100,7 @@ private:
     std::optional<std::string> Confirm(const ScenarioCommand& command);
     std::optional<std::string> ExpectCell(const ScenarioCommand& command);
     std::optional<std::string> ExpectTurn(const ScenarioCommand& command);
+    std::optional<std::string> LogBoard();
 
     // The canvas point of cell (x, y) of the command's first two words.
     std::optional<std::string> CellPoint(const ScenarioCommand& command, float& x, float& y,

@@ -22,6 +22,7 @@
 #include "platform/time/DrivenClock.h"
 #include "support/FakeAssetSource.h"
 #include "support/LogCapture.h"
+#include "support/TempDataFolder.h"
 
 namespace qipan {
 namespace {
@@ -30,6 +31,7 @@ using ::testing::HasSubstr;
 
 TEST(StartupTablesTest, StartUpLoadsTheGomokuTables) {
     Scheduler::Instance().Clear();
+    const test::TempDataFolder data;
     platform::DrivenClock clock;
     platform::Scene scene(clock);
     const AppRoots roots = CreateApp(scene, std::make_shared<test::FakeAssetSource>());
@@ -75,6 +77,7 @@ TEST(StartupTablesTest, TheProgressStoreCountsOverTheLevelTable) {
 // at the next frame, as at start-up.
 TEST(StartupTablesTest, AGameWhoseTablesCannotLoadEndsTheGame) {
     Scheduler::Instance().Clear();
+    const test::TempDataFolder data;
     platform::DrivenClock clock;
     platform::Scene scene(clock);
     const AppRoots roots = CreateApp(scene, std::make_shared<test::FakeAssetSource>());
@@ -95,6 +98,7 @@ TEST(StartupTablesTest, AGameWhoseTablesCannotLoadEndsTheGame) {
 
 TEST(StartupTablesTest, AMissingTableStopsTheStartUp) {
     Scheduler::Instance().Clear();
+    const test::TempDataFolder data;
     platform::DrivenClock clock;
     platform::Scene scene(clock);
     auto source = std::make_shared<test::FakeAssetSource>();

@@ -11,6 +11,7 @@
 #include "platform/time/DrivenClock.h"
 #include "screens/UIManager.h"
 #include "support/FakeAssetSource.h"
+#include "support/TempDataFolder.h"
 
 namespace qipan {
 namespace {
@@ -19,6 +20,7 @@ using ::testing::ElementsAre;
 
 TEST(BootstrapTest, MakesTheRootsAndStartsOnTheFirstFrame) {
     Scheduler::Instance().Clear();
+    const test::TempDataFolder data;
     platform::DrivenClock clock;
     platform::Scene scene(clock);
     auto source = std::make_shared<test::FakeAssetSource>();

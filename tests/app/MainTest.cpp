@@ -19,6 +19,7 @@
 #include "platform/core/Scene.h"
 #include "platform/time/DrivenClock.h"
 #include "support/FakeAssetSource.h"
+#include "support/TempDataFolder.h"
 
 namespace qipan {
 namespace {
@@ -51,6 +52,7 @@ protected:
         scene.Update();
     }
 
+    test::TempDataFolder dataFolder;
     platform::DrivenClock clock;
     platform::Scene scene{clock};
     platform::Object* root = nullptr;

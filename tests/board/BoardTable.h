@@ -41,6 +41,7 @@
 #include "platform/input/ScreenCamera.h"
 #include "platform/time/DrivenClock.h"
 #include "support/EngineLibraries.h"
+#include "support/TempDataFolder.h"
 
 namespace qipan::test {
 
@@ -145,6 +146,9 @@ public:
         Release(at);
     }
 
+    // First: the progress store the game opens lives here, not in the
+    // player's data folder.
+    test::TempDataFolder dataFolder;
     platform::DrivenClock clock;
     platform::Scene scene{clock};
     platform::PointerInput pointers;

@@ -47,6 +47,7 @@
 #include "platform/input/PointerRouter.h"
 #include "platform/time/DrivenClock.h"
 #include "support/EngineLibraries.h"
+#include "support/TempDataFolder.h"
 
 namespace qipan::test {
 
@@ -200,6 +201,9 @@ public:
 
     static constexpr double kFrame = 1.0 / 60.0;
 
+    // First: the progress store the game opens lives here, not in the
+    // player's data folder.
+    TempDataFolder dataFolder;
     platform::DrivenClock clock;
     platform::Scene scene{clock};
     platform::PointerInput pointers;

@@ -1,16 +1,31 @@
 // C entry points of libGomoku.so. The library holds one engine; every entry
 // checks its arguments and ignores (or answers -1 to) anything out of range.
+// With QIPAN_ENGINE_SEED set, the engine's random choices start again from
+// that seed when it is made and at every Init and ReStart, so the same game
+// plays out the same way.
 #include <memory>
 
 #include "core/Engine.h"
+#include "lib/EngineSeed.h"
 
 #define QIPAN_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
+void SeedFromEnvironment(qipan::gomoku::Engine& engine) {
+    if (const auto seed = qipan::gomoku::EngineSeedFromEnvironment("Gomoku engine")) {
+        engine.SetSeed(*seed);
+    }
+}
+
+std::unique_ptr<qipan::gomoku::Engine> MakeEngine() {
+    auto engine = std::make_unique<qipan::gomoku::Engine>();
+    SeedFromEnvironment(*engine);
+    return engine;
+}
+
 qipan::gomoku::Engine& TheEngine() {
-    static const std::unique_ptr<qipan::gomoku::Engine> engine =
-        std::make_unique<qipan::gomoku::Engine>();
+    static const std::unique_ptr<qipan::gomoku::Engine> engine = MakeEngine();
     return *engine;
 }
 
@@ -22,6 +37,7 @@ bool IsFlag(int value) {
 
 QIPAN_EXPORT void Init() {
     TheEngine().Init();
+    SeedFromEnvironment(TheEngine());
 }
 QIPAN_EXPORT void Start(int size) {
     TheEngine().Start(size);
@@ -31,6 +47,7 @@ QIPAN_EXPORT void SetLevel(int deep) {
 }
 QIPAN_EXPORT void ReStart() {
     TheEngine().ReStart();
+    SeedFromEnvironment(TheEngine());
 }
 QIPAN_EXPORT void Turn(int x, int y) {
     TheEngine().Turn(x, y);

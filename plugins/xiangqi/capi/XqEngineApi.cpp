@@ -1,21 +1,35 @@
 // libXqEngine: the C entry points of the Chinese chess engine, bound by
 // name by the game. One engine object serves the whole process. The
 // entries that only the Gomoku engine gives meaning to answer harmlessly.
+// With QIPAN_ENGINE_SEED set, the engine's random choices (book moves, root
+// noise) start again from that seed when it is made and at every Init and
+// ReStart, so the same game plays out the same way.
 #include <climits>
 
+#include "xiangqi/capi/EngineSeed.h"
 #include "xiangqi/core/Engine.h"
 
 #define XQ_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
+void seedFromEnvironment(xq::Engine& engine) {
+    if (const auto seed = xq::EngineSeedFromEnvironment("Chinese chess engine")) {
+        engine.setSeed(xq::FoldSeed(*seed));
+    }
+}
+
 xq::Engine& engine() {
     static xq::Engine instance;
+    // Seeded once, when the engine is made.
+    static const bool seeded = (seedFromEnvironment(instance), true);
+    (void)seeded;
     return instance;
 }
 }  // namespace
 
 XQ_EXPORT void Init() {
     engine().init();
+    seedFromEnvironment(engine());
 }
 XQ_EXPORT void Start(int size) {
     engine().start(size);
@@ -25,6 +39,7 @@ XQ_EXPORT void SetLevel(int deep) {
 }
 XQ_EXPORT void ReStart() {
     engine().restart();
+    seedFromEnvironment(engine());
 }
 XQ_EXPORT void Turn(int, int) {}
 XQ_EXPORT void TurnUndo() {

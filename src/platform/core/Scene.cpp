@@ -4,6 +4,7 @@
 
 #include "platform/core/Canvas.h"
 #include "platform/core/RoutineRunner.h"
+#include "platform/core/TextInputHost.h"
 #include "platform/core/TweenRunner.h"
 #include "platform/time/Clock.h"
 
@@ -15,6 +16,9 @@ Scene::Scene(Clock& clock)
       routines_(std::make_unique<RoutineRunner>(clock)) {}
 
 Scene::~Scene() {
+    // Fields that lose the focus while the tree goes tell no host: the host
+    // may already be gone, and there is nothing left to type into.
+    textInput_ = nullptr;
     // Run every hook while the whole tree still stands, then free it.
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         roots_[i]->MarkDestroyed();
@@ -25,6 +29,21 @@ Scene::~Scene() {
     roots_.clear();
     pendingDestroy_.clear();
     pendingRemoval_.clear();
+}
+
+void Scene::TextFieldFocused() {
+    if (++focusedTextFields_ == 1 && textInput_ != nullptr) {
+        textInput_->StartTextInput();
+    }
+}
+
+void Scene::TextFieldUnfocused() {
+    if (focusedTextFields_ == 0) {
+        return;
+    }
+    if (--focusedTextFields_ == 0 && textInput_ != nullptr) {
+        textInput_->StopTextInput();
+    }
 }
 
 Object* Scene::CreateObject(std::string name) {

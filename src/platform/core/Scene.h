@@ -30,6 +30,7 @@
 namespace qipan::platform {
 
 class Clock;
+class TextInputHost;
 class TweenRunner;
 class RoutineRunner;
 
@@ -70,6 +71,17 @@ public:
     void Update();
     void FlushDestroyed();
 
+    // The host told when text fields start and stop taking text (none: no
+    // one is told). It must outlive the scene or be replaced first.
+    void SetTextInputHost(TextInputHost* host) { textInput_ = host; }
+    TextInputHost* GetTextInputHost() const { return textInput_; }
+    // A text field gained / lost the focus. The host starts text input when
+    // the first field is focused and stops it when no field is left focused,
+    // whatever order one field's loss and another's gain come in.
+    void TextFieldFocused();
+    void TextFieldUnfocused();
+    int FocusedTextFields() const { return focusedTextFields_; }
+
     // Window size in pixels; root canvases lay themselves out to it.
     Vector2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vector2 size);
@@ -82,6 +94,8 @@ private:
 
     Clock& clock_;
     Vector2 screenSize_{720.0F, 1280.0F};
+    TextInputHost* textInput_ = nullptr;
+    int focusedTextFields_ = 0;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingRemoval_;
     std::vector<WeakRef<Component>> frameComponents_;

@@ -143,11 +143,15 @@ void InputField::ActivateInputField() {
     if (!IsActiveAndEnabled() || !IsInteractable()) {
         return;
     }
+    Scene* scene = GetObject().GetScene();
     if (!focused_) {
         focused_ = true;
         caret_ = CodePointCount(text_);
+        if (scene != nullptr) {
+            scene->TextFieldFocused();
+        }
     }
-    if (Scene* scene = GetObject().GetScene()) {
+    if (scene != nullptr) {
         blinkStart_ = scene->GetClock().Time();
     }
     ShowState();
@@ -158,6 +162,9 @@ void InputField::DeactivateInputField() {
         return;
     }
     focused_ = false;
+    if (Scene* scene = GetObject().GetScene()) {
+        scene->TextFieldUnfocused();
+    }
     ShowState();
     onEndEdit_.Invoke(text_);
 }

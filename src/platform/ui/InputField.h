@@ -9,6 +9,8 @@
 // goes in: IntegerNumber takes digits and one leading minus sign.
 // onValueChanged runs after every change of the text, onEndEdit when an
 // edit ends, with the text.
+// While focused the field counts as one of the scene's focused text fields,
+// so the host takes typed text (and shows an on-screen keyboard) only then.
 // Ownership: a component of its object; the text and placeholder are weak
 // references.
 #pragma once

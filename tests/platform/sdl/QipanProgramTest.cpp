@@ -56,12 +56,16 @@ TEST(QipanProgram, HeadlessRunWritesAScreenshotOfTheLastFrame) {
 }
 
 TEST(QipanProgram, ScreenshotIntoAMissingFolderFails) {
-    const auto result = RunProgram(
-        QipanProgram(), {"--headless", "--screenshot", "/nonexistent-folder/qipan/shot.png"},
-        kDisplayVariables, {});
+    const std::filesystem::path data = TempFile("missing-folder-data");
+    const auto result =
+        RunProgram(QipanProgram(),
+                   {"--headless", "--screenshot", "/nonexistent-folder/qipan/shot.png",
+                    "--data-dir", data.string()},
+                   kDisplayVariables, {});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("/nonexistent-folder/qipan/shot.png"), std::string::npos)
         << result.err;
+    std::filesystem::remove_all(data);
 }
 
 TEST(QipanProgram, OpensAPortraitWindowFittedToTheDisplayUnderXvfb) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/RecordingTextInputHost.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/UiScene.h"
@@ -23,6 +24,7 @@ protected:
         placeholder->RemoveComponent<Image>();
         placeholder->AddComponent<Text>()->SetText("关卡号");
         ui_.Box("Elsewhere", 100, 100, 200, 100);
+        ui_.scene.SetTextInputHost(&host_);
         field_ = object->AddComponent<InputField>();
         field_->OnValueChanged().AddListener(
             [this](const std::string& t) { changed_.push_back(t); });
@@ -39,6 +41,7 @@ protected:
     // the scene is torn down, and its listeners still write to them then.
     std::vector<std::string> changed_;
     std::vector<std::string> ended_;
+    RecordingTextInputHost host_;
     test::UiScene ui_;
     InputField* field_ = nullptr;
 };
@@ -133,6 +136,46 @@ TEST_F(InputFieldTest, TheCaretBlinksOnlyWhileFocused) {
     EXPECT_EQ(text->Caret(), 2);
     Key(KeyCode::Enter);
     EXPECT_LT(text->Caret(), 0);
+}
+
+using Calls = std::vector<RecordingTextInputHost::Call>;
+constexpr auto kStart = RecordingTextInputHost::Call::Start;
+constexpr auto kStop = RecordingTextInputHost::Call::Stop;
+
+TEST_F(InputFieldTest, TheHostTakesTextOnlyWhileTheFieldIsFocused) {
+    EXPECT_TRUE(host_.Calls().empty());
+    ui_.driver.Tap("/UIRoot/InputField");
+    EXPECT_TRUE(host_.Active());
+    ui_.driver.Tap("/UIRoot/InputField");  // already focused: no second start
+    EXPECT_EQ(host_.Calls(), (Calls{kStart}));
+    Key(KeyCode::Enter);
+    EXPECT_FALSE(host_.Active());
+    ui_.driver.Tap("/UIRoot/InputField");
+    ui_.driver.Tap("/UIRoot/Elsewhere");
+    EXPECT_EQ(host_.Calls(), (Calls{kStart, kStop, kStart, kStop}));
+}
+
+TEST_F(InputFieldTest, MovingTheFocusToAnotherFieldKeepsTheHostTakingText) {
+    Object* other = ui_.Box("Other", 100, 300, 400, 80);
+    auto* second = other->AddComponent<InputField>();
+    ui_.driver.StepFrame();
+    ui_.driver.Tap("/UIRoot/InputField");
+    // Both fields focused for a moment, then the first one lets go: the host
+    // is not stopped while the second one still takes text.
+    second->ActivateInputField();
+    field_->DeactivateInputField();
+    EXPECT_TRUE(host_.Active());
+    EXPECT_EQ(host_.Calls(), (Calls{kStart}));
+    second->DeactivateInputField();
+    EXPECT_EQ(host_.Calls(), (Calls{kStart, kStop}));
+}
+
+TEST_F(InputFieldTest, AFocusedFieldThatGoesStopsTheHost) {
+    ui_.driver.Tap("/UIRoot/InputField");
+    ASSERT_TRUE(host_.Active());
+    ui_.scene.Find("/UIRoot/InputField")->SetActive(false);
+    EXPECT_FALSE(host_.Active());
+    EXPECT_EQ(ui_.scene.FocusedTextFields(), 0);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,6 +190,73 @@ TEST_F(EntryPoints, OutOfRangeArgumentsAreHarmless) {
     undo_();
     undo_();
     EXPECT_EQ(getBest_(1), Encode(7, 7));
+}
+
+// QIPAN_ENGINE_SEED set for the life of one test.
+class SeedVariable {
+public:
+    explicit SeedVariable(const char* value) { ::setenv("QIPAN_ENGINE_SEED", value, 1); }
+    ~SeedVariable() { ::unsetenv("QIPAN_ENGINE_SEED"); }
+    SeedVariable(const SeedVariable&) = delete;
+    SeedVariable& operator=(const SeedVariable&) = delete;
+};
+
+class SeededGames : public EntryPoints {
+protected:
+    // A new game at level 1 (random spread and casual moves), the engine
+    // playing both sides for `moves` moves; the moves, encoded.
+    std::vector<int> ComputerGame(int moves) {
+        init_();
+        start_(15);
+        setLevel_(1);
+        std::vector<int> played;
+        for (int i = 0; i < moves; ++i) {
+            const int move = getBest_(1);
+            played.push_back(move);
+            turn_((move >> 5) - 4, (move & 31) - 4);
+        }
+        return played;
+    }
+};
+
+TEST_F(SeededGames, TheSameSeedPlaysTheSameGameAgain) {
+    const SeedVariable seed("20261223");
+    const std::vector<int> first = ComputerGame(14);
+    const std::vector<int> second = ComputerGame(14);
+    EXPECT_EQ(first, second);
+    // ReStart also starts the choices again from the seed.
+    gomoku_.Entry<VoidFn>("ReStart")();
+    std::vector<int> restarted;
+    for (int i = 0; i < 14; ++i) {
+        const int move = getBest_(1);
+        restarted.push_back(move);
+        turn_((move >> 5) - 4, (move & 31) - 4);
+    }
+    EXPECT_EQ(restarted, first);
+}
+
+TEST_F(SeededGames, OtherSeedsPlayOtherGames) {
+    std::set<std::vector<int>> games;
+    for (const char* value : {"1", "2", "3", "4", "5"}) {
+        const SeedVariable seed(value);
+        games.insert(ComputerGame(14));
+    }
+    EXPECT_GT(games.size(), 1u);
+}
+
+TEST_F(SeededGames, ABadSeedIsIgnoredWithAMessage) {
+    for (const char* value : {"12a", "-3", "99999999999999999999999", " 7"}) {
+        const SeedVariable seed(value);
+        ::testing::internal::CaptureStderr();
+        const std::vector<int> game = ComputerGame(4);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("QIPAN_ENGINE_SEED"), std::string::npos) << value;
+        EXPECT_NE(err.find(value), std::string::npos) << value;
+        EXPECT_EQ(game.size(), 4u);
+        for (int move : game) {
+            EXPECT_GE(move, 0) << value;
+        }
+    }
 }
 
 }  // namespace

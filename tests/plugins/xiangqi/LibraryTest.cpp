@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +150,73 @@ TEST_F(LibraryTest, GomokuOnlyEntriesAnswerHarmlessly) {
     entry<void (*)(int)>(engine, "SetForbiden")(1);
     entry<void (*)(int)>(engine, "IsLevel")(1);
     entry<void (*)(int)>(engine, "SetPlayerChess")(2);
+}
+
+// QIPAN_ENGINE_SEED set for the life of one test.
+class SeedVariable {
+public:
+    explicit SeedVariable(const char* value) { ::setenv("QIPAN_ENGINE_SEED", value, 1); }
+    ~SeedVariable() { ::unsetenv("QIPAN_ENGINE_SEED"); }
+    SeedVariable(const SeedVariable&) = delete;
+    SeedVariable& operator=(const SeedVariable&) = delete;
+};
+
+class SeededGames : public LibraryTest {
+protected:
+    // The position (FEN) after each of `plies` computer moves at level 1,
+    // whose root noise makes the choices random.
+    std::vector<std::string> Play(int plies) {
+        auto fenLength = entry<int (*)()>(engine, "GetFenLength");
+        auto fenAt = entry<int (*)(int)>(engine, "GetFenByIndex");
+        auto computer = entry<void (*)()>(engine, "TurnByComputer");
+        std::vector<std::string> positions;
+        for (int i = 0; i < plies; ++i) {
+            computer();
+            std::string fen;
+            for (int k = 0; k < fenLength(); ++k) {
+                fen += static_cast<char>(fenAt(k));
+            }
+            positions.push_back(fen);
+        }
+        return positions;
+    }
+    std::vector<std::string> NewGame(int plies) {
+        entry<void (*)()>(engine, "Init")();
+        entry<void (*)(int)>(engine, "SetLevel")(1);
+        entry<void (*)(int)>(engine, "Start")(0);
+        return Play(plies);
+    }
+};
+
+TEST_F(SeededGames, TheSameSeedPlaysTheSameGameAgain) {
+    const SeedVariable seed("20261223");
+    const std::vector<std::string> first = NewGame(12);
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_NE(first.front(), first.back());
+    EXPECT_EQ(NewGame(12), first);
+    entry<void (*)()>(engine, "ReStart")();
+    EXPECT_EQ(Play(12), first);
+}
+
+TEST_F(SeededGames, OtherSeedsPlayOtherGames) {
+    std::set<std::vector<std::string>> games;
+    for (const char* value : {"1", "2", "3", "4", "5"}) {
+        const SeedVariable seed(value);
+        games.insert(NewGame(12));
+    }
+    EXPECT_GT(games.size(), 1u);
+}
+
+TEST_F(SeededGames, ABadSeedIsIgnoredWithAMessage) {
+    for (const char* value : {"12a", "-3", "99999999999999999999999", "0x10"}) {
+        const SeedVariable seed(value);
+        ::testing::internal::CaptureStderr();
+        const std::vector<std::string> game = NewGame(2);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("QIPAN_ENGINE_SEED"), std::string::npos) << value;
+        EXPECT_NE(err.find(value), std::string::npos) << value;
+        EXPECT_EQ(game.size(), 2u);
+    }
 }
 
 }  // namespace
