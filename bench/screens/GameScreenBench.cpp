@@ -13,6 +13,7 @@
 //     level-8 search runs on a worker, both games: frames paced at 60 per
 //     second, never waiting for the search.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -61,10 +62,23 @@ std::filesystem::path Assets() {
     return std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "assets";
 }
 
+// The engine libraries of this build, loaded by path: the application asks
+// for them by name, which then finds them loaded (this program's folder,
+// bin/bench, is not where the application looks for them).
+void PreloadEngines() {
+    for (const char* name : {"Gomoku", "gomokudll", "XqEngine", "xqengine"}) {
+        const std::filesystem::path file = std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "lib" /
+                                           (std::string("lib") + name + ".so");
+        // Kept for the whole process, as the application keeps them.
+        dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+}
+
 // SDL without video or sound, started once; the preferences and logs in a
 // folder of this process's own; no log lines on the terminal.
 bool StartOnce() {
     static const bool started = [] {
+        PreloadEngines();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         platform::Logger::Platform().SetDefaultSinkEnabled(false);
