@@ -262,14 +262,16 @@ std::optional<std::string> ScenarioRunner::Type(const ScenarioCommand& command) 
     if (auto failure = Tappable(command.words[0], *resolved.control)) {
         return failure;
     }
-    // As a player types: a tap focuses the field (the caret goes to the end),
-    // backspace clears what is there, then each character arrives as its own
-    // text event. The field's content type and limit decide what goes in.
+    // As a player types: a tap focuses the field, backspace clears what is
+    // there, then each character arrives as its own text event. The field's
+    // content type and limit decide what goes in.
     Loom::WaitForJobs();
     app_.Driver().Tap(resolved.control->Path());
     if (field.Get() == nullptr || !field->IsFocused()) {
         return "the field did not take the focus";
     }
+    // End first: a field that was focused already keeps its caret where it was.
+    app_.Driver().PressKey(platform::KeyCode::End);
     for (int left = platform::CodePointCount(field->GetText()); left > 0; --left) {
         app_.Driver().PressKey(platform::KeyCode::Backspace);
     }
