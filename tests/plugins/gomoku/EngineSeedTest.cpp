@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace qipan::gomoku {
 namespace {
@@ -30,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SeedCase{"-1", std::nullopt, true}, SeedCase{"+1", std::nullopt, true},
                       SeedCase{"12a", std::nullopt, true}, SeedCase{" 12", std::nullopt, true},
                       SeedCase{"12 ", std::nullopt, true}, SeedCase{"1e3", std::nullopt, true},
-                      SeedCase{"０", std::nullopt, true}));
+                      SeedCase{"０", std::nullopt, true}),
+    [](const ::testing::TestParamInfo<SeedCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 TEST(EngineSeedFromEnvironment, ReportsARefusedValueAndGivesNone) {
     ::setenv(kEngineSeedVariable, "seven", 1);
