@@ -22,6 +22,7 @@
 #include "platform/system/SystemLanguage.h"
 #include "screens/HintManager.h"
 #include "screens/UIManager.h"
+#include "support/EngineLibraries.h"
 #include "support/SceneShotTest.h"
 
 namespace qipan::test {
@@ -41,6 +42,7 @@ protected:
         options.language = language;
         options.seed = 1;
         options.chooseGame = true;
+        PreloadBuildEngines();
         app = std::make_unique<HeadlessApp>(build / "assets", options);
         Step(0.5);
     }
