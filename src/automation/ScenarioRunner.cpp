@@ -23,6 +23,7 @@
 #include "platform/sdl/PngImage.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "screens/UIManager.h"
 
@@ -228,6 +229,39 @@ std::optional<std::string> ScenarioRunner::Tappable(const std::string& path,
                (hit != nullptr ? " by " + hit->Path() : std::string(" or draws nothing"));
     }
     return std::nullopt;
+}
+
+std::vector<std::string> ScenarioRunner::TappableControls() const {
+    std::vector<std::string> paths;
+    std::set<const platform::Object*> seen;
+    for (const std::string& screen : UIManager::Instance().ShowingViews()) {
+        platform::Object* view = UIManager::Instance().GetView(screen);
+        if (view == nullptr) {
+            continue;
+        }
+        for (platform::Selectable* selectable :
+             view->GetComponentsInChildren<platform::Selectable>()) {
+            platform::Object& control = selectable->GetObject();
+            if (!selectable->IsInteractable() || !seen.insert(&control).second) {
+                continue;
+            }
+            // The path under the screen's root, as ResolveControl reads it.
+            std::string inner;
+            for (const platform::Object* at = &control; at != nullptr && at != view;
+                 at = at->Parent()) {
+                inner = at->Name() + (inner.empty() ? "" : "/") + inner;
+            }
+            const std::string path = inner.empty() ? screen : screen + "/" + inner;
+            // A sibling of the same name earlier in the tree would take the tap.
+            if (ResolveControl(path).control != &control) {
+                continue;
+            }
+            if (!Tappable(path, control)) {
+                paths.push_back(path);
+            }
+        }
+    }
+    return paths;
 }
 
 std::optional<std::string> ScenarioRunner::Tap(const ScenarioCommand& command) {

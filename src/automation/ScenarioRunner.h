@@ -72,6 +72,11 @@ public:
     // Steps frames, waiting for running searches before each one.
     void StepFrames(int count);
 
+    // Every control a player could tap now, as <Screen>/<path> (what `tap`
+    // takes): the interactable buttons, toggles and text fields of the
+    // showing screens that are visible and not covered, in screen order.
+    std::vector<std::string> TappableControls() const;
+
 private:
     struct Resolved {
         platform::Object* control = nullptr;

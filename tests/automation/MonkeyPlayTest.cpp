@@ -1,0 +1,250 @@
+// A random player on the whole application: from a fixed seed it taps
+// whatever a person could tap (the visible, uncovered controls of the
+// showing screens), plays on the board, presses Escape, types short or long
+// junk into text fields and waits, long enough at times for the computer's
+// moves and the timers. After every step the application must still show a
+// screen and have logged no error but the known ones, and its stored
+// progress must still open.
+//
+// `make test` plays a few short sessions. By hand, for longer:
+//   QIPAN_MONKEY_SEEDS=first-last  the seeds to play (shared out among the
+//                                  four test instances by seed % 4)
+//   QIPAN_MONKEY_STEPS=n           steps per seed
+//   QIPAN_MONKEY_TRACE=1           each step to standard error as it is taken
+//                                  (what led to a crash)
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/frame/GlobalConst.h"
+#include "automation/ScenarioRunner.h"
+#include "automation/ScenarioScript.h"
+#include "board/ChessOperateManager.h"
+#include "board/GameDrawManager.h"
+#include "data/PlayerData.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/system/DataFolder.h"
+#include "platform/ui/InputField.h"
+#include "screens/UIManager.h"
+#include "support/HeadlessAppTest.h"
+#include "support/LogRecorder.h"
+
+namespace qipan {
+namespace {
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    return end != nullptr && *end == '\0' ? value : fallback;
+}
+
+// Error lines the application is known to log: the screens registered in the
+// screen factory but made in a later version (level lists, records, rules,
+// settings, rating, the editor) report their missing class when shown.
+bool Expected(const std::string& line) {
+    static const std::vector<std::string> later{"RecordUI",     "EditorLevelUI", "BigLevelUI",
+                                                "SmallLevelUI", "SettingUI",     "RuleUI",
+                                                "LevelUI",      "RateUI"};
+    for (const std::string& name : later) {
+        if (line == "The name of the UIClass [ " + name + " ] is not exist" ||
+            line == "The Game view/ui [ " + name + " ] is not exist") {
+            return true;
+        }
+    }
+    return false;
+}
+
+class MonkeyPlay : public test::HeadlessAppTest, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override {
+        runner_.reset();
+        HeadlessAppTest::TearDown();
+    }
+
+    // The seeds this instance plays: its own by default, else its share of
+    // QIPAN_MONKEY_SEEDS.
+    std::vector<std::uint64_t> Seeds() const {
+        const auto instance = static_cast<std::uint64_t>(GetParam());
+        const char* range = std::getenv("QIPAN_MONKEY_SEEDS");
+        if (range == nullptr || *range == '\0') {
+            return {instance};
+        }
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        char dash = 0;
+        std::istringstream in(range);
+        in >> first >> dash >> last;
+        std::vector<std::uint64_t> seeds;
+        for (std::uint64_t seed = first; in && dash == '-' && seed <= last; ++seed) {
+            if (seed % 4 == instance % 4) {
+                seeds.push_back(seed);
+            }
+        }
+        return seeds;
+    }
+
+    void Play(std::uint64_t seed, std::uint64_t steps) {
+        const auto language = seed % 2 == 0 ? platform::SystemLanguage::English
+                                            : platform::SystemLanguage::ChineseSimplified;
+        runner_.reset();
+        if (app) {
+            HeadlessAppTest::TearDown();
+        }
+        StartApp(language, "monkey-" + std::to_string(GetParam()));
+        runner_ = std::make_unique<ScenarioRunner>(*app, quiet_);
+        std::mt19937_64 random(seed);
+        const bool trace = std::getenv("QIPAN_MONKEY_TRACE") != nullptr;
+        test::LogRecorder log;
+        std::size_t errorsSeen = 0;
+        std::deque<std::string> history;
+        std::map<std::string, int> visits;
+        for (std::uint64_t step = 0; step < steps; ++step) {
+            const std::string line = NextCommand(random);
+            history.push_back(line);
+            if (history.size() > 40) {
+                history.pop_front();
+            }
+            if (trace) {
+                std::cerr << "monkey " << seed << ' ' << step << ": " << line << std::endl;
+            }
+            for (const ScenarioCommand& command : ScenarioScript::Parse(line)) {
+                // A refused command (a cell off the board, a field that took
+                // no focus) is a player's miss, not a fault.
+                (void)runner_->Execute(command);
+            }
+            const auto where = [&] {
+                std::string text = "seed " + std::to_string(seed) + ", step " +
+                                   std::to_string(step) + "; the last steps:\n";
+                for (const std::string& h : history) {
+                    text += "  " + h + "\n";
+                }
+                return text;
+            };
+            for (const std::string& screen : UIManager::Instance().ShowingViews()) {
+                ++visits[screen];
+            }
+            ASSERT_FALSE(UIManager::Instance().ShowingViews().empty())
+                << "no screen is showing, " << where();
+            const std::vector<std::string> errors = log.Lines(platform::LogType::Error);
+            for (; errorsSeen < errors.size(); ++errorsSeen) {
+                ASSERT_TRUE(Expected(errors[errorsSeen]))
+                    << "error \"" << errors[errorsSeen] << "\", " << where();
+            }
+            if (step % 200 == 199 || step + 1 == steps) {
+                ExpectStoreOpens();
+                ASSERT_FALSE(::testing::Test::HasFailure()) << where();
+            }
+        }
+        // Where the session went, steps per screen (to see that it reached the games).
+        std::cout << "monkey seed " << seed << " steps per screen:";
+        for (const auto& [screen, count] : visits) {
+            std::cout << ' ' << screen << '=' << count;
+        }
+        std::cout << std::endl;
+    }
+
+    // The stored progress opens from its file as at the next start.
+    static void ExpectStoreOpens() {
+        PlayerData* data = PlayerData::Instance();
+        ASSERT_NE(data, nullptr);
+        EXPECT_FALSE(data->Store().InMemory());
+        platform::PreferencesStore again(platform::DataFolder::Path() /
+                                         platform::PreferencesStore::kFileName);
+        EXPECT_FALSE(again.InMemory());
+        EXPECT_FALSE(again.SetAsidePath().has_value());
+    }
+
+    // One step of the random player, as a scenario line.
+    std::string NextCommand(std::mt19937_64& random) const {
+        const auto below = [&](std::uint64_t n) { return n == 0 ? 0 : random() % n; };
+        const std::vector<std::string> controls = runner_->TappableControls();
+        const bool onBoard = UIManager::Instance().IsTheUIShowing("GameUI") &&
+                             GameDrawManager::Instance() != nullptr;
+        const std::uint64_t roll = below(100);
+        if (roll < 45 && !controls.empty()) {
+            const std::string& path = controls[below(controls.size())];
+            platform::Object* control = ResolveView(path);
+            if (control != nullptr && control->GetComponent<platform::InputField>() != nullptr &&
+                below(4) != 0) {
+                return "type " + path + " \"" + JunkText(random) + "\"";
+            }
+            return "tap " + path;
+        }
+        if (roll < 70 && onBoard) {
+            const std::string cell = std::to_string(below(GlobalConst::GLOBAL_MAP_WIDTH)) + " " +
+                                     std::to_string(below(GlobalConst::GLOBAL_MAP_HIGHT));
+            const ChessOperateManager* input = ChessOperateManager::Instance();
+            const bool gesture = input != nullptr && input->FingerItem.Get() != nullptr;
+            switch (below(4)) {
+                case 0:
+                    return gesture ? "drag-cell " + cell : "tap-cell " + cell;
+                case 1:
+                    return "confirm";
+                default:
+                    return "tap-cell " + cell;
+            }
+        }
+        if (roll < 78) {
+            return below(3) == 0 ? "key back" : "key escape";
+        }
+        if (roll < 95) {
+            return "wait " + std::to_string(static_cast<double>(below(60)) / 60.0);
+        }
+        return "wait " + std::to_string(1 + below(25));
+    }
+
+    static platform::Object* ResolveView(const std::string& path) {
+        const std::size_t slash = path.find('/');
+        platform::Object* view = UIManager::Instance().GetView(path.substr(0, slash));
+        if (view == nullptr || slash == std::string::npos) {
+            return view;
+        }
+        return view->Find(path.substr(slash + 1));
+    }
+
+    // What a player might type: numbers in and out of range, signs, letters,
+    // other scripts, nothing, and long runs.
+    static std::string JunkText(std::mt19937_64& random) {
+        static const std::vector<std::string> pieces{
+            "0",  "1", "7", "9", "-",  "+",     "a",          "Z",  "x",
+            "中", "é", ".", " ", "00", "65535", "2147483647", "-1", "99999999999999999999"};
+        std::string text;
+        const std::uint64_t length = random() % 8 == 0 ? 40 + random() % 60 : random() % 6;
+        for (std::uint64_t i = 0; i < length; ++i) {
+            text += pieces[random() % pieces.size()];
+        }
+        return text;
+    }
+
+    std::ostringstream quiet_;
+    std::unique_ptr<ScenarioRunner> runner_;
+};
+
+TEST_P(MonkeyPlay, RandomSessionKeepsTheApplicationSound) {
+    const std::uint64_t steps = EnvNumber("QIPAN_MONKEY_STEPS", 400);
+    const std::vector<std::uint64_t> seeds = Seeds();
+    for (const std::uint64_t seed : seeds) {
+        std::cout << "monkey seed " << seed << ", " << steps << " steps" << std::endl;
+        Play(seed, steps);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
+}  // namespace qipan
