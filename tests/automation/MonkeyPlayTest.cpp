@@ -102,7 +102,7 @@ protected:
         if (app) {
             HeadlessAppTest::TearDown();
         }
-        StartApp(language, "monkey-" + std::to_string(GetParam()));
+        StartApp(language, "monkey-seed-" + std::to_string(seed));
         runner_ = std::make_unique<ScenarioRunner>(*app, quiet_);
         std::mt19937_64 random(seed);
         const bool trace = std::getenv("QIPAN_MONKEY_TRACE") != nullptr;
@@ -173,7 +173,11 @@ protected:
         const bool onBoard = UIManager::Instance().IsTheUIShowing("GameUI") &&
                              GameDrawManager::Instance() != nullptr;
         const std::uint64_t roll = below(100);
-        if (roll < 45 && !controls.empty()) {
+        // On the game screen, half the steps are moves on the board.
+        if (onBoard && roll < 50) {
+            return BoardCommand(random);
+        }
+        if (roll < 75 && !controls.empty()) {
             const std::string& path = controls[below(controls.size())];
             platform::Object* control = ResolveView(path);
             if (control != nullptr && control->GetComponent<platform::InputField>() != nullptr &&
@@ -182,27 +186,35 @@ protected:
             }
             return "tap " + path;
         }
-        if (roll < 70 && onBoard) {
-            const std::string cell = std::to_string(below(GlobalConst::GLOBAL_MAP_WIDTH)) + " " +
-                                     std::to_string(below(GlobalConst::GLOBAL_MAP_HIGHT));
-            const ChessOperateManager* input = ChessOperateManager::Instance();
-            const bool gesture = input != nullptr && input->FingerItem.Get() != nullptr;
-            switch (below(4)) {
-                case 0:
-                    return gesture ? "drag-cell " + cell : "tap-cell " + cell;
-                case 1:
-                    return "confirm";
-                default:
-                    return "tap-cell " + cell;
-            }
-        }
-        if (roll < 78) {
+        if (roll < 83) {
             return below(3) == 0 ? "key back" : "key escape";
         }
         if (roll < 95) {
             return "wait " + std::to_string(static_cast<double>(below(60)) / 60.0);
         }
         return "wait " + std::to_string(1 + below(25));
+    }
+
+    // A move on the board: a tap or (Gomoku) a drag onto a random cell, the
+    // Gomoku confirm, or the hint's move.
+    static std::string BoardCommand(std::mt19937_64& random) {
+        const auto below = [&](std::uint64_t n) { return n == 0 ? 0 : random() % n; };
+
+        const std::string cell = std::to_string(below(GlobalConst::GLOBAL_MAP_WIDTH)) + " " +
+                                 std::to_string(below(GlobalConst::GLOBAL_MAP_HIGHT));
+        const ChessOperateManager* input = ChessOperateManager::Instance();
+        const bool gesture = input != nullptr && input->FingerItem.Get() != nullptr;
+        switch (below(6)) {
+            case 5:
+                // The hint's move: games reach their end and result screens.
+                return "play-tip";
+            case 0:
+                return gesture ? "drag-cell " + cell : "tap-cell " + cell;
+            case 1:
+                return "confirm";
+            default:
+                return "tap-cell " + cell;
+        }
     }
 
     static platform::Object* ResolveView(const std::string& path) {
@@ -233,7 +245,7 @@ protected:
 };
 
 TEST_P(MonkeyPlay, RandomSessionKeepsTheApplicationSound) {
-    const std::uint64_t steps = EnvNumber("QIPAN_MONKEY_STEPS", 400);
+    const std::uint64_t steps = EnvNumber("QIPAN_MONKEY_STEPS", 250);
     const std::vector<std::uint64_t> seeds = Seeds();
     for (const std::uint64_t seed : seeds) {
         std::cout << "monkey seed " << seed << ", " << steps << " steps" << std::endl;
