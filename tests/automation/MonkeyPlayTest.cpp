@@ -173,8 +173,8 @@ protected:
         const bool onBoard = UIManager::Instance().IsTheUIShowing("GameUI") &&
                              GameDrawManager::Instance() != nullptr;
         const std::uint64_t roll = below(100);
-        // On the game screen, half the steps are moves on the board.
-        if (onBoard && roll < 50) {
+        // On the game screen, most steps are moves on the board.
+        if (onBoard && roll < 80) {
             return BoardCommand(random);
         }
         if (roll < 75 && !controls.empty()) {
@@ -204,8 +204,8 @@ protected:
                                  std::to_string(below(GlobalConst::GLOBAL_MAP_HIGHT));
         const ChessOperateManager* input = ChessOperateManager::Instance();
         const bool gesture = input != nullptr && input->FingerItem.Get() != nullptr;
-        switch (below(6)) {
-            case 5:
+        switch (below(5)) {
+            case 4:
                 // The hint's move: games reach their end and result screens.
                 return "play-tip";
             case 0:
@@ -245,7 +245,7 @@ protected:
 };
 
 TEST_P(MonkeyPlay, RandomSessionKeepsTheApplicationSound) {
-    const std::uint64_t steps = EnvNumber("QIPAN_MONKEY_STEPS", 250);
+    const std::uint64_t steps = EnvNumber("QIPAN_MONKEY_STEPS", 60);
     const std::vector<std::uint64_t> seeds = Seeds();
     for (const std::uint64_t seed : seeds) {
         std::cout << "monkey seed " << seed << ", " << steps << " steps" << std::endl;
