@@ -12,6 +12,10 @@
 //   - The longest main-thread frame (wall and CPU time) while the tip's
 //     level-8 search runs on a worker, both games: frames paced at 60 per
 //     second, never waiting for the search.
+//   - The first frames of a screen opened for the first time (ModelAIUI
+//     tapped from the menu, then GameUI from its start button), both games,
+//     each run on a fresh application: the longest frame's CPU time, split
+//     into the application's update and the draw.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -164,6 +168,20 @@ public:
     void TapFrame(std::string_view path) {
         app_.Driver().Tap(path);
         Draw();
+    }
+    // As Frame, or TapFrame when `tap` is not empty; the CPU time of the
+    // update and of the draw added to `updateMs` and `drawMs`.
+    void TimedFrame(std::string_view tap, double& updateMs, double& drawMs) {
+        const double t0 = ThreadCpuMs();
+        if (tap.empty()) {
+            app_.StepFrame();
+        } else {
+            app_.Driver().Tap(tap);
+        }
+        const double t1 = ThreadCpuMs();
+        Draw();
+        updateMs += t1 - t0;
+        drawMs += ThreadCpuMs() - t1;
     }
     void Draw() {
         list_.items.clear();
@@ -493,6 +511,86 @@ BENCHMARK(BM_GameScreenLongestFrameDuringCnChessLevel8Search)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
+
+// The longest frame, and its parts, from a screen-opening tap until the
+// screen has settled.
+struct OpeningFigures {
+    std::vector<double> frameMs;
+    std::vector<double> updateMs;
+    std::vector<double> drawMs;
+
+    void Open(GameScreen& screen, std::string_view tap, int frames) {
+        double longest = -1.0;
+        double update = 0.0;
+        double draw = 0.0;
+        for (int frame = 0; frame < frames; ++frame) {
+            double u = 0.0;
+            double d = 0.0;
+            screen.TimedFrame(frame == 0 ? tap : std::string_view(), u, d);
+            if (u + d > longest) {
+                longest = u + d;
+                update = u;
+                draw = d;
+            }
+        }
+        frameMs.push_back(longest);
+        updateMs.push_back(update);
+        drawMs.push_back(draw);
+    }
+    void Report(benchmark::State& state, const std::string& name) const {
+        state.counters[name + "_max_cpu_ms"] = Percentile(frameMs, 50);
+        state.counters[name + "_update_ms"] = Percentile(updateMs, 50);
+        state.counters[name + "_draw_ms"] = Percentile(drawMs, 50);
+    }
+};
+
+// Frames shown after an opening tap: the screens' entrance animations end
+// within this half second.
+constexpr int kOpeningFrames = 30;
+
+void FirstFramesOfComputerGame(benchmark::State& state, bool gomoku) {
+    if (!StartOnce()) {
+        state.SkipWithError("SDL did not start");
+        return;
+    }
+    OpeningFigures modelAi;
+    OpeningFigures game;
+    for (auto _ : state) {
+        ScreenHolder holder{std::make_unique<GameScreen>(gomoku)};
+        GameScreen& screen = *holder.screen;
+        std::string failure = screen.StartError();
+        if (failure.empty() && gomoku) {
+            failure = screen.Play("tap StartUI/Grid/Gmoke\nexpect-showing MenuUI\n");
+        }
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        // The menu as the player has seen it for a while.
+        for (int frame = 0; frame < kOpeningFrames; ++frame) {
+            screen.Frame();
+        }
+        modelAi.Open(screen, gomoku ? "MenuUI/Grid/AI" : "CCMenuUI/Grid/AI", kOpeningFrames);
+        game.Open(screen, "ModelAIUI/CenterSize/startGame", kOpeningFrames);
+        if (!UIManager::Instance().IsTheUIShowing("GameUI")) {
+            state.SkipWithError("the game screen did not open");
+            return;
+        }
+        screen.SaveShot(gomoku ? "gomoku-computer-game-opened" : "cnchess-computer-game-opened");
+    }
+    modelAi.Report(state, "ModelAIUI");
+    game.Report(state, "GameUI");
+}
+
+void BM_FirstFramesOfGomokuComputerGame(benchmark::State& state) {
+    FirstFramesOfComputerGame(state, true);
+}
+BENCHMARK(BM_FirstFramesOfGomokuComputerGame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FirstFramesOfCnChessComputerGame(benchmark::State& state) {
+    FirstFramesOfComputerGame(state, false);
+}
+BENCHMARK(BM_FirstFramesOfCnChessComputerGame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace qipan

@@ -1,5 +1,7 @@
 // Open SDL_ttf fonts, one per (file, face, pixel size), kept until the cache
-// goes. Must be destroyed before SDL_ttf is shut down.
+// goes. Must be destroyed before SDL_ttf is shut down. Each font file is
+// mapped into memory once and shared by its sizes, so reading a glyph is a
+// memory access rather than a seek and a read of the file.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +44,18 @@ private:
     FontLocator locator_;
     std::filesystem::path assetsRoot_;
     std::map<std::string, bool> missingFiles_;
+    // A font file's bytes mapped read-only; empty when it cannot be mapped.
+    struct Mapping {
+        Mapping() = default;
+        Mapping(const Mapping&) = delete;
+        Mapping& operator=(const Mapping&) = delete;
+        ~Mapping();
+        void* data = nullptr;
+        std::size_t size = 0;
+    };
+    // Every font file opened (declared before the fonts, which read them
+    // until they are closed).
+    std::map<std::string, std::unique_ptr<Mapping>> files_;
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
 };
 

@@ -50,6 +50,13 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
     return taps;
 }
 
+// std::lround of a value in 0..255, without the library call: the float
+// plus one half is exact in double precision, so truncating it rounds
+// halves up as lround does.
+std::uint32_t RoundByte(float v) {
+    return static_cast<std::uint32_t>(static_cast<double>(v) + 0.5);
+}
+
 }  // namespace
 
 SDL_Surface* ScaleSurface(SDL_Surface* src, const SDL_Rect& wanted, int w, int h) {
@@ -68,22 +75,27 @@ SDL_Surface* ScaleSurface(SDL_Surface* src, const SDL_Rect& wanted, int w, int h
     }
     SDL_LockSurface(src);
     const auto* pixels = static_cast<const std::uint8_t*>(src->pixels);
-    auto read = [&](int x, int y) {
-        const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(
-            pixels + static_cast<std::ptrdiff_t>(area.y + y) * src->pitch + (area.x + x) * 4);
-        const float a = static_cast<float>((p >> 24U) & 0xFFU) / 255.0F;
-        return Premul{a, static_cast<float>((p >> 16U) & 0xFFU) * a,
-                      static_cast<float>((p >> 8U) & 0xFFU) * a, static_cast<float>(p & 0xFFU) * a};
-    };
     const auto across = Taps(area.w, w);
     const auto down = Taps(area.h, h);
-    // Rows first, into a premultiplied buffer of area.h x w.
+    // Rows first, into a premultiplied buffer of area.h x w. Each source row
+    // is premultiplied once, as neighbouring taps share its pixels.
     std::vector<Premul> rows(static_cast<std::size_t>(area.h) * static_cast<std::size_t>(w));
+    std::vector<Premul> source(static_cast<std::size_t>(area.w));
     for (int y = 0; y < area.h; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(
+            pixels + static_cast<std::ptrdiff_t>(area.y + y) * src->pitch +
+            static_cast<std::ptrdiff_t>(area.x) * 4);
+        for (int x = 0; x < area.w; ++x) {
+            const std::uint32_t p = line[x];
+            const float a = static_cast<float>((p >> 24U) & 0xFFU) / 255.0F;
+            source[static_cast<std::size_t>(x)] = Premul{
+                a, static_cast<float>((p >> 16U) & 0xFFU) * a,
+                static_cast<float>((p >> 8U) & 0xFFU) * a, static_cast<float>(p & 0xFFU) * a};
+        }
         for (int x = 0; x < w; ++x) {
             Premul sum{0, 0, 0, 0};
             for (const Tap& t : across[static_cast<std::size_t>(x)]) {
-                const Premul p = read(t.index, y);
+                const Premul& p = source[static_cast<std::size_t>(t.index)];
                 sum.a += p.a * t.weight;
                 sum.r += p.r * t.weight;
                 sum.g += p.g * t.weight;
@@ -112,11 +124,10 @@ SDL_Surface* ScaleSurface(SDL_Surface* src, const SDL_Rect& wanted, int w, int h
             }
             const float a = std::clamp(sum.a, 0.0F, 1.0F);
             auto channel = [&](float v) {
-                return static_cast<std::uint32_t>(
-                    std::lround(std::clamp(a > 0.0F ? v / a : 0.0F, 0.0F, 255.0F)));
+                return RoundByte(std::clamp(a > 0.0F ? v / a : 0.0F, 0.0F, 255.0F));
             };
-            line[x] = (static_cast<std::uint32_t>(std::lround(a * 255.0F)) << 24U) |
-                      (channel(sum.r) << 16U) | (channel(sum.g) << 8U) | channel(sum.b);
+            line[x] = (RoundByte(a * 255.0F) << 24U) | (channel(sum.r) << 16U) |
+                      (channel(sum.g) << 8U) | channel(sum.b);
         }
     }
     SDL_UnlockSurface(out);
