@@ -192,7 +192,8 @@ protected:
         if (roll < 95) {
             return "wait " + std::to_string(static_cast<double>(below(60)) / 60.0);
         }
-        return "wait " + std::to_string(1 + below(25));
+        // Now and then minutes, for the slow timers.
+        return "wait " + std::to_string(below(10) == 0 ? 60 + below(120) : 1 + below(25));
     }
 
     // A move on the board: a tap or (Gomoku) a drag onto a random cell, the
