@@ -412,21 +412,7 @@ std::string PlaceHintedStone(GameScreen& screen) {
     if (marker == nullptr || !marker->ActiveInHierarchy()) {
         return "no hint was shown";
     }
-    const platform::Vector3 at = marker->GetTransform().Position();
-    const LevelTile* best = nullptr;
-    float bestDistance = 0.0F;
-    for (const auto& ref : GameDrawManager::Instance()->mapList) {
-        const LevelTile* cell = ref.Get();
-        if (cell == nullptr) {
-            continue;
-        }
-        const platform::Vector3 c = cell->GetTransform().Position();
-        const float d = (c.x - at.x) * (c.x - at.x) + (c.y - at.y) * (c.y - at.y);
-        if (best == nullptr || d < bestDistance) {
-            best = cell;
-            bestDistance = d;
-        }
-    }
+    const LevelTile* best = ScenarioRunner::CellNearest(marker->GetTransform().Position());
     if (best == nullptr) {
         return "no cell under the hint";
     }

@@ -398,6 +398,30 @@ std::optional<std::string> ScenarioRunner::UntilShowing(const ScenarioCommand& c
     return screen + " did not show within " + std::to_string(*times) + " tries";
 }
 
+LevelTile* ScenarioRunner::CellNearest(const platform::Vector3& at) {
+    GameDrawManager* board = GameDrawManager::Instance();
+    if (board == nullptr) {
+        return nullptr;
+    }
+    LevelTile* best = nullptr;
+    float bestDistance = 0.0F;
+    for (int y = 0; y < GlobalConst::GLOBAL_MAP_HIGHT; ++y) {
+        for (int x = 0; x < GlobalConst::GLOBAL_MAP_WIDTH; ++x) {
+            LevelTile* cell = board->GetLevelTileByIndex(platform::Vector2Int{x, y});
+            if (cell == nullptr) {
+                continue;
+            }
+            const platform::Vector3 c = cell->GetTransform().Position();
+            const float d = (c.x - at.x) * (c.x - at.x) + (c.y - at.y) * (c.y - at.y);
+            if (best == nullptr || d < bestDistance) {
+                best = cell;
+                bestDistance = d;
+            }
+        }
+    }
+    return best;
+}
+
 std::optional<std::string> ScenarioRunner::PlayTip(const ScenarioCommand& command) {
     (void)command;
     ScenarioCommand tip;
@@ -425,25 +449,8 @@ std::optional<std::string> ScenarioRunner::PlayTip(const ScenarioCommand& comman
     if (marker == nullptr || !marker->ActiveInHierarchy()) {
         return "no hint was shown";
     }
-    GameDrawManager* board = GameDrawManager::Instance();
-    const platform::Vector3 at = marker->GetTransform().Position();
     // The hinted cell: the board cell nearest the marker.
-    LevelTile* best = nullptr;
-    float bestDistance = 0.0F;
-    for (int y = 0; y < GlobalConst::GLOBAL_MAP_HIGHT; ++y) {
-        for (int x = 0; x < GlobalConst::GLOBAL_MAP_WIDTH; ++x) {
-            LevelTile* cell = board->GetLevelTileByIndex(platform::Vector2Int{x, y});
-            if (cell == nullptr) {
-                continue;
-            }
-            const platform::Vector3 c = cell->GetTransform().Position();
-            const float d = (c.x - at.x) * (c.x - at.x) + (c.y - at.y) * (c.y - at.y);
-            if (best == nullptr || d < bestDistance) {
-                best = cell;
-                bestDistance = d;
-            }
-        }
-    }
+    const LevelTile* best = CellNearest(marker->GetTransform().Position());
     if (best == nullptr) {
         return "no cell under the hint";
     }

@@ -45,6 +45,7 @@
 
 #include "automation/HeadlessApp.h"
 #include "automation/ScenarioCommand.h"
+#include "platform/core/Vector3.h"
 #include "platform/events/PointerEvent.h"
 
 namespace qipan {
@@ -57,6 +58,9 @@ class LevelTile;
 
 class ScenarioRunner {
 public:
+    // The board cell nearest world point `at` (where the Gomoku hint's
+    // marker stands); null when the board has no cells.
+    static LevelTile* CellNearest(const platform::Vector3& at);
     ScenarioRunner(HeadlessApp& app, std::ostream& out);
 
     // Runs the commands; 0 when every line passed (or quit came), 1 at the

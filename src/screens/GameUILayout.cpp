@@ -39,9 +39,8 @@ platform::Rect WorldRectOf(const platform::Object* object) {
 class Placer {
 public:
     explicit Placer(platform::Object& centre) : centre_(centre) {
-        const platform::Vector3 scale = centre.GetTransform().LossyScale();
-        sx_ = scale.x != 0.0F ? scale.x : 1.0F;
-        sy_ = scale.y != 0.0F ? scale.y : 1.0F;
+        const float scale = centre.GetTransform().LossyScale().y;
+        sy_ = scale != 0.0F ? scale : 1.0F;
         middle_ = WorldRectOf(&centre).Center().y;
     }
     // World units per canvas unit.
@@ -61,7 +60,6 @@ public:
 
 private:
     platform::Object& centre_;
-    float sx_ = 1.0F;
     float sy_ = 1.0F;
     float middle_ = 0.0F;
 };

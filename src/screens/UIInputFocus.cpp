@@ -7,15 +7,16 @@
 namespace qipan {
 
 void UIInputFocus::Start() {
+    platform::Object& object = GetObject();
+    field_ = object.GetComponent<platform::InputField>();
+    platform::Object* ring = object.Find("Focus");
+    ring_ = ring != nullptr ? ring->GetComponent<platform::Image>() : nullptr;
     Update();
 }
 
 void UIInputFocus::Update() {
-    platform::Object& object = GetObject();
-    const auto* field = object.GetComponent<platform::InputField>();
-    platform::Object* ring = object.Find("Focus");
-    auto* image = ring != nullptr ? ring->GetComponent<platform::Image>() : nullptr;
-    if (image != nullptr) {
+    if (platform::Image* image = ring_.Get()) {
+        const platform::InputField* field = field_.Get();
         image->SetEnabled(field != nullptr && field->IsFocused());
     }
 }

@@ -5,6 +5,12 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/WeakRef.h"
+
+namespace qipan::platform {
+class Image;
+class InputField;
+}  // namespace qipan::platform
 
 namespace qipan {
 
@@ -16,6 +22,11 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // Found once when the component starts (a copy finds its own).
+    platform::WeakRef<platform::InputField> field_;
+    platform::WeakRef<platform::Image> ring_;
 };
 
 }  // namespace qipan

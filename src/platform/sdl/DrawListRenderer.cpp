@@ -84,7 +84,7 @@ void DrawListRenderer::Render(const DrawList& list) {
         first = DrawCachedPrefix(list, outputW, outputH);
     }
     if (first == 0) {
-        first = ClearFrame(list);
+        first = ClearFrame(list, outputW, outputH);
     }
     DrawItems(list, first, list.items.size());
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -102,7 +102,7 @@ void DrawListRenderer::Render(const DrawList& list) {
     }
 }
 
-std::size_t DrawListRenderer::ClearFrame(const DrawList& list) {
+std::size_t DrawListRenderer::ClearFrame(const DrawList& list, int outputW, int outputH) {
     // Items under the last one that paints the whole viewport opaque cannot
     // show; nor can the background, nor (without bars) the black.
     std::size_t first = 0;
@@ -115,9 +115,6 @@ std::size_t DrawListRenderer::ClearFrame(const DrawList& list) {
     const bool covered = first > 0 || (!list.items.empty() && CoversViewport(list.items[0]));
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    int outputW = 0;
-    int outputH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
     const bool bars =
         viewport_.x > 0 || viewport_.y > 0 || viewport_.w < outputW || viewport_.h < outputH;
     if (bars || !covered) {
@@ -179,7 +176,7 @@ std::size_t DrawListRenderer::DrawCachedPrefix(const DrawList& list, int outputW
         }
         std::size_t from = frameCache_->Held();
         if (from == 0) {
-            from = std::min(ClearFrame(list), shared);
+            from = std::min(ClearFrame(list, outputW, outputH), shared);
         }
         DrawItems(list, from, shared);
         SDL_RenderSetClipRect(renderer_, nullptr);

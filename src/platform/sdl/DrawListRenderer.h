@@ -64,7 +64,7 @@ private:
 
     // Black bars and the background over the canvas's viewport, unless an
     // item covers them; the first item that can show.
-    std::size_t ClearFrame(const DrawList& list);
+    std::size_t ClearFrame(const DrawList& list, int outputW, int outputH);
     // The item paints every pixel of the viewport, whatever was there.
     bool CoversViewport(const DrawItem& item);
     // The frame's leading items that the cache holds (made up to date)
