@@ -18,7 +18,7 @@ does a platform folder the table does not name yet. src/platform/ includes
 no application folder at all, whether or not the file named exists.
 
 Also: plugins/ includes nothing from src/, and each engine in plugins/ keeps
-to its own folder. Prints "file:line: message" for every refused include and
+to its own folder (plugins/common/ is shared by both). Prints "file:line: message" for every refused include and
 exits non-zero when there is one.
 
 Usage: check_includes.py SOURCE_ROOT
@@ -185,8 +185,10 @@ def check_plugins(root: pathlib.Path, problems: list):
                 problems.append(f"{rel}:{number}: includes \"{target}\" from src/; "
                                 "the engines depend on nothing of the application")
                 continue
+            # common/ holds what both engines share; it is no engine of its own.
             for other in plugins.iterdir():
-                if other.is_dir() and other.name != engine and first == other.name:
+                if (other.is_dir() and other.name not in (engine, "common")
+                        and first == other.name):
                     problems.append(f"{rel}:{number}: includes \"{target}\" of the engine "
                                     f"{other.name}; each engine keeps to its own folder")
 

@@ -5,15 +5,15 @@
 // plays out the same way.
 #include <memory>
 
+#include "common/EngineSeed.h"
 #include "core/Engine.h"
-#include "lib/EngineSeed.h"
 
 #define QIPAN_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
 void SeedFromEnvironment(qipan::gomoku::Engine& engine) {
-    if (const auto seed = qipan::gomoku::EngineSeedFromEnvironment("Gomoku engine")) {
+    if (const auto seed = qipan::engines::EngineSeedFromEnvironment("Gomoku engine")) {
         engine.SetSeed(*seed);
     }
 }

@@ -6,15 +6,15 @@
 // ReStart, so the same game plays out the same way.
 #include <climits>
 
-#include "xiangqi/capi/EngineSeed.h"
+#include "common/EngineSeed.h"
 #include "xiangqi/core/Engine.h"
 
 #define XQ_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 void seedFromEnvironment(xq::Engine& engine) {
-    if (const auto seed = xq::EngineSeedFromEnvironment("Chinese chess engine")) {
-        engine.setSeed(xq::FoldSeed(*seed));
+    if (const auto seed = qipan::engines::EngineSeedFromEnvironment("Chinese chess engine")) {
+        engine.setSeed(qipan::engines::FoldSeed(*seed));
     }
 }
 

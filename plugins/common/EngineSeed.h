@@ -1,4 +1,4 @@
-// EngineSeed: the seed of this engine library's random choices, from the
+// EngineSeed: the seed of an engine library's random choices, from the
 // environment variable QIPAN_ENGINE_SEED, so that a game can be played again
 // move for move. The value is a whole decimal number from 0 to 2^64 - 1;
 // unset or empty means no seed (the engine keeps its own). Anything else is
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qipan::gomoku {
+namespace qipan::engines {
 
 inline constexpr const char* kEngineSeedVariable = "QIPAN_ENGINE_SEED";
 
@@ -51,4 +51,9 @@ inline std::optional<std::uint64_t> EngineSeedFromEnvironment(const char* engine
     }
     return reading.seed;
 }
-}  // namespace qipan::gomoku
+
+// A 64-bit seed folded into 32 bits for generators seeded with 32.
+constexpr std::uint32_t FoldSeed(std::uint64_t seed) {
+    return static_cast<std::uint32_t>(seed ^ (seed >> 32));
+}
+}  // namespace qipan::engines

@@ -1,11 +1,11 @@
-#include "lib/EngineSeed.h"
+#include "common/EngineSeed.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-namespace qipan::gomoku {
+namespace qipan::engines {
 namespace {
 
 struct SeedCase {
@@ -51,5 +51,11 @@ TEST(EngineSeedFromEnvironment, ReportsARefusedValueAndGivesNone) {
     EXPECT_EQ(EngineSeedFromEnvironment("Test engine", err), std::nullopt);
     EXPECT_TRUE(err.str().empty());
 }
+
+TEST(FoldSeed, KeepsBothHalvesOfTheSeed) {
+    EXPECT_EQ(FoldSeed(5), 5U);
+    EXPECT_NE(FoldSeed(1ULL << 32), FoldSeed(0));
+    EXPECT_NE(FoldSeed(1ULL << 32), FoldSeed(1ULL << 33));
+}
 }  // namespace
-}  // namespace qipan::gomoku
+}  // namespace qipan::engines
