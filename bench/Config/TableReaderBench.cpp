@@ -9,9 +9,9 @@
 
 #include "Config/ConfigLoadTool.h"
 #include "Config/ConstStringDataConfig.h"
-#include "Config/NrbfReader.h"
 #include "Config/SmallLevelDataConfig.h"
 #include "Config/TableReader.h"
+#include "nrbf/NrbfReader.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Config/ConfigSchema.h"
-#include "Config/NrbfError.h"
+#include "nrbf/NrbfError.h"
 
 namespace qipan {
 

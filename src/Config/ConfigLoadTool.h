@@ -21,10 +21,10 @@
 
 #include "Config/ConfigClassCheck.h"
 #include "Config/ConfigRowReader.h"
-#include "Config/NrbfError.h"
 #include "Config/TableData.h"
 #include "Config/TableReader.h"
 #include "app/frame/GameType.h"
+#include "nrbf/NrbfError.h"
 
 namespace qipan {
 

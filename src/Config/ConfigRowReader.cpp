@@ -1,6 +1,6 @@
 #include "Config/ConfigRowReader.h"
 
-#include "Config/NrbfError.h"
+#include "nrbf/NrbfError.h"
 
 namespace qipan {
 

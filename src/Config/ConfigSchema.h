@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Config/NrbfValue.h"
+#include "nrbf/NrbfValue.h"
 
 namespace qipan {
 

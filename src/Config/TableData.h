@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Config/NrbfValue.h"
+#include "nrbf/NrbfValue.h"
 
 namespace qipan {
 

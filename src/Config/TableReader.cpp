@@ -3,8 +3,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "Config/NrbfError.h"
-#include "Config/NrbfReader.h"
+#include "nrbf/NrbfError.h"
+#include "nrbf/NrbfReader.h"
 
 namespace qipan {
 

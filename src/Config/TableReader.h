@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <span>
 
-#include "Config/NrbfStream.h"
 #include "Config/TableData.h"
+#include "nrbf/NrbfStream.h"
 
 namespace qipan {
 

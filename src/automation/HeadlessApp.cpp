@@ -2,8 +2,8 @@
 
 #include "app/frame/Loom.h"
 #include "media/StoreAssetSource.h"
+#include "platform/render/Letterbox.h"
 #include "platform/sdl/DrawListRenderer.h"
-#include "platform/sdl/Letterbox.h"
 
 namespace qipan {
 

@@ -2,11 +2,11 @@
 
 #include "game/GameLogic.h"
 #include "platform/ui/Graphic.h"
-#include "screens/ButtonListen.h"
 #include "screens/LevelNumberEntry.h"
 #include "screens/ScreenNav.h"
-#include "screens/UIInput.h"
 #include "screens/UIManager.h"
+#include "widgets/ButtonListen.h"
+#include "widgets/UIInput.h"
 
 namespace qipan {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "screens/CCMenuUIBase.h"
-#include "screens/MenuTopBar.h"
+#include "widgets/MenuTopBar.h"
 
 namespace qipan {
 

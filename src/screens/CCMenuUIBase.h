@@ -7,8 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "screens/UIBase.h"
-#include "screens/UIBind.h"
-#include "screens/UIButton.h"
+#include "widgets/UIBind.h"
+#include "widgets/UIButton.h"
 
 namespace qipan {
 

@@ -13,13 +13,13 @@
 #include "media/SoundService.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Logger.h"
-#include "screens/BoardFrame.h"
-#include "screens/ButtonListen.h"
 #include "screens/GameUILayout.h"
 #include "screens/GameUIText.h"
 #include "screens/HintManager.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
+#include "widgets/BoardFrame.h"
+#include "widgets/ButtonListen.h"
 
 namespace qipan {
 

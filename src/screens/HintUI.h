@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/core/WeakRef.h"
-#include "screens/HintItem.h"
 #include "screens/HintUIBase.h"
+#include "widgets/HintItem.h"
 
 namespace qipan {
 

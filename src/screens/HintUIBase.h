@@ -5,7 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/WeakRef.h"
 #include "screens/UIBase.h"
-#include "screens/UIBind.h"
+#include "widgets/UIBind.h"
 
 namespace qipan {
 

@@ -4,11 +4,11 @@
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
 #include "platform/core/Scene.h"
-#include "screens/ButtonListen.h"
 #include "screens/LevelNumberEntry.h"
 #include "screens/ScreenNav.h"
-#include "screens/UIInput.h"
 #include "screens/UIManager.h"
+#include "widgets/ButtonListen.h"
+#include "widgets/UIInput.h"
 
 namespace qipan {
 

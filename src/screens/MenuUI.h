@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/core/TweenRunner.h"
-#include "screens/MenuTopBar.h"
 #include "screens/MenuUIBase.h"
+#include "widgets/MenuTopBar.h"
 
 namespace qipan {
 

@@ -11,8 +11,8 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "screens/UIBase.h"
-#include "screens/UIBind.h"
-#include "screens/UIButton.h"
+#include "widgets/UIBind.h"
+#include "widgets/UIButton.h"
 
 namespace qipan {
 

@@ -6,10 +6,10 @@
 #include "game/GameLogic.h"
 #include "media/CommonFunction.h"
 #include "platform/core/RectTransform.h"
-#include "screens/BoardFrame.h"
-#include "screens/ButtonListen.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
+#include "widgets/BoardFrame.h"
+#include "widgets/ButtonListen.h"
 
 namespace qipan {
 

@@ -1,8 +1,8 @@
 #include "screens/ScreenKinds.h"
 
 #include "platform/core/Object.h"
-#include "screens/UIButtonAlpha.h"
-#include "screens/UIInputFocus.h"
+#include "widgets/UIButtonAlpha.h"
+#include "widgets/UIInputFocus.h"
 
 namespace qipan {
 

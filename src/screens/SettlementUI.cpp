@@ -8,8 +8,8 @@
 #include "game/GameLogic.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenNav.h"
-#include "screens/StarItem.h"
 #include "screens/UIManager.h"
+#include "widgets/StarItem.h"
 
 namespace qipan {
 

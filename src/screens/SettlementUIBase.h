@@ -9,8 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/UIBase.h"
-#include "screens/UIBind.h"
-#include "screens/UIButton.h"
+#include "widgets/UIBind.h"
+#include "widgets/UIButton.h"
 
 namespace qipan {
 

@@ -5,8 +5,8 @@
 #include "platform/core/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "screens/UIBase.h"
-#include "screens/UIBind.h"
-#include "screens/UIButton.h"
+#include "widgets/UIBind.h"
+#include "widgets/UIButton.h"
 
 namespace qipan {
 

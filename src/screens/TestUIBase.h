@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/UIBase.h"
-#include "screens/UIBind.h"
-#include "screens/UIButton.h"
+#include "widgets/UIBind.h"
+#include "widgets/UIButton.h"
 
 namespace qipan {
 

@@ -1,14 +1,14 @@
-#include "Config/NrbfReader.h"
+#include "nrbf/NrbfReader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "Config/NrbfError.h"
 #include "Config/TableReader.h"
 #include "ConfigTestFiles.h"
 #include "TableDump.h"
+#include "nrbf/NrbfError.h"
 
 namespace qipan {
 namespace {

@@ -6,7 +6,7 @@ below it, never above, and never a sibling layer the table keeps apart):
 
   platform   src/platform/          the standard and chosen libraries only
   frame      src/app/frame/
-  services   src/{media,diagnostics,Config,data,engines,host}/
+  services   src/{media,diagnostics,Config,nrbf,data,engines,host}/
   play       src/{game,board}/
   screens    src/{screens,widgets}/
   top        src/app/ (outside frame/), src/main.cpp, src/automation/
@@ -36,6 +36,7 @@ FOLDER_LAYER = {
     "media": "services",
     "diagnostics": "services",
     "Config": "services",
+    "nrbf": "services",
     "data": "services",
     "engines": "services",
     "host": "services",
@@ -59,7 +60,8 @@ FOLDER_LAYER = {
 #   assets (store, templates, component kinds) -> ui, audio, log
 #   input (queues, routers)    -> ui, events
 #   headless                   -> input, log
-#   sdl                        -> assets, headless, system
+#   render (draw lists, letterbox; no SDL) -> ui
+#   sdl                        -> assets, headless, render, system
 PLATFORM_BELOW = {
     "log": [],
     "time": [],
@@ -74,7 +76,8 @@ PLATFORM_BELOW = {
     "assets": ["ui", "audio", "log"],
     "input": ["ui", "events"],
     "headless": ["input", "log"],
-    "sdl": ["assets", "headless", "system"],
+    "render": ["ui"],
+    "sdl": ["assets", "headless", "render", "system"],
 }
 
 

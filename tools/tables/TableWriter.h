@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Config/ConfigSchema.h"
-#include "Config/NrbfValue.h"
+#include "nrbf/NrbfValue.h"
 
 namespace qipan::tables {
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "Config/NrbfError.h"
 #include "Config/TableReader.h"
 #include "TableDump.h"
 #include "TableSource.h"
 #include "TableWriter.h"
+#include "nrbf/NrbfError.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <tuple>
 
-#include "platform/sdl/DrawList.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Letterbox.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/FrameCache.h"
-#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
 

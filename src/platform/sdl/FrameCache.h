@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/sdl/DrawList.h"
+#include "platform/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

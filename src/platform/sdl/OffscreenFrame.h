@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sdl/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Letterbox.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;

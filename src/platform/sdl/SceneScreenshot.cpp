@@ -1,6 +1,6 @@
 #include "platform/sdl/SceneScreenshot.h"
 
-#include "platform/sdl/SceneDrawList.h"
+#include "platform/render/SceneDrawList.h"
 
 namespace qipan::platform {
 

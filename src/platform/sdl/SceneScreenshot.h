@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/headless/ScreenshotRenderer.h"
-#include "platform/sdl/DrawList.h"
+#include "platform/render/DrawList.h"
 #include "platform/sdl/OffscreenFrame.h"
 
 namespace qipan::platform {

@@ -11,7 +11,7 @@
 
 #include "platform/events/KeyEvent.h"
 #include "platform/input/PointerInput.h"
-#include "platform/sdl/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace qipan::platform {
 

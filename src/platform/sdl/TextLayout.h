@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace qipan::platform {
 

@@ -3,7 +3,7 @@
 // window's point size and its pixel size differ on high-density displays.
 #pragma once
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/render/Letterbox.h"
 
 namespace qipan::platform {
 

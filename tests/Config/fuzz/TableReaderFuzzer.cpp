@@ -10,10 +10,10 @@
 #include "Config/BigLevelDataConfig.h"
 #include "Config/ConfigLoadTool.h"
 #include "Config/ConstStringDataConfig.h"
-#include "Config/NrbfError.h"
 #include "Config/RuleDataConfig.h"
 #include "Config/SmallLevelDataConfig.h"
 #include "Config/TableReader.h"
+#include "nrbf/NrbfError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);

@@ -1,4 +1,4 @@
-#include "platform/sdl/SceneDrawList.h"
+#include "platform/render/SceneDrawList.h"
 
 #include <gtest/gtest.h>
 

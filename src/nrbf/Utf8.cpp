@@ -1,4 +1,4 @@
-#include "Config/Utf8.h"
+#include "nrbf/Utf8.h"
 
 namespace qipan::nrbf {
 

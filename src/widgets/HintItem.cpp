@@ -1,4 +1,4 @@
-#include "screens/HintItem.h"
+#include "widgets/HintItem.h"
 
 #include <algorithm>
 

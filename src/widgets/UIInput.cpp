@@ -1,4 +1,4 @@
-#include "screens/UIInput.h"
+#include "widgets/UIInput.h"
 
 #include "platform/core/Object.h"
 #include "platform/ui/InputField.h"

@@ -1,4 +1,4 @@
-#include "screens/UIInputFocus.h"
+#include "widgets/UIInputFocus.h"
 
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/core/Scene.h"
-#include "platform/sdl/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace qipan::platform {
 

@@ -1,4 +1,4 @@
-#include "screens/BoardFrame.h"
+#include "widgets/BoardFrame.h"
 
 #include "board/GameDrawManager.h"
 #include "platform/core/Object.h"

@@ -1,4 +1,4 @@
-#include "screens/UIButtonAlpha.h"
+#include "widgets/UIButtonAlpha.h"
 
 #include "app/frame/MessageCenter.h"
 #include "app/frame/MessageID.h"

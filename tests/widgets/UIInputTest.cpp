@@ -1,4 +1,4 @@
-#include "screens/UIInput.h"
+#include "widgets/UIInput.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "screens/UIInputFocus.h"
 #include "support/UiScene.h"
+#include "widgets/UIInputFocus.h"
 
 namespace qipan {
 namespace {

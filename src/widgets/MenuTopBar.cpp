@@ -1,4 +1,4 @@
-#include "screens/MenuTopBar.h"
+#include "widgets/MenuTopBar.h"
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"

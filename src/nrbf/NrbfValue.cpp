@@ -1,4 +1,4 @@
-#include "Config/NrbfValue.h"
+#include "nrbf/NrbfValue.h"
 
 namespace qipan::nrbf {
 

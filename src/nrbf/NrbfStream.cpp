@@ -1,4 +1,4 @@
-#include "Config/NrbfStream.h"
+#include "nrbf/NrbfStream.h"
 
 namespace qipan::nrbf {
 

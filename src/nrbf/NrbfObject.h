@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Config/NrbfValue.h"
+#include "nrbf/NrbfValue.h"
 
 namespace qipan::nrbf {
 

@@ -1,10 +1,10 @@
-#include "screens/UIButton.h"
+#include "widgets/UIButton.h"
 
 #include "app/frame/GlobalConst.h"
 #include "media/SoundService.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Object.h"
-#include "screens/UIBind.h"
+#include "widgets/UIBind.h"
 
 namespace qipan {
 

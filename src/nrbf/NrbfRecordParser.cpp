@@ -1,12 +1,12 @@
-#include "Config/NrbfRecordParser.h"
+#include "nrbf/NrbfRecordParser.h"
 
 #include <cstring>
 #include <limits>
 #include <utility>
 
-#include "Config/NrbfError.h"
-#include "Config/NrbfReader.h"
-#include "Config/Utf8.h"
+#include "nrbf/NrbfError.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/Utf8.h"
 
 namespace qipan::nrbf {
 

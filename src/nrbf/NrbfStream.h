@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Config/NrbfObject.h"
+#include "nrbf/NrbfObject.h"
 
 namespace qipan::nrbf {
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Config/NrbfStream.h"
+#include "nrbf/NrbfStream.h"
 
 namespace qipan::nrbf {
 

@@ -12,7 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Config/NrbfStream.h"
+#include "nrbf/NrbfStream.h"
 
 namespace qipan::nrbf {
 

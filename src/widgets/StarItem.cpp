@@ -1,4 +1,4 @@
-#include "screens/StarItem.h"
+#include "widgets/StarItem.h"
 
 #include "platform/core/Object.h"
 
