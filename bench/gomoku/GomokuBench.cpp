@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "VcfSuite.h"
-#include "core/Board.h"
-#include "core/Engine.h"
-#include "core/ThreatSearch.h"
+#include "gomoku/core/Board.h"
+#include "gomoku/core/Engine.h"
+#include "gomoku/core/ThreatSearch.h"
 
 namespace qipan::gomoku {
 namespace {

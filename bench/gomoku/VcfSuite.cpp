@@ -3,8 +3,8 @@
 #include <memory>
 #include <random>
 
-#include "core/Board.h"
-#include "core/ThreatSearch.h"
+#include "gomoku/core/Board.h"
+#include "gomoku/core/ThreatSearch.h"
 
 namespace qipan::gomoku::bench {
 

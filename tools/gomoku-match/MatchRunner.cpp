@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "BrainProcess.h"
-#include "core/Board.h"
+#include "gomoku/core/Board.h"
 
 namespace qipan::gomoku::match {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/Types.h"
+#include "gomoku/core/Types.h"
 
 namespace qipan::gomoku::match {
 namespace {

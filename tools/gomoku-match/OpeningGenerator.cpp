@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "core/Types.h"
+#include "gomoku/core/Types.h"
 
 namespace qipan::gomoku::match {
 namespace {

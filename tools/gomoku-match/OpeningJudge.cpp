@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "core/Board.h"
-#include "core/Search.h"
-#include "core/ThreatSearch.h"
+#include "gomoku/core/Board.h"
+#include "gomoku/core/Search.h"
+#include "gomoku/core/ThreatSearch.h"
 
 namespace qipan::gomoku::match {
 

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "Opening.h"
-#include "core/Board.h"
-#include "core/Search.h"
-#include "core/TranspositionTable.h"
+#include "gomoku/core/Board.h"
+#include "gomoku/core/Search.h"
+#include "gomoku/core/TranspositionTable.h"
 
 namespace qipan::gomoku::match {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "core/Engine.h"
+#include "gomoku/core/Engine.h"
 
 namespace qipan::puzzles {
 

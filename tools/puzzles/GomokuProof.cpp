@@ -1,6 +1,6 @@
 #include "GomokuProof.h"
 
-#include "core/Types.h"
+#include "gomoku/core/Types.h"
 
 namespace qipan::puzzles {
 

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Board.h"
-#include "core/ThreatSearch.h"
+#include "gomoku/core/Board.h"
+#include "gomoku/core/ThreatSearch.h"
 
 namespace qipan::puzzles {
 

@@ -1,4 +1,4 @@
-#include "brain/BrainProtocol.h"
+#include "gomoku/brain/BrainProtocol.h"
 
 #include <algorithm>
 #include <cctype>

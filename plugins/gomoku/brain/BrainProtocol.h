@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Engine.h"
+#include "gomoku/core/Engine.h"
 
 namespace qipan::gomoku {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "brain/BrainProtocol.h"
+#include "gomoku/brain/BrainProtocol.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

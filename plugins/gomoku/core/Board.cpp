@@ -1,4 +1,4 @@
-#include "core/Board.h"
+#include "gomoku/core/Board.h"
 
 #include <algorithm>
 #include <bit>

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/PatternTable.h"
-#include "core/Types.h"
-#include "core/Zobrist.h"
+#include "gomoku/core/PatternTable.h"
+#include "gomoku/core/Types.h"
+#include "gomoku/core/Zobrist.h"
 
 namespace qipan::gomoku {
 

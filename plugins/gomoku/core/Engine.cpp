@@ -1,4 +1,4 @@
-#include "core/Engine.h"
+#include "gomoku/core/Engine.h"
 
 #include <algorithm>
 #include <chrono>

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/Board.h"
-#include "core/LimitSettings.h"
-#include "core/Search.h"
-#include "core/ThreatSearch.h"
-#include "core/TranspositionTable.h"
+#include "gomoku/core/Board.h"
+#include "gomoku/core/LimitSettings.h"
+#include "gomoku/core/Search.h"
+#include "gomoku/core/ThreatSearch.h"
+#include "gomoku/core/TranspositionTable.h"
 
 namespace qipan::gomoku {
 

@@ -2,7 +2,7 @@
 // wins by fours (VCF) and, when the level asks, by threes (VCT).
 #include <algorithm>
 
-#include "core/Search.h"
+#include "gomoku/core/Search.h"
 
 namespace qipan::gomoku {
 

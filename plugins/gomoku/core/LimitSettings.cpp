@@ -1,4 +1,4 @@
-#include "core/LimitSettings.h"
+#include "gomoku/core/LimitSettings.h"
 
 #include <algorithm>
 #include <charconv>

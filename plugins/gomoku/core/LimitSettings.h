@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Search.h"
+#include "gomoku/core/Search.h"
 
 namespace qipan::gomoku {
 

@@ -1,4 +1,4 @@
-#include "core/PatternTable.h"
+#include "gomoku/core/PatternTable.h"
 
 #include <array>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Types.h"
+#include "gomoku/core/Types.h"
 
 namespace qipan::gomoku {
 

@@ -1,4 +1,4 @@
-#include "core/Search.h"
+#include "gomoku/core/Search.h"
 
 #include <algorithm>
 #include <bit>

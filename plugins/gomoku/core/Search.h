@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <random>
 
-#include "core/Board.h"
-#include "core/ThreatSearch.h"
-#include "core/TranspositionTable.h"
+#include "gomoku/core/Board.h"
+#include "gomoku/core/ThreatSearch.h"
+#include "gomoku/core/TranspositionTable.h"
 
 namespace qipan::gomoku {
 

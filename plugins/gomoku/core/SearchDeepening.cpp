@@ -2,7 +2,7 @@
 // the root's candidates re-ordered by each complete iteration).
 #include <algorithm>
 
-#include "core/Search.h"
+#include "gomoku/core/Search.h"
 
 namespace qipan::gomoku {
 

@@ -3,7 +3,7 @@
 // the weak levels and the guard against the opponent's forced wins.
 #include <algorithm>
 
-#include "core/Search.h"
+#include "gomoku/core/Search.h"
 
 namespace qipan::gomoku {
 

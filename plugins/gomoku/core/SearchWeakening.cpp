@@ -1,7 +1,7 @@
 // Searcher: how the weak levels depart from the best move found.
 #include <algorithm>
 
-#include "core/Search.h"
+#include "gomoku/core/Search.h"
 
 namespace qipan::gomoku {
 

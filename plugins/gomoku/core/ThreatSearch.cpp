@@ -1,4 +1,4 @@
-#include "core/ThreatSearch.h"
+#include "gomoku/core/ThreatSearch.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Board.h"
+#include "gomoku/core/Board.h"
 
 namespace qipan::gomoku {
 

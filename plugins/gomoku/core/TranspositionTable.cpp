@@ -1,4 +1,4 @@
-#include "core/TranspositionTable.h"
+#include "gomoku/core/TranspositionTable.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Types.h"
+#include "gomoku/core/Types.h"
 
 namespace qipan::gomoku {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/EngineSeed.h"
-#include "core/Engine.h"
+#include "gomoku/core/Engine.h"
 
 #define QIPAN_EXPORT extern "C" __attribute__((visibility("default")))
 

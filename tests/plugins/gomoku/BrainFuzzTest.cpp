@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "brain/BrainProtocol.h"
+#include "gomoku/brain/BrainProtocol.h"
 #include "support/FuzzBudget.h"
 #include "support/LineMutator.h"
 

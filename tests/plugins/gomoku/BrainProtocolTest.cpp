@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "brain/BrainProtocol.h"
+#include "gomoku/brain/BrainProtocol.h"
 
 namespace qipan::gomoku {
 namespace {

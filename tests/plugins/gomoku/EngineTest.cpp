@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestPositions.h"
-#include "core/Engine.h"
+#include "gomoku/core/Engine.h"
 
 namespace qipan::gomoku {
 namespace {

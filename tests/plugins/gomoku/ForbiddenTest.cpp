@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestPositions.h"
-#include "core/Board.h"
+#include "gomoku/core/Board.h"
 
 namespace qipan::gomoku {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Engine.h"
+#include "gomoku/core/Engine.h"
 
 namespace qipan::gomoku {
 namespace {

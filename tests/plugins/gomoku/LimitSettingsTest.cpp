@@ -1,8 +1,8 @@
-#include "core/LimitSettings.h"
+#include "gomoku/core/LimitSettings.h"
 
 #include <gtest/gtest.h>
 
-#include "core/Engine.h"
+#include "gomoku/core/Engine.h"
 
 namespace qipan::gomoku {
 namespace {

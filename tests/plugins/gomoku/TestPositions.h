@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "core/Board.h"
+#include "gomoku/core/Board.h"
 
 namespace qipan::gomoku::testing {
 

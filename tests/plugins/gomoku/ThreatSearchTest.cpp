@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TestPositions.h"
-#include "core/Board.h"
-#include "core/ThreatSearch.h"
+#include "gomoku/core/Board.h"
+#include "gomoku/core/ThreatSearch.h"
 
 namespace qipan::gomoku {
 namespace {
