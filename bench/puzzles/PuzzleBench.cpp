@@ -78,8 +78,8 @@ void CnChessChapterProof(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (const auto& layout : layouts) {
-            xq::Position pos;
-            pos.setFen(layout->chessFen);
+            qipan::xiangqi::Position pos;
+            pos.SetFen(layout->chessFen);
             puzzles::XiangqiMate mate(pos);
             benchmark::DoNotOptimize(mate.Distance(5));
         }

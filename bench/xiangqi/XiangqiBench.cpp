@@ -11,25 +11,25 @@ constexpr const char* kMiddleGame =
     "r1bakab1r/9/1cn3nc1/p1p1p1p1p/9/2P6/P3P1P1P/1CN3NC1/9/R1BAKAB1R w - - 0 1";
 
 void BM_PerftStart(benchmark::State& state) {
-    xq::Position pos;
+    qipan::xiangqi::Position pos;
     std::uint64_t nodes = 0;
     for (auto _ : state) {
-        nodes += pos.perft(static_cast<int>(state.range(0)));
+        nodes += pos.Perft(static_cast<int>(state.range(0)));
     }
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PerftStart)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
-void searchTo(benchmark::State& state, const char* fen) {
-    xq::Position pos;
-    pos.setFen(fen);
+void SearchTo(benchmark::State& state, const char* fen) {
+    qipan::xiangqi::Position pos;
+    pos.SetFen(fen);
     std::uint64_t nodes = 0;
     for (auto _ : state) {
-        xq::Searcher searcher(16);
-        xq::SearchLimits limits;
+        qipan::xiangqi::Searcher searcher(16);
+        qipan::xiangqi::SearchLimits limits;
         limits.depth = static_cast<int>(state.range(0));
-        nodes += searcher.search(pos, limits).nodes;
+        nodes += searcher.Search(pos, limits).nodes;
     }
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
@@ -38,21 +38,21 @@ void searchTo(benchmark::State& state, const char* fen) {
 }
 
 void BM_SearchStart(benchmark::State& state) {
-    searchTo(state, xq::Position::kStartFen.data());
+    SearchTo(state, qipan::xiangqi::Position::kStartFen.data());
 }
 BENCHMARK(BM_SearchStart)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_SearchMiddleGame(benchmark::State& state) {
-    searchTo(state, kMiddleGame);
+    SearchTo(state, kMiddleGame);
 }
 BENCHMARK(BM_SearchMiddleGame)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_Evaluate(benchmark::State& state) {
-    xq::Position pos;
-    pos.setFen(kMiddleGame);
-    xq::Evaluator eval;
+    qipan::xiangqi::Position pos;
+    pos.SetFen(kMiddleGame);
+    qipan::xiangqi::Evaluator eval;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(eval.evaluate(pos));
+        benchmark::DoNotOptimize(eval.Evaluate(pos));
     }
 }
 BENCHMARK(BM_Evaluate);

@@ -148,9 +148,9 @@ TEST(GomokuProof, RefusesALineTheDefenderEscapes) {
 
 // ----------------------------------------------------------- Chinese chess
 
-xq::Square InternalSquare(platform::Vector2Int view, bool playerBlack) {
-    const xq::Square sq = xq::makeSquare(view.x, view.y);
-    return playerBlack ? xq::flipSquare(sq) : sq;
+qipan::xiangqi::Square InternalSquare(platform::Vector2Int view, bool playerBlack) {
+    const qipan::xiangqi::Square sq = qipan::xiangqi::MakeSquare(view.x, view.y);
+    return playerBlack ? qipan::xiangqi::FlipSquare(sq) : sq;
 }
 
 class CnChessLayout : public ::testing::TestWithParam<Level> {};
@@ -168,11 +168,11 @@ TEST_P(CnChessLayout, LoadsAndIsAForcedMateByChecks) {
     ASSERT_FALSE(layout->tipsData.empty());
     ASSERT_EQ(layout->tipsData.size() % 4, 2U) << "pairs of points, the player's move last";
 
-    xq::Position pos;
-    ASSERT_TRUE(pos.setFen(layout->chessFen)) << layout->chessFen;
+    qipan::xiangqi::Position pos;
+    ASSERT_TRUE(pos.SetFen(layout->chessFen)) << layout->chessFen;
     const bool playerBlack = layout->PlayerType == ChessType::White;
-    EXPECT_EQ(pos.sideToMove(), playerBlack ? xq::Black : xq::Red);
-    EXPECT_FALSE(pos.inCheck(xq::opposite(pos.sideToMove())));
+    EXPECT_EQ(pos.SideToMove(), playerBlack ? qipan::xiangqi::Black : qipan::xiangqi::Red);
+    EXPECT_FALSE(pos.InCheck(qipan::xiangqi::Opposite(pos.SideToMove())));
 
     puzzles::XiangqiMate mate(pos);
     const int moves = static_cast<int>(layout->tipsData.size() + 2) / 4;
@@ -183,43 +183,44 @@ TEST_P(CnChessLayout, LoadsAndIsAForcedMateByChecks) {
     EXPECT_LE(moves, maxMoves);
     for (std::size_t i = 0; i + 1 < layout->tipsData.size(); i += 2) {
         const bool attacker = (i / 2) % 2 == 0;
-        const xq::Move m = xq::encodeMove(InternalSquare(layout->tipsData[i], playerBlack),
-                                          InternalSquare(layout->tipsData[i + 1], playerBlack));
-        xq::MoveList legal;
-        pos.generateLegal(legal);
+        const qipan::xiangqi::Move m =
+            qipan::xiangqi::EncodeMove(InternalSquare(layout->tipsData[i], playerBlack),
+                                       InternalSquare(layout->tipsData[i + 1], playerBlack));
+        qipan::xiangqi::MoveList legal;
+        pos.GenerateLegal(legal);
         ASSERT_NE(std::find(legal.begin(), legal.end(), m), legal.end()) << "move " << i / 2;
         const int left = moves - static_cast<int>(i / 4) - (attacker ? 0 : 1);
         if (!attacker) {
             EXPECT_TRUE(mate.DefenderMated(left)) << "the defence escapes at move " << i / 2;
         }
-        pos.makeMove(m);
+        pos.MakeMove(m);
         if (attacker) {
-            EXPECT_TRUE(pos.inCheck()) << "move " << i / 2 << " gives no check";
+            EXPECT_TRUE(pos.InCheck()) << "move " << i / 2 << " gives no check";
         }
     }
-    xq::MoveList replies;
-    pos.generateLegal(replies);
+    qipan::xiangqi::MoveList replies;
+    pos.GenerateLegal(replies);
     EXPECT_EQ(replies.size, 0) << "the line does not end in mate";
 
     // Through the engine the game drives, with the player's view of the board.
-    xq::Engine engine;
-    engine.init();
-    engine.setLevel(static_cast<int>(layout->AILevelID));
-    engine.setLoadLevelState(0);
+    qipan::xiangqi::Engine engine;
+    engine.Init();
+    engine.SetLevel(static_cast<int>(layout->AILevelID));
+    engine.SetLoadLevelState(0);
     for (const char c : layout->chessFen) {
-        engine.loadLevel(static_cast<unsigned char>(c));
+        engine.LoadLevel(static_cast<unsigned char>(c));
     }
-    engine.setLoadLevelState(1);
-    engine.start(static_cast<int>(layout->PlayerType) - 1);
+    engine.SetLoadLevelState(1);
+    engine.Start(static_cast<int>(layout->PlayerType) - 1);
     for (std::size_t i = 0; i + 1 < layout->tipsData.size(); i += 2) {
-        engine.clickChess(layout->tipsData[i].x, layout->tipsData[i].y);
-        engine.clickChess(layout->tipsData[i + 1].x, layout->tipsData[i + 1].y);
-        ASSERT_EQ(engine.canMove(), 1) << "the engine refused move " << i / 2;
+        engine.ClickChess(layout->tipsData[i].x, layout->tipsData[i].y);
+        engine.ClickChess(layout->tipsData[i + 1].x, layout->tipsData[i + 1].y);
+        ASSERT_EQ(engine.CanMove(), 1) << "the engine refused move " << i / 2;
         if (i + 2 < layout->tipsData.size()) {
-            ASSERT_EQ(engine.getMessageType(), xq::kPlayOn);
+            ASSERT_EQ(engine.GetMessageType(), qipan::xiangqi::kPlayOn);
         }
     }
-    EXPECT_EQ(engine.getMessageType(), xq::kPlayerMates);
+    EXPECT_EQ(engine.GetMessageType(), qipan::xiangqi::kPlayerMates);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CnChessLayout, ::testing::ValuesIn(AllLevels()), LevelName);

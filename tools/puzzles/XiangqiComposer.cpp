@@ -17,14 +17,14 @@ namespace {
 
 using Board = std::array<int, 256>;
 
-std::string FenOf(const Board& board, xq::Side toMove) {
+std::string FenOf(const Board& board, qipan::xiangqi::Side toMove) {
     constexpr char kLetters[7] = {'k', 'a', 'b', 'n', 'r', 'c', 'p'};
     std::string fen;
     for (int row = 0; row < 10; ++row) {
         int empty = 0;
         for (int col = 0; col < 9; ++col) {
-            const int piece = board[xq::makeSquare(col, row)];
-            if (piece == xq::kEmpty) {
+            const int piece = board[qipan::xiangqi::MakeSquare(col, row)];
+            if (piece == qipan::xiangqi::kEmpty) {
                 ++empty;
                 continue;
             }
@@ -32,8 +32,8 @@ std::string FenOf(const Board& board, xq::Side toMove) {
                 fen += static_cast<char>('0' + empty);
                 empty = 0;
             }
-            char c = kLetters[xq::kindOf(piece)];
-            if (xq::sideOf(piece) == xq::Red) {
+            char c = kLetters[qipan::xiangqi::KindOf(piece)];
+            if (qipan::xiangqi::SideOf(piece) == qipan::xiangqi::Red) {
                 c = static_cast<char>(c - 'a' + 'A');
             }
             fen += c;
@@ -45,7 +45,7 @@ std::string FenOf(const Board& board, xq::Side toMove) {
             fen += '/';
         }
     }
-    fen += toMove == xq::Red ? " w - - 0 1" : " b - - 0 1";
+    fen += toMove == qipan::xiangqi::Red ? " w - - 0 1" : " b - - 0 1";
     return fen;
 }
 
@@ -57,8 +57,8 @@ public:
     // many misses.
     bool Put(Board& board, int piece) {
         for (int tries = 0; tries < 200; ++tries) {
-            const xq::Square sq = xq::makeSquare(Roll(9), Roll(10));
-            if (board[sq] == xq::kEmpty && xq::canStandOn(piece, sq)) {
+            const qipan::xiangqi::Square sq = qipan::xiangqi::MakeSquare(Roll(9), Roll(10));
+            if (board[sq] == qipan::xiangqi::kEmpty && qipan::xiangqi::CanStandOn(piece, sq)) {
                 board[sq] = piece;
                 return true;
             }
@@ -67,12 +67,13 @@ public:
     }
 
     // Attacking pieces stay near the defender's half to make play.
-    bool PutAttacker(Board& board, int piece, xq::Side defender) {
+    bool PutAttacker(Board& board, int piece, qipan::xiangqi::Side defender) {
         for (int tries = 0; tries < 200; ++tries) {
             const int row = Roll(10);
-            const bool near = defender == xq::Black ? row <= 6 : row >= 3;
-            const xq::Square sq = xq::makeSquare(Roll(9), row);
-            if (near && board[sq] == xq::kEmpty && xq::canStandOn(piece, sq)) {
+            const bool near = defender == qipan::xiangqi::Black ? row <= 6 : row >= 3;
+            const qipan::xiangqi::Square sq = qipan::xiangqi::MakeSquare(Roll(9), row);
+            if (near && board[sq] == qipan::xiangqi::kEmpty &&
+                qipan::xiangqi::CanStandOn(piece, sq)) {
                 board[sq] = piece;
                 return true;
             }
@@ -86,30 +87,31 @@ private:
     std::mt19937_64& rng_;
 };
 
-bool RandomFen(std::mt19937_64& rng, xq::Side attacker, std::string& fen) {
+bool RandomFen(std::mt19937_64& rng, qipan::xiangqi::Side attacker, std::string& fen) {
     RandomPosition random(rng);
-    const xq::Side defender = xq::opposite(attacker);
+    const qipan::xiangqi::Side defender = qipan::xiangqi::Opposite(attacker);
     Board board{};
-    bool ok = random.Put(board, xq::makePiece(defender, xq::King)) &&
-              random.Put(board, xq::makePiece(attacker, xq::King));
+    bool ok = random.Put(board, qipan::xiangqi::MakePiece(defender, qipan::xiangqi::King)) &&
+              random.Put(board, qipan::xiangqi::MakePiece(attacker, qipan::xiangqi::King));
     // Defenders: guards around the general and a few pieces.
     for (int i = random.Roll(3); i > 0 && ok; --i) {
-        ok = random.Put(board, xq::makePiece(defender, xq::Advisor));
+        ok = random.Put(board, qipan::xiangqi::MakePiece(defender, qipan::xiangqi::Advisor));
     }
     for (int i = random.Roll(3); i > 0 && ok; --i) {
-        ok = random.Put(board, xq::makePiece(defender, xq::Elephant));
+        ok = random.Put(board, qipan::xiangqi::MakePiece(defender, qipan::xiangqi::Elephant));
     }
-    constexpr xq::Kind kFighters[4] = {xq::Chariot, xq::Horse, xq::Cannon, xq::Soldier};
+    constexpr qipan::xiangqi::Kind kFighters[4] = {qipan::xiangqi::Chariot, qipan::xiangqi::Horse,
+                                                   qipan::xiangqi::Cannon, qipan::xiangqi::Soldier};
     for (int i = random.Roll(4); i > 0 && ok; --i) {
-        ok = random.Put(board, xq::makePiece(defender, kFighters[random.Roll(4)]));
+        ok = random.Put(board, qipan::xiangqi::MakePiece(defender, kFighters[random.Roll(4)]));
     }
     // Attackers: two to four fighters, sometimes a guard of their own.
     for (int i = 2 + random.Roll(3); i > 0 && ok; --i) {
-        ok =
-            random.PutAttacker(board, xq::makePiece(attacker, kFighters[random.Roll(4)]), defender);
+        ok = random.PutAttacker(
+            board, qipan::xiangqi::MakePiece(attacker, kFighters[random.Roll(4)]), defender);
     }
     for (int i = random.Roll(2); i > 0 && ok; --i) {
-        ok = random.Put(board, xq::makePiece(attacker, xq::Advisor));
+        ok = random.Put(board, qipan::xiangqi::MakePiece(attacker, qipan::xiangqi::Advisor));
     }
     if (!ok) {
         return false;
@@ -117,16 +119,16 @@ bool RandomFen(std::mt19937_64& rng, xq::Side attacker, std::string& fen) {
     // No more than the game has of each piece.
     std::array<int, 32> counts{};
     for (const int piece : board) {
-        if (piece != xq::kEmpty) {
+        if (piece != qipan::xiangqi::kEmpty) {
             ++counts[piece];
         }
     }
     for (int piece = 8; piece < 32; ++piece) {
-        if (!xq::isPiece(piece)) {
+        if (!qipan::xiangqi::IsPiece(piece)) {
             continue;
         }
-        const xq::Kind kind = xq::kindOf(piece);
-        const int most = kind == xq::King ? 1 : kind == xq::Soldier ? 5 : 2;
+        const qipan::xiangqi::Kind kind = qipan::xiangqi::KindOf(piece);
+        const int most = kind == qipan::xiangqi::King ? 1 : kind == qipan::xiangqi::Soldier ? 5 : 2;
         if (counts[piece] > most) {
             return false;
         }
@@ -179,13 +181,15 @@ std::vector<std::vector<XiangqiCandidate>> XiangqiComposer::Compose(const Option
         std::mt19937_64 rng(options.seed * 7919ull + static_cast<std::uint64_t>(job));
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         while (!done && tries++ < options.maxTries) {
-            const xq::Side attacker = unit(rng) < options.blackShare ? xq::Black : xq::Red;
+            const qipan::xiangqi::Side attacker =
+                unit(rng) < options.blackShare ? qipan::xiangqi::Black : qipan::xiangqi::Red;
             std::string fen;
             if (!RandomFen(rng, attacker, fen)) {
                 continue;
             }
-            xq::Position pos;
-            if (!pos.setFen(fen) || pos.inCheck() || pos.inCheck(xq::opposite(attacker))) {
+            qipan::xiangqi::Position pos;
+            if (!pos.SetFen(fen) || pos.InCheck() ||
+                pos.InCheck(qipan::xiangqi::Opposite(attacker))) {
                 continue;
             }
             XiangqiMate mate(pos);

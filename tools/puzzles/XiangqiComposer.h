@@ -14,10 +14,10 @@ namespace qipan::puzzles {
 
 struct XiangqiCandidate {
     std::string fen;
-    xq::Side attacker = xq::Red;
-    int moves = 0;               // mate in this many attacker moves
-    int keyMoves = 0;            // first moves that mate that fast
-    std::vector<xq::Move> line;  // both sides, internal squares
+    qipan::xiangqi::Side attacker = qipan::xiangqi::Red;
+    int moves = 0;                           // mate in this many attacker moves
+    int keyMoves = 0;                        // first moves that mate that fast
+    std::vector<qipan::xiangqi::Move> line;  // both sides, internal squares
     std::uint64_t nodes = 0;
 };
 

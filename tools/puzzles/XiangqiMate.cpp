@@ -11,10 +11,10 @@ std::uint64_t DepthKey(std::uint64_t key, int moves, bool attacker) {
 
 }  // namespace
 
-bool XiangqiMate::GivesCheck(xq::Move m) {
-    pos_.makeMove(m);
-    const bool check = pos_.inCheck();
-    pos_.unmakeMove();
+bool XiangqiMate::GivesCheck(qipan::xiangqi::Move m) {
+    pos_.MakeMove(m);
+    const bool check = pos_.InCheck();
+    pos_.UnmakeMove();
     return check;
 }
 
@@ -26,19 +26,19 @@ bool XiangqiMate::MateIn(int moves) {
     if (moves <= 0 || aborted_) {
         return false;
     }
-    const std::uint64_t key = DepthKey(pos_.key(), moves, true);
+    const std::uint64_t key = DepthKey(pos_.Key(), moves, true);
     if (auto it = mates_.find(key); it != mates_.end()) {
         return it->second != 0;
     }
-    xq::MoveList list;
-    pos_.generateLegal(list);
+    qipan::xiangqi::MoveList list;
+    pos_.GenerateLegal(list);
     bool mates = false;
-    for (const xq::Move m : list) {
-        pos_.makeMove(m);
-        if (pos_.inCheck()) {
+    for (const qipan::xiangqi::Move m : list) {
+        pos_.MakeMove(m);
+        if (pos_.InCheck()) {
             mates = DefenderMated(moves - 1);
         }
-        pos_.unmakeMove();
+        pos_.UnmakeMove();
         if (mates) {
             break;
         }
@@ -51,18 +51,18 @@ bool XiangqiMate::MateIn(int moves) {
 
 bool XiangqiMate::DefenderMated(int moves) {
     ++nodes_;
-    const std::uint64_t key = DepthKey(pos_.key(), moves, false);
+    const std::uint64_t key = DepthKey(pos_.Key(), moves, false);
     if (auto it = mates_.find(key); it != mates_.end()) {
         return it->second != 0;
     }
-    xq::MoveList list;
-    pos_.generateLegal(list);
+    qipan::xiangqi::MoveList list;
+    pos_.GenerateLegal(list);
     bool mated = true;
     if (list.size > 0) {
-        for (const xq::Move m : list) {
-            pos_.makeMove(m);
+        for (const qipan::xiangqi::Move m : list) {
+            pos_.MakeMove(m);
             mated = MateIn(moves);
-            pos_.unmakeMove();
+            pos_.UnmakeMove();
             if (!mated) {
                 break;
             }
@@ -84,16 +84,16 @@ int XiangqiMate::Distance(int most) {
     return 0;
 }
 
-std::vector<xq::Move> XiangqiMate::MatingMoves(int moves) {
-    std::vector<xq::Move> found;
-    xq::MoveList list;
-    pos_.generateLegal(list);
-    for (const xq::Move m : list) {
-        pos_.makeMove(m);
-        if (pos_.inCheck() && DefenderMated(moves - 1)) {
+std::vector<qipan::xiangqi::Move> XiangqiMate::MatingMoves(int moves) {
+    std::vector<qipan::xiangqi::Move> found;
+    qipan::xiangqi::MoveList list;
+    pos_.GenerateLegal(list);
+    for (const qipan::xiangqi::Move m : list) {
+        pos_.MakeMove(m);
+        if (pos_.InCheck() && DefenderMated(moves - 1)) {
             found.push_back(m);
         }
-        pos_.unmakeMove();
+        pos_.UnmakeMove();
     }
     return found;
 }
@@ -107,8 +107,8 @@ int XiangqiMate::DistanceAfterReply(int most) {
     return most + 1;
 }
 
-std::vector<xq::Move> XiangqiMate::Line(int most) {
-    std::vector<xq::Move> line;
+std::vector<qipan::xiangqi::Move> XiangqiMate::Line(int most) {
+    std::vector<qipan::xiangqi::Move> line;
     int left = Distance(most);
     if (left == 0) {
         return line;
@@ -116,39 +116,39 @@ std::vector<xq::Move> XiangqiMate::Line(int most) {
     int played = 0;
     while (left > 0) {
         // The attacker: the first move that mates in `left`.
-        const std::vector<xq::Move> mating = MatingMoves(left);
+        const std::vector<qipan::xiangqi::Move> mating = MatingMoves(left);
         if (mating.empty()) {
             line.clear();
             break;
         }
         line.push_back(mating.front());
-        pos_.makeMove(mating.front());
+        pos_.MakeMove(mating.front());
         ++played;
-        xq::MoveList replies;
-        pos_.generateLegal(replies);
+        qipan::xiangqi::MoveList replies;
+        pos_.GenerateLegal(replies);
         if (replies.size == 0) {
             break;  // mate
         }
         // The defender: the reply that holds out longest (captures first on ties).
-        xq::Move best = xq::kNoMove;
+        qipan::xiangqi::Move best = qipan::xiangqi::kNoMove;
         int bestDistance = -1;
-        for (const xq::Move r : replies) {
-            const bool capture = pos_.at(xq::moveTo(r)) != xq::kEmpty;
-            pos_.makeMove(r);
+        for (const qipan::xiangqi::Move r : replies) {
+            const bool capture = pos_.At(qipan::xiangqi::MoveTo(r)) != qipan::xiangqi::kEmpty;
+            pos_.MakeMove(r);
             const int distance = DistanceAfterReply(left - 1) * 2 + (capture ? 1 : 0);
-            pos_.unmakeMove();
+            pos_.UnmakeMove();
             if (distance > bestDistance) {
                 bestDistance = distance;
                 best = r;
             }
         }
         line.push_back(best);
-        pos_.makeMove(best);
+        pos_.MakeMove(best);
         ++played;
         left = bestDistance / 2;
     }
     for (int i = 0; i < played; ++i) {
-        pos_.unmakeMove();
+        pos_.UnmakeMove();
     }
     return line;
 }

@@ -17,7 +17,7 @@ namespace qipan::puzzles {
 
 class XiangqiMate {
 public:
-    explicit XiangqiMate(xq::Position& position) : pos_(position) {}
+    explicit XiangqiMate(qipan::xiangqi::Position& position) : pos_(position) {}
 
     // The attacker (side to move) mates by checks within `moves` moves.
     bool MateIn(int moves);
@@ -26,11 +26,11 @@ public:
     // The fewest attacker moves of a mate by checks, up to `most`; 0: none.
     int Distance(int most);
     // Attacker moves that mate within `moves` (side to move attacks).
-    std::vector<xq::Move> MatingMoves(int moves);
+    std::vector<qipan::xiangqi::Move> MatingMoves(int moves);
     // The whole line of a shortest mate: the attacker's fastest move, the
     // defender's longest-resisting reply, and so on to the mate. Empty when
     // there is no mate within `most`.
-    std::vector<xq::Move> Line(int most);
+    std::vector<qipan::xiangqi::Move> Line(int most);
 
     std::uint64_t Nodes() const { return nodes_; }
     // A search past this many nodes gives up (answers "no mate"); 0: none.
@@ -38,12 +38,12 @@ public:
     bool Aborted() const { return aborted_; }
 
 private:
-    bool GivesCheck(xq::Move m);
+    bool GivesCheck(qipan::xiangqi::Move m);
     // Fewest moves (1..most) the attacker needs after the defender's reply
     // (attacker to move); most + 1 when it needs more.
     int DistanceAfterReply(int most);
 
-    xq::Position& pos_;
+    qipan::xiangqi::Position& pos_;
     std::unordered_map<std::uint64_t, std::int8_t> mates_;  // key ^ depth salt -> result
     std::uint64_t nodes_ = 0;
     std::uint64_t budget_ = 0;

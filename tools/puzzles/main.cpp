@@ -124,9 +124,10 @@ int WriteGomoku(const std::string& out, const GomokuMiner::Options& options) {
     return written == kChapters * kLevels ? 0 : 1;
 }
 
-BoardPoint ViewPoint(xq::Square sq, xq::Side player) {
-    const xq::Square view = player == xq::Black ? xq::flipSquare(sq) : sq;
-    return {xq::columnOf(view), xq::rowOf(view)};
+BoardPoint ViewPoint(qipan::xiangqi::Square sq, qipan::xiangqi::Side player) {
+    const qipan::xiangqi::Square view =
+        player == qipan::xiangqi::Black ? qipan::xiangqi::FlipSquare(sq) : sq;
+    return {qipan::xiangqi::ColumnOf(view), qipan::xiangqi::RowOf(view)};
 }
 
 int WriteXiangqi(const std::string& out, XiangqiComposer::Options options) {
@@ -158,10 +159,10 @@ int WriteXiangqi(const std::string& out, XiangqiComposer::Options options) {
                 layout.id = static_cast<unsigned>((c + 1) * 10000 + level);
                 layout.aiLevel = static_cast<unsigned>(2 + 2 * c + (level > kLevels / 2 ? 1 : 0));
                 layout.fen = p.fen;
-                layout.playerType = p.attacker == xq::Red ? 1 : 2;
-                for (const xq::Move m : p.line) {
-                    layout.tips.push_back(ViewPoint(xq::moveFrom(m), p.attacker));
-                    layout.tips.push_back(ViewPoint(xq::moveTo(m), p.attacker));
+                layout.playerType = p.attacker == qipan::xiangqi::Red ? 1 : 2;
+                for (const qipan::xiangqi::Move m : p.line) {
+                    layout.tips.push_back(ViewPoint(qipan::xiangqi::MoveFrom(m), p.attacker));
+                    layout.tips.push_back(ViewPoint(qipan::xiangqi::MoveTo(m), p.attacker));
                 }
                 written += LayoutJson::Write(out, layout.id, LayoutJson::CnChess(layout)) ? 1 : 0;
                 std::printf(" %d", moves);

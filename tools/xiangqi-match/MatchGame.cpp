@@ -8,11 +8,11 @@
 #include "xiangqi/core/Game.h"
 #include "xiangqi/core/Notation.h"
 
-namespace xqmatch {
+namespace qipan::xiangqi::match {
 namespace {
 
 // Our move text uses ranks 0..9; some engines use 1..10.
-std::string toEngine(const std::string& move, bool ranksFromOne) {
+std::string ToEngine(const std::string& move, bool ranksFromOne) {
     if (!ranksFromOne) {
         return move;
     }
@@ -24,7 +24,7 @@ std::string toEngine(const std::string& move, bool ranksFromOne) {
     return out;
 }
 
-std::string fromEngine(const std::string& move, bool ranksFromOne) {
+std::string FromEngine(const std::string& move, bool ranksFromOne) {
     if (!ranksFromOne) {
         return move;
     }
@@ -52,76 +52,76 @@ std::string fromEngine(const std::string& move, bool ranksFromOne) {
     return out;
 }
 
-std::unique_ptr<UciClient> startEngine(const EngineSpec& spec) {
+std::unique_ptr<UciClient> StartEngine(const EngineSpec& spec) {
     auto client = std::make_unique<UciClient>(spec.command);
-    if (!client->ok()) {
+    if (!client->Ok()) {
         return nullptr;
     }
-    client->send("uci");
-    if (client->waitFor("uciok").empty()) {
+    client->Send("uci");
+    if (client->WaitFor("uciok").empty()) {
         return nullptr;
     }
     for (const auto& [name, value] : spec.options) {
-        client->send("setoption name " + name + " value " + value);
+        client->Send("setoption name " + name + " value " + value);
     }
-    client->send("isready");
-    if (client->waitFor("readyok").empty()) {
+    client->Send("isready");
+    if (client->WaitFor("readyok").empty()) {
         return nullptr;
     }
-    client->send("ucinewgame");
+    client->Send("ucinewgame");
     return client;
 }
 
 }  // namespace
 
-GameRecord playGame(const EngineSpec& red, const EngineSpec& black,
+GameRecord PlayGame(const EngineSpec& red, const EngineSpec& black,
                     const std::vector<std::string>& opening, int maxPlies) {
     GameRecord record;
-    auto redEngine = startEngine(red);
-    auto blackEngine = startEngine(black);
+    auto redEngine = StartEngine(red);
+    auto blackEngine = StartEngine(black);
     if (!redEngine || !blackEngine) {
         record.reason = "engine did not start";
         return record;
     }
-    xq::Game game;
+    qipan::xiangqi::Game game;
     for (const auto& m : opening) {
-        if (!game.play(xq::textToMove(m))) {
+        if (!game.Play(qipan::xiangqi::TextToMove(m))) {
             record.reason = "illegal opening move " + m;
             return record;
         }
         record.moves.push_back(m);
     }
     while (true) {
-        const xq::GameStatus status = game.status();
-        const bool redToMove = game.position().sideToMove() == xq::Red;
+        const qipan::xiangqi::GameStatus status = game.Status();
+        const bool redToMove = game.GetPosition().SideToMove() == qipan::xiangqi::Red;
         switch (status) {
-            case xq::GameStatus::Checkmated:
-            case xq::GameStatus::NoLegalMove:
+            case qipan::xiangqi::GameStatus::Checkmated:
+            case qipan::xiangqi::GameStatus::NoLegalMove:
                 record.outcome = redToMove ? Outcome::BlackWins : Outcome::RedWins;
-                record.reason =
-                    status == xq::GameStatus::Checkmated ? "checkmate" : "no legal move";
+                record.reason = status == qipan::xiangqi::GameStatus::Checkmated ? "checkmate"
+                                                                                 : "no legal move";
                 return record;
-            case xq::GameStatus::RedLosesPerpetual:
+            case qipan::xiangqi::GameStatus::RedLosesPerpetual:
                 record.outcome = Outcome::BlackWins;
                 record.reason = "red perpetual check or chase";
                 return record;
-            case xq::GameStatus::BlackLosesPerpetual:
+            case qipan::xiangqi::GameStatus::BlackLosesPerpetual:
                 record.outcome = Outcome::RedWins;
                 record.reason = "black perpetual check or chase";
                 return record;
-            case xq::GameStatus::RepetitionDraw:
-            case xq::GameStatus::MoveLimitDraw:
-            case xq::GameStatus::MaterialDraw:
+            case qipan::xiangqi::GameStatus::RepetitionDraw:
+            case qipan::xiangqi::GameStatus::MoveLimitDraw:
+            case qipan::xiangqi::GameStatus::MaterialDraw:
                 record.outcome = Outcome::Draw;
-                record.reason = status == xq::GameStatus::RepetitionDraw ? "repetition"
-                                : status == xq::GameStatus::MoveLimitDraw
+                record.reason = status == qipan::xiangqi::GameStatus::RepetitionDraw ? "repetition"
+                                : status == qipan::xiangqi::GameStatus::MoveLimitDraw
                                     ? "120 plies without capture"
                                     : "bare material";
                 return record;
-            case xq::GameStatus::Ongoing:
+            case qipan::xiangqi::GameStatus::Ongoing:
                 break;
         }
-        if (game.plies() >= maxPlies) {
+        if (game.Plies() >= maxPlies) {
             record.outcome = Outcome::Draw;
             record.reason = "move limit of the match";
             return record;
@@ -132,13 +132,13 @@ GameRecord playGame(const EngineSpec& red, const EngineSpec& black,
         if (!record.moves.empty()) {
             position += " moves";
             for (const auto& m : record.moves) {
-                position += " " + toEngine(m, spec.ranksFromOne);
+                position += " " + ToEngine(m, spec.ranksFromOne);
             }
         }
-        engine.send(position);
+        engine.Send(position);
         const auto started = std::chrono::steady_clock::now();
-        engine.send(spec.go);
-        const std::string line = engine.waitFor("bestmove");
+        engine.Send(spec.go);
+        const std::string line = engine.WaitFor("bestmove");
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const int side = redToMove ? 0 : 1;
@@ -148,8 +148,8 @@ GameRecord playGame(const EngineSpec& red, const EngineSpec& black,
         std::istringstream is(line);
         std::string word, text;
         is >> word >> text;
-        const std::string move = fromEngine(text, spec.ranksFromOne);
-        if (move.empty() || !game.play(xq::textToMove(move))) {
+        const std::string move = FromEngine(text, spec.ranksFromOne);
+        if (move.empty() || !game.Play(qipan::xiangqi::TextToMove(move))) {
             record.outcome = redToMove ? Outcome::BlackWins : Outcome::RedWins;
             record.reason = spec.name + " played an illegal move '" + text + "'";
             return record;
@@ -158,4 +158,4 @@ GameRecord playGame(const EngineSpec& red, const EngineSpec& black,
     }
 }
 
-}  // namespace xqmatch
+}  // namespace qipan::xiangqi::match

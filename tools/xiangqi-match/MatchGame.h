@@ -6,7 +6,7 @@
 
 #include "UciClient.h"
 
-namespace xqmatch {
+namespace qipan::xiangqi::match {
 
 struct EngineSpec {
     std::vector<std::string> command;
@@ -30,7 +30,7 @@ struct GameRecord {
 
 // Plays from the start position after the opening moves; red is played by
 // `red`. maxPlies adjudicates a draw.
-GameRecord playGame(const EngineSpec& red, const EngineSpec& black,
+GameRecord PlayGame(const EngineSpec& red, const EngineSpec& black,
                     const std::vector<std::string>& opening, int maxPlies);
 
-}  // namespace xqmatch
+}  // namespace qipan::xiangqi::match

@@ -4,7 +4,7 @@
 #include <unistd.h>
 #include <csignal>
 
-namespace xqmatch {
+namespace qipan::xiangqi::match {
 
 UciClient::UciClient(const std::vector<std::string>& command) {
     int in[2];
@@ -49,7 +49,7 @@ UciClient::~UciClient() {
     if (pid_ <= 0) {
         return;
     }
-    send("quit");
+    Send("quit");
     close(toChild_);
     close(fromChild_);
     int status = 0;
@@ -63,7 +63,7 @@ UciClient::~UciClient() {
     waitpid(pid_, &status, 0);
 }
 
-void UciClient::send(const std::string& line) {
+void UciClient::Send(const std::string& line) {
     if (pid_ <= 0) {
         return;
     }
@@ -78,7 +78,7 @@ void UciClient::send(const std::string& line) {
     }
 }
 
-bool UciClient::readLine(std::string& line) {
+bool UciClient::ReadLine(std::string& line) {
     while (true) {
         const auto nl = buffer_.find('\n');
         if (nl != std::string::npos) {
@@ -98,9 +98,9 @@ bool UciClient::readLine(std::string& line) {
     }
 }
 
-std::string UciClient::waitFor(const std::string& prefix) {
+std::string UciClient::WaitFor(const std::string& prefix) {
     std::string line;
-    while (readLine(line)) {
+    while (ReadLine(line)) {
         if (line.rfind(prefix, 0) == 0) {
             return line;
         }
@@ -108,4 +108,4 @@ std::string UciClient::waitFor(const std::string& prefix) {
     return "";
 }
 
-}  // namespace xqmatch
+}  // namespace qipan::xiangqi::match

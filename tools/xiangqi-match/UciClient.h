@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace xqmatch {
+namespace qipan::xiangqi::match {
 
 class UciClient {
 public:
@@ -15,13 +15,13 @@ public:
     UciClient(const UciClient&) = delete;
     UciClient& operator=(const UciClient&) = delete;
 
-    bool ok() const { return pid_ > 0; }
-    void send(const std::string& line);
+    bool Ok() const { return pid_ > 0; }
+    void Send(const std::string& line);
     // Reads lines until one starts with prefix; returns it ("" at end of input).
-    std::string waitFor(const std::string& prefix);
+    std::string WaitFor(const std::string& prefix);
 
 private:
-    bool readLine(std::string& line);
+    bool ReadLine(std::string& line);
 
     pid_t pid_ = -1;
     int toChild_ = -1;
@@ -29,4 +29,4 @@ private:
     std::string buffer_;
 };
 
-}  // namespace xqmatch
+}  // namespace qipan::xiangqi::match

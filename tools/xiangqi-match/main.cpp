@@ -30,7 +30,7 @@ const std::vector<std::vector<std::string>> kOpenings = {
     {"i0i1", "h9g7"}, {"h2e2", "c9e7"}, {"b2e2", "h7e7"}, {"c3c4", "b7c7"}, {"h0g2", "h7e7"},
 };
 
-std::vector<std::string> split(const std::string& s) {
+std::vector<std::string> Split(const std::string& s) {
     std::vector<std::string> out;
     std::string cur;
     for (char c : s) {
@@ -49,7 +49,7 @@ std::vector<std::string> split(const std::string& s) {
     return out;
 }
 
-int usage(const std::string& why) {
+int Usage(const std::string& why) {
     std::cerr << "xiangqi-match: " << why << "\n"
               << "usage: xiangqi-match --a-cmd PROG [--a-option N=V] [--a-go CMD] [--a-fairy] "
                  "[--a-name N]\n"
@@ -62,7 +62,7 @@ int usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    xqmatch::EngineSpec a, b;
+    qipan::xiangqi::match::EngineSpec a, b;
     a.name = "A";
     b.name = "B";
     int games = 20;
@@ -77,18 +77,18 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        xqmatch::EngineSpec* spec = arg.rfind("--a-", 0) == 0   ? &a
-                                    : arg.rfind("--b-", 0) == 0 ? &b
-                                                                : nullptr;
+        qipan::xiangqi::match::EngineSpec* spec = arg.rfind("--a-", 0) == 0   ? &a
+                                                  : arg.rfind("--b-", 0) == 0 ? &b
+                                                                              : nullptr;
         const std::string key = spec ? arg.substr(4) : arg;
         try {
             if (spec && key == "cmd") {
-                spec->command = split(value());
+                spec->command = Split(value());
             } else if (spec && key == "option") {
                 const std::string v = value();
                 const auto eq = v.find('=');
                 if (eq == std::string::npos) {
-                    return usage("option needs NAME=VALUE");
+                    return Usage("option needs NAME=VALUE");
                 }
                 spec->options.emplace_back(v.substr(0, eq), v.substr(eq + 1));
             } else if (spec && key == "go") {
@@ -107,14 +107,14 @@ int main(int argc, char** argv) {
             } else if (arg == "--log") {
                 logPath = value();
             } else {
-                return usage("unknown argument " + arg);
+                return Usage("unknown argument " + arg);
             }
         } catch (const std::exception&) {
-            return usage("bad number for " + arg);
+            return Usage("bad number for " + arg);
         }
     }
     if (a.command.empty() || b.command.empty()) {
-        return usage("both engines need --X-cmd");
+        return Usage("both engines need --X-cmd");
     }
     games = std::max(1, games);
     jobs = std::clamp(jobs, 1, 8);
@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
             }
             const auto& opening = kOpenings[(g / 2) % kOpenings.size()];
             const bool aRed = g % 2 == 0;
-            const auto record = xqmatch::playGame(aRed ? a : b, aRed ? b : a, opening, maxPlies);
+            const auto record =
+                qipan::xiangqi::match::PlayGame(aRed ? a : b, aRed ? b : a, opening, maxPlies);
             std::lock_guard<std::mutex> lock(mutex);
             for (int side = 0; side < 2; ++side) {
                 const int who = (side == 0) == aRed ? 0 : 1;
@@ -146,13 +147,13 @@ int main(int argc, char** argv) {
                 moves[who] += record.searches[side];
             }
             const char* result = "error";
-            if (record.outcome == xqmatch::Outcome::Draw) {
+            if (record.outcome == qipan::xiangqi::match::Outcome::Draw) {
                 ++draws;
                 result = "1/2-1/2";
-            } else if (record.outcome == xqmatch::Outcome::Error) {
+            } else if (record.outcome == qipan::xiangqi::match::Outcome::Error) {
                 ++errors;
             } else {
-                const bool redWon = record.outcome == xqmatch::Outcome::RedWins;
+                const bool redWon = record.outcome == qipan::xiangqi::match::Outcome::RedWins;
                 result = redWon ? "1-0" : "0-1";
                 (redWon == aRed ? aWins : bWins)++;
             }

@@ -12,47 +12,47 @@
 #define XQ_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
-void seedFromEnvironment(xq::Engine& engine) {
+void SeedFromEnvironment(qipan::xiangqi::Engine& engine) {
     if (const auto seed = qipan::engines::EngineSeedFromEnvironment("Chinese chess engine")) {
-        engine.setSeed(qipan::engines::FoldSeed(*seed));
+        engine.SetSeed(qipan::engines::FoldSeed(*seed));
     }
 }
 
-xq::Engine& engine() {
-    static xq::Engine instance;
+qipan::xiangqi::Engine& Instance() {
+    static qipan::xiangqi::Engine instance;
     // Seeded once, when the engine is made.
-    static const bool seeded = (seedFromEnvironment(instance), true);
+    static const bool seeded = (SeedFromEnvironment(instance), true);
     (void)seeded;
     return instance;
 }
 }  // namespace
 
 XQ_EXPORT void Init() {
-    engine().init();
-    seedFromEnvironment(engine());
+    Instance().Init();
+    SeedFromEnvironment(Instance());
 }
 XQ_EXPORT void Start(int size) {
-    engine().start(size);
+    Instance().Start(size);
 }
 XQ_EXPORT void SetLevel(int deep) {
-    engine().setLevel(deep);
+    Instance().SetLevel(deep);
 }
 XQ_EXPORT void ReStart() {
-    engine().restart();
-    seedFromEnvironment(engine());
+    Instance().Restart();
+    SeedFromEnvironment(Instance());
 }
 XQ_EXPORT void Turn(int, int) {}
 XQ_EXPORT void TurnUndo() {
-    engine().turnUndo();
+    Instance().TurnUndo();
 }
 XQ_EXPORT int ReverseChessType(int) {
     return 0;
 }
 XQ_EXPORT int GetBest(int isPlayer) {
-    return engine().getBest(isPlayer);
+    return Instance().GetBest(isPlayer);
 }
 XQ_EXPORT void ThinkMaxTime(int time) {
-    engine().setThinkTime(time);
+    Instance().SetThinkTime(time);
 }
 XQ_EXPORT const char* GetLog() {
     return "";
@@ -67,7 +67,7 @@ XQ_EXPORT int GetRootCand() {
     return 0;
 }
 XQ_EXPORT int GetSearched() {
-    return engine().lastSearchNodes();
+    return Instance().LastSearchNodes();
 }
 XQ_EXPORT void SetForbiden(int) {}
 XQ_EXPORT int GetForbidenCount() {
@@ -86,47 +86,47 @@ XQ_EXPORT int GetLevelBest(int) {
 }
 
 XQ_EXPORT int GetMessageType() {
-    return engine().getMessageType();
+    return Instance().GetMessageType();
 }
 XQ_EXPORT void ClickChess(int x, int y) {
-    engine().clickChess(x, y);
+    Instance().ClickChess(x, y);
 }
 XQ_EXPORT int GetSquares(int index) {
-    return engine().getSquares(index);
+    return Instance().GetSquares(index);
 }
 XQ_EXPORT int GetSelected() {
-    return engine().getSelected();
+    return Instance().GetSelected();
 }
 XQ_EXPORT int CanMove() {
-    return engine().canMove();
+    return Instance().CanMove();
 }
 XQ_EXPORT void GetLastPoint() {
-    engine().getLastPoint();
+    Instance().GetLastPoint();
 }
 XQ_EXPORT int GetLastPointByIndex(int index) {
-    return engine().getLastPointByIndex(index);
+    return Instance().GetLastPointByIndex(index);
 }
 XQ_EXPORT void TurnByComputer() {
-    engine().turnByComputer();
+    Instance().TurnByComputer();
 }
 XQ_EXPORT void SetLoadLevelState(int state) {
-    engine().setLoadLevelState(state);
+    Instance().SetLoadLevelState(state);
 }
 XQ_EXPORT void LoadLevel(int fenChild) {
-    engine().loadLevel(fenChild);
+    Instance().LoadLevel(fenChild);
 }
 XQ_EXPORT int GetPossiblyMove() {
-    return engine().getPossiblyMove();
+    return Instance().GetPossiblyMove();
 }
 XQ_EXPORT int GetPossiblyMoveByindex(int x) {
-    return engine().getPossiblyMoveByIndex(x);
+    return Instance().GetPossiblyMoveByIndex(x);
 }
 XQ_EXPORT int GetFenLength() {
-    return engine().getFenLength();
+    return Instance().GetFenLength();
 }
 XQ_EXPORT int GetFenByIndex(int x) {
-    return engine().getFenByIndex(x);
+    return Instance().GetFenByIndex(x);
 }
 XQ_EXPORT int CheckBishopPoint() {
-    return engine().checkBishopPoint();
+    return Instance().CheckBishopPoint();
 }

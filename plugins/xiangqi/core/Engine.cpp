@@ -4,100 +4,100 @@
 #include <climits>
 #include <iostream>
 
-namespace xq {
+namespace qipan::xiangqi {
 
 Engine::Engine() : rng_(std::random_device{}()) {
     targets_.reserve(32);
     log_ = [](const std::string& line) { std::cerr << line << '\n'; };
     initialFen_ = std::string(Position::kStartFen);
-    searcher_.seed(rng_());
+    searcher_.Seed(rng_());
 }
 
-void Engine::setSeed(std::uint32_t seed) {
+void Engine::SetSeed(std::uint32_t seed) {
     rng_.seed(seed);
-    searcher_.seed(seed);
+    searcher_.Seed(seed);
 }
 
-void Engine::logLine(const std::string& line) const {
+void Engine::LogLine(const std::string& line) const {
     if (log_) {
         log_(line);
     }
 }
 
-Square Engine::toInternal(Square view) const {
-    if (!onBoard(view)) {
+Square Engine::ToInternal(Square view) const {
+    if (!OnBoard(view)) {
         return 0;
     }
-    return playerSide_ == 1 ? flipSquare(view) : view;
+    return playerSide_ == 1 ? FlipSquare(view) : view;
 }
 
-Square Engine::toView(Square internal) const {
-    if (!onBoard(internal)) {
+Square Engine::ToView(Square internal) const {
+    if (!OnBoard(internal)) {
         return 0;
     }
-    return playerSide_ == 1 ? flipSquare(internal) : internal;
+    return playerSide_ == 1 ? FlipSquare(internal) : internal;
 }
 
-void Engine::clearSelection() {
+void Engine::ClearSelection() {
     selected_ = 0;
     targets_.clear();
 }
 
-void Engine::init() {
+void Engine::Init() {
     initialFen_ = std::string(Position::kStartFen);
     loading_ = false;
     loadBuffer_.clear();
-    game_.reset();
-    clearSelection();
+    game_.Reset();
+    ClearSelection();
     canMove_ = false;
 }
 
-void Engine::start(int side) {
+void Engine::Start(int side) {
     if (side != 0 && side != 1) {
         return;
     }
     playerSide_ = side;
-    if (!game_.setFen(initialFen_)) {
+    if (!game_.SetFen(initialFen_)) {
         initialFen_ = std::string(Position::kStartFen);
-        game_.reset();
+        game_.Reset();
     }
-    clearSelection();
+    ClearSelection();
     canMove_ = false;
 }
 
-void Engine::restart() {
+void Engine::Restart() {
     initialFen_ = std::string(Position::kStartFen);
-    game_.reset();
-    clearSelection();
+    game_.Reset();
+    ClearSelection();
     canMove_ = false;
 }
 
-void Engine::setLevel(int level) {
+void Engine::SetLevel(int level) {
     if (level < kMinLevel || level > kMaxLevel) {
         return;
     }
     level_ = level;
 }
 
-void Engine::setThinkTime(int ms) {
+void Engine::SetThinkTime(int ms) {
     if (ms < 0 || ms > 600000) {
         return;
     }
     thinkTimeMs_ = ms;
 }
 
-void Engine::turnUndo() {
-    if (game_.undo()) {
-        clearSelection();
+void Engine::TurnUndo() {
+    if (game_.Undo()) {
+        ClearSelection();
         canMove_ = false;
     }
 }
 
-Move Engine::bestMove() {
-    const LevelSettings s = levelSettings(level_);
+Move Engine::BestMove() {
+    const LevelSettings s = LevelSettingsFor(level_);
     if (s.book) {
-        const Move m = book_.probe(game_.position(), rng_);
-        if (m != kNoMove && game_.isLegal(m)) {
+        const Move m = book_.Probe(game_.GetPosition(), rng_);
+        if (m != kNoMove && game_.IsLegal(m)) {
             return m;
         }
     }
@@ -110,89 +110,89 @@ Move Engine::bestMove() {
         limits.timeMs = std::min(limits.timeMs, thinkTimeMs_);
     }
     limits.noise = s.noise;
-    limits.excludedRootMoves = game_.forbiddenRepetitions();
-    const SearchResult r = searcher_.search(game_.position(), limits);
+    limits.excludedRootMoves = game_.ForbiddenRepetitions();
+    const SearchResult r = searcher_.Search(game_.GetPosition(), limits);
     lastNodes_ = static_cast<int>(std::min<std::uint64_t>(r.nodes, INT_MAX));
     return r.best;
 }
 
-int Engine::getBest(int isPlayer) {
+int Engine::GetBest(int isPlayer) {
     if (isPlayer != 0 && isPlayer != 1) {
         return 0;
     }
-    const Move m = bestMove();
+    const Move m = BestMove();
     if (m == kNoMove) {
         return 0;
     }
-    return encodeMove(toView(moveFrom(m)), toView(moveTo(m)));
+    return EncodeMove(ToView(MoveFrom(m)), ToView(MoveTo(m)));
 }
 
-void Engine::turnByComputer() {
-    if (game_.status() != GameStatus::Ongoing) {
+void Engine::TurnByComputer() {
+    if (game_.Status() != GameStatus::Ongoing) {
         return;
     }
-    const Move m = bestMove();
-    if (m != kNoMove && game_.play(m)) {
-        clearSelection();
+    const Move m = BestMove();
+    if (m != kNoMove && game_.Play(m)) {
+        ClearSelection();
         canMove_ = true;
     }
 }
 
-void Engine::clickChess(int x, int y) {
+void Engine::ClickChess(int x, int y) {
     if (x < 0 || x > 8 || y < 0 || y > 9) {
         return;  // off the board: nothing changes
     }
     canMove_ = false;
-    const Square view = makeSquare(x, y);
-    const Square sq = toInternal(view);
-    const Position& pos = game_.position();
-    if (game_.status() != GameStatus::Ongoing) {
-        clearSelection();
+    const Square view = MakeSquare(x, y);
+    const Square sq = ToInternal(view);
+    const Position& pos = game_.GetPosition();
+    if (game_.Status() != GameStatus::Ongoing) {
+        ClearSelection();
         return;
     }
-    const int piece = pos.at(sq);
-    if (piece != kEmpty && sideOf(piece) == pos.sideToMove()) {
-        clearSelection();
+    const int piece = pos.At(sq);
+    if (piece != kEmpty && SideOf(piece) == pos.SideToMove()) {
+        ClearSelection();
         selected_ = view;
         MoveList legal;
-        game_.positionForSearch().generateLegal(legal);
+        game_.PositionForSearch().GenerateLegal(legal);
         for (Move m : legal) {
-            if (moveFrom(m) == sq) {
-                targets_.push_back(toView(moveTo(m)));
+            if (MoveFrom(m) == sq) {
+                targets_.push_back(ToView(MoveTo(m)));
             }
         }
         return;
     }
     if (selected_ && std::find(targets_.begin(), targets_.end(), view) != targets_.end()) {
-        const Move m = encodeMove(toInternal(selected_), sq);
-        clearSelection();
-        canMove_ = game_.play(m);
+        const Move m = EncodeMove(ToInternal(selected_), sq);
+        ClearSelection();
+        canMove_ = game_.Play(m);
         return;
     }
-    clearSelection();
+    ClearSelection();
 }
 
-int Engine::getPossiblyMoveByIndex(int index) const {
+int Engine::GetPossiblyMoveByIndex(int index) const {
     if (index < 0 || index >= static_cast<int>(targets_.size())) {
         return 0;
     }
     return targets_[index];
 }
 
-int Engine::getSquares(int index) const {
+int Engine::GetSquares(int index) const {
     if (index < 0 || index > 255) {
         return 0;
     }
-    const Square sq = toInternal(index);
+    const Square sq = ToInternal(index);
     if (!sq) {
         return 0;
     }
-    const int piece = game_.position().at(sq);
+    const int piece = game_.GetPosition().At(sq);
     return piece == kOffBoard ? 0 : piece;
 }
 
-int Engine::getLastPointByIndex(int index) const {
-    const auto& h = game_.position().history();
+int Engine::GetLastPointByIndex(int index) const {
+    const auto& h = game_.GetPosition().History();
     if (index < 0 || index > 2 || h.empty()) {
         return 0;
     }
@@ -202,15 +202,15 @@ int Engine::getLastPointByIndex(int index) const {
     }
     switch (index) {
         case 0:
-            return toView(moveFrom(last.move));
+            return ToView(MoveFrom(last.move));
         case 1:
-            return toView(moveTo(last.move));
+            return ToView(MoveTo(last.move));
         default:
             return last.captured;
     }
 }
 
-void Engine::setLoadLevelState(int state) {
+void Engine::SetLoadLevelState(int state) {
     if (state == 0) {
         loading_ = true;
         loadBuffer_.clear();
@@ -222,41 +222,41 @@ void Engine::setLoadLevelState(int state) {
     loading_ = false;
     std::string error;
     Game trial;
-    if (loadBuffer_.empty() || !trial.setFen(loadBuffer_, &error)) {
+    if (loadBuffer_.empty() || !trial.SetFen(loadBuffer_, &error)) {
         if (error.empty()) {
             error = "empty position text";
         }
-        logLine("XqEngine: puzzle position refused (" + error + "): \"" + loadBuffer_ +
+        LogLine("XqEngine: puzzle position refused (" + error + "): \"" + loadBuffer_ +
                 "\"; holding the start position");
         initialFen_ = std::string(Position::kStartFen);
-        game_.reset();
+        game_.Reset();
     } else {
         initialFen_ = loadBuffer_;
-        game_.setFen(initialFen_);
+        game_.SetFen(initialFen_);
     }
-    clearSelection();
+    ClearSelection();
     canMove_ = false;
 }
 
-void Engine::loadLevel(int code) {
+void Engine::LoadLevel(int code) {
     if (!loading_ || code <= 0 || code > 127 || loadBuffer_.size() >= 256) {
         return;
     }
     loadBuffer_ += static_cast<char>(code);
 }
 
-int Engine::getFenByIndex(int index) const {
-    const std::string fen = game_.position().fen();
+int Engine::GetFenByIndex(int index) const {
+    const std::string fen = game_.GetPosition().Fen();
     if (index < 0 || index >= static_cast<int>(fen.size())) {
         return 0;
     }
     return static_cast<unsigned char>(fen[index]);
 }
 
-int Engine::getMessageType() {
-    const Side stm = game_.position().sideToMove();
+int Engine::GetMessageType() {
+    const Side stm = game_.GetPosition().SideToMove();
     const bool playerToMove = static_cast<int>(stm) == playerSide_;
-    switch (game_.status()) {
+    switch (game_.Status()) {
         case GameStatus::Ongoing:
             return kPlayOn;
         case GameStatus::Checkmated:
@@ -276,21 +276,21 @@ int Engine::getMessageType() {
     return kPlayOn;
 }
 
-int Engine::checkBishopPoint() const {
+int Engine::CheckBishopPoint() const {
     // 1 when every elephant and advisor stands on one of its points.
-    const Position& pos = game_.position();
+    const Position& pos = game_.GetPosition();
     for (int slot = 0; slot < 32; ++slot) {
-        const Square sq = pos.squareOfSlot(slot);
+        const Square sq = pos.SquareOfSlot(slot);
         if (!sq) {
             continue;
         }
-        const int piece = pos.at(sq);
-        const Kind k = kindOf(piece);
-        if ((k == Elephant || k == Advisor) && !canStandOn(piece, sq)) {
+        const int piece = pos.At(sq);
+        const Kind k = KindOf(piece);
+        if ((k == Elephant || k == Advisor) && !CanStandOn(piece, sq)) {
             return 0;
         }
     }
     return 1;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -19,7 +19,7 @@
 #include "xiangqi/core/OpeningBook.h"
 #include "xiangqi/core/Search.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
 // End codes reported after every move.
 enum EndCode : int {
@@ -40,50 +40,50 @@ public:
 
     Engine();
 
-    void setLogSink(LogSink sink) { log_ = std::move(sink); }
-    void setSeed(std::uint32_t seed);
-    void setHashSize(int megabytes) { searcher_.setHashSize(megabytes); }
+    void SetLogSink(LogSink sink) { log_ = std::move(sink); }
+    void SetSeed(std::uint32_t seed);
+    void SetHashSize(int megabytes) { searcher_.SetHashSize(megabytes); }
 
-    void init();
-    void start(int side);
-    void restart();
-    void setLevel(int level);
-    int level() const { return level_; }
-    void setThinkTime(int ms);
-    void turnUndo();
+    void Init();
+    void Start(int side);
+    void Restart();
+    void SetLevel(int level);
+    int Level() const { return level_; }
+    void SetThinkTime(int ms);
+    void TurnUndo();
 
-    int getBest(int isPlayer);
-    void turnByComputer();
-    int lastSearchNodes() const { return lastNodes_; }
+    int GetBest(int isPlayer);
+    void TurnByComputer();
+    int LastSearchNodes() const { return lastNodes_; }
 
-    void clickChess(int x, int y);
-    int canMove() const { return canMove_ ? 1 : 0; }
-    int getSelected() const { return selected_; }
-    int getPossiblyMove() const { return static_cast<int>(targets_.size()); }
-    int getPossiblyMoveByIndex(int index) const;
-    int getSquares(int index) const;
+    void ClickChess(int x, int y);
+    int CanMove() const { return canMove_ ? 1 : 0; }
+    int GetSelected() const { return selected_; }
+    int GetPossiblyMove() const { return static_cast<int>(targets_.size()); }
+    int GetPossiblyMoveByIndex(int index) const;
+    int GetSquares(int index) const;
 
-    void getLastPoint() {}
-    int getLastPointByIndex(int index) const;
+    void GetLastPoint() {}
+    int GetLastPointByIndex(int index) const;
 
-    void setLoadLevelState(int state);
-    void loadLevel(int code);
+    void SetLoadLevelState(int state);
+    void LoadLevel(int code);
 
-    int getFenLength() const { return static_cast<int>(game_.position().fen().size()); }
-    int getFenByIndex(int index) const;
-    int getMessageType();
-    int checkBishopPoint() const;
+    int GetFenLength() const { return static_cast<int>(game_.GetPosition().Fen().size()); }
+    int GetFenByIndex(int index) const;
+    int GetMessageType();
+    int CheckBishopPoint() const;
 
     // For tests and tools.
-    const Game& game() const { return game_; }
-    int playerSide() const { return playerSide_; }
+    const Game& GetGame() const { return game_; }
+    int PlayerSide() const { return playerSide_; }
 
 private:
-    Square toInternal(Square view) const;
-    Square toView(Square internal) const;
-    Move bestMove();
-    void clearSelection();
-    void logLine(const std::string& line) const;
+    Square ToInternal(Square view) const;
+    Square ToView(Square internal) const;
+    Move BestMove();
+    void ClearSelection();
+    void LogLine(const std::string& line) const;
 
     Game game_;
     Searcher searcher_;
@@ -103,4 +103,4 @@ private:
     int lastNodes_ = 0;
 };
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

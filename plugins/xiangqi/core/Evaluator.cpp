@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace xq {
+namespace qipan::xiangqi {
 namespace {
 
 using Table = std::array<std::array<int, 9>, 10>;
@@ -63,56 +63,56 @@ constexpr int kHorseJump[8] = {-33, -31, 33, 31, -18, 14, 18, -14};
 constexpr int kHorseLeg[8] = {-16, -16, 16, 16, -1, -1, 1, 1};
 
 // Row and column of a square as red sees it.
-int redRow(Side s, Square sq) {
-    return s == Red ? rowOf(sq) : 9 - rowOf(sq);
+int RedRow(Side s, Square sq) {
+    return s == Red ? RowOf(sq) : 9 - RowOf(sq);
 }
-int redCol(Side s, Square sq) {
-    return s == Red ? columnOf(sq) : 8 - columnOf(sq);
+int RedCol(Side s, Square sq) {
+    return s == Red ? ColumnOf(sq) : 8 - ColumnOf(sq);
 }
 
-int phaseOf(const Position& pos) {
+int PhaseOf(const Position& pos) {
     int phase = 0;
     for (Side s : {Red, Black}) {
-        phase += 4 * pos.countKind(s, Chariot) + 2 * pos.countKind(s, Horse) +
-                 2 * pos.countKind(s, Cannon);
+        phase += 4 * pos.CountKind(s, Chariot) + 2 * pos.CountKind(s, Horse) +
+                 2 * pos.CountKind(s, Cannon);
     }
     return std::min(phase, 32);  // 32 with all pieces on the board
 }
 
 // A soldier on the opponent's back row can no longer reach the general.
-bool soldierAlive(Side s, Square sq) {
-    return redRow(s, sq) > 0;
+bool SoldierAlive(Side s, Square sq) {
+    return RedRow(s, sq) > 0;
 }
 
 }  // namespace
 
-int Evaluator::pieceValue(int piece) {
+int Evaluator::PieceValue(int piece) {
     constexpr int kValues[8] = {5000, 120, 120, 420, 900, 440, 60, 0};
-    return piece == kEmpty || piece == kOffBoard ? 0 : kValues[kindOf(piece)];
+    return piece == kEmpty || piece == kOffBoard ? 0 : kValues[KindOf(piece)];
 }
 
-int Evaluator::safety(const Position& pos, Side s) const {
+int Evaluator::Safety(const Position& pos, Side s) const {
     // Danger to the general of side s.
-    const Side them = opposite(s);
-    const Square king = pos.kingSquare(s);
+    const Side them = Opposite(s);
+    const Square king = pos.KingSquare(s);
     int attackers =
-        2 * pos.countKind(them, Chariot) + pos.countKind(them, Horse) + pos.countKind(them, Cannon);
+        2 * pos.CountKind(them, Chariot) + pos.CountKind(them, Horse) + pos.CountKind(them, Cannon);
     for (int i = 11; i < 16; ++i) {
-        const Square sq = pos.squareOfSlot((them == Red ? 0 : 16) + i);
-        if (sq && !onOwnHalf(them, sq) && soldierAlive(them, sq)) {
+        const Square sq = pos.SquareOfSlot((them == Red ? 0 : 16) + i);
+        if (sq && !OnOwnHalf(them, sq) && SoldierAlive(them, sq)) {
             ++attackers;
         }
     }
-    const int missingAdvisors = 2 - pos.countKind(s, Advisor);
-    const int missingElephants = 2 - pos.countKind(s, Elephant);
+    const int missingAdvisors = 2 - pos.CountKind(s, Advisor);
+    const int missingElephants = 2 - pos.CountKind(s, Elephant);
     int penalty = (missingAdvisors * 12 + missingElephants * 8) * attackers / 2;
     // Cannons on the general's file: a hollow cannon pins the palace.
-    const int cannon = makePiece(them, Cannon);
+    const int cannon = MakePiece(them, Cannon);
     for (int d : {-16, 16}) {
         Square sq = king + d;
         int between = 0;
-        while (pos.at(sq) != kOffBoard) {
-            const int p = pos.at(sq);
+        while (pos.At(sq) != kOffBoard) {
+            const int p = pos.At(sq);
             if (p == cannon) {
                 penalty += between == 0 ? 45 : between == 1 ? 10 : 0;
                 break;
@@ -124,25 +124,25 @@ int Evaluator::safety(const Position& pos, Side s) const {
         }
     }
     // A general off its home point is exposed while heavy pieces remain.
-    if (redRow(s, king) < 9) {
-        penalty += (9 - redRow(s, king)) * 4 * std::min(attackers, 4);
+    if (RedRow(s, king) < 9) {
+        penalty += (9 - RedRow(s, king)) * 4 * std::min(attackers, 4);
     }
     return penalty;
 }
 
-int Evaluator::sideScore(const Position& pos, Side s, int phase) const {
+int Evaluator::SideScore(const Position& pos, Side s, int phase) const {
     int score = 0;
     const int base = s == Red ? 0 : 16;
-    const int own = sideTag(s);
+    const int own = SideTag(s);
     const int late = 32 - phase;  // grows as the heavy pieces leave
     for (int slot = base; slot < base + 16; ++slot) {
-        const Square sq = pos.squareOfSlot(slot);
+        const Square sq = pos.SquareOfSlot(slot);
         if (!sq) {
             continue;
         }
-        const int r = redRow(s, sq);
-        const int c = redCol(s, sq);
-        switch (kindOf(pos.at(sq))) {
+        const int r = RedRow(s, sq);
+        const int c = RedCol(s, sq);
+        switch (KindOf(pos.At(sq))) {
             case King:
                 score += (c == 4 ? 6 : 0) - (9 - r) * 6;
                 break;
@@ -156,10 +156,10 @@ int Evaluator::sideScore(const Position& pos, Side s, int phase) const {
                 score += 400 + late * 2 + kHorseTable[r][c];
                 int mobility = 0;
                 for (int j = 0; j < 8; ++j) {
-                    if (pos.at(sq + kHorseLeg[j]) != kEmpty) {
+                    if (pos.At(sq + kHorseLeg[j]) != kEmpty) {
                         continue;
                     }
-                    const int t = pos.at(sq + kHorseJump[j]);
+                    const int t = pos.At(sq + kHorseJump[j]);
                     if (t != kOffBoard && !(t & own)) {
                         ++mobility;
                     }
@@ -172,7 +172,7 @@ int Evaluator::sideScore(const Position& pos, Side s, int phase) const {
                 int mobility = 0;
                 for (int d : kOrthogonal) {
                     Square t = sq + d;
-                    while (pos.at(t) == kEmpty) {
+                    while (pos.At(t) == kEmpty) {
                         ++mobility;
                         t += d;
                     }
@@ -185,7 +185,7 @@ int Evaluator::sideScore(const Position& pos, Side s, int phase) const {
                 int mobility = 0;
                 for (int d : kOrthogonal) {
                     Square t = sq + d;
-                    while (pos.at(t) == kEmpty) {
+                    while (pos.At(t) == kEmpty) {
                         ++mobility;
                         t += d;
                     }
@@ -201,13 +201,13 @@ int Evaluator::sideScore(const Position& pos, Side s, int phase) const {
     return score;
 }
 
-int Evaluator::evaluate(const Position& pos) const {
-    if (pos.insufficientMaterial()) {
+int Evaluator::Evaluate(const Position& pos) const {
+    if (pos.InsufficientMaterial()) {
         return 0;
     }
-    const int phase = phaseOf(pos);
-    int red = sideScore(pos, Red, phase) - safety(pos, Red);
-    int black = sideScore(pos, Black, phase) - safety(pos, Black);
+    const int phase = PhaseOf(pos);
+    int red = SideScore(pos, Red, phase) - Safety(pos, Red);
+    int black = SideScore(pos, Black, phase) - Safety(pos, Black);
     int score = red - black;
 
     // Endgame knowledge: a side without pieces that can attack the general
@@ -216,41 +216,41 @@ int Evaluator::evaluate(const Position& pos) const {
     auto attackPower = [&](Side s) {
         int power = 0;
         for (int i = 11; i < 16; ++i) {
-            const Square sq = pos.squareOfSlot((s == Red ? 0 : 16) + i);
-            if (sq && soldierAlive(s, sq)) {
+            const Square sq = pos.SquareOfSlot((s == Red ? 0 : 16) + i);
+            if (sq && SoldierAlive(s, sq)) {
                 power += 1;
             }
         }
-        return power + 6 * pos.countKind(s, Chariot) + 3 * pos.countKind(s, Horse) +
-               3 * pos.countKind(s, Cannon);
+        return power + 6 * pos.CountKind(s, Chariot) + 3 * pos.CountKind(s, Horse) +
+               3 * pos.CountKind(s, Cannon);
     };
-    auto defence = [&](Side s) { return pos.countKind(s, Advisor) + pos.countKind(s, Elephant); };
+    auto defence = [&](Side s) { return pos.CountKind(s, Advisor) + pos.CountKind(s, Elephant); };
     const Side strong = score > 0 ? Red : Black;
-    const Side weak = opposite(strong);
+    const Side weak = Opposite(strong);
     const int power = attackPower(strong);
     int scale = 16;
     if (power == 0) {
         scale = 1;
-    } else if (pos.countKind(strong, Chariot) == 0) {
-        const bool onlyCannon = power == 3 && pos.countKind(strong, Cannon) == 1;
-        const bool onlyHorse = power == 3 && pos.countKind(strong, Horse) == 1;
+    } else if (pos.CountKind(strong, Chariot) == 0) {
+        const bool onlyCannon = power == 3 && pos.CountKind(strong, Cannon) == 1;
+        const bool onlyHorse = power == 3 && pos.CountKind(strong, Horse) == 1;
         const bool onlySoldier = power == 1;
         if (onlyCannon && defence(weak) >= 1) {
             scale = 3;
-        } else if (onlyHorse && pos.countKind(weak, Advisor) == 2) {
+        } else if (onlyHorse && pos.CountKind(weak, Advisor) == 2) {
             scale = 4;
         } else if (onlySoldier && defence(weak) >= 2) {
             scale = 3;
         } else if (power <= 4 && attackPower(weak) >= 3 && defence(weak) >= 2) {
             scale = 8;
         }
-    } else if (pos.countKind(strong, Chariot) == 1 && power == 6 && attackPower(weak) >= 3 &&
-               pos.countKind(weak, Advisor) == 2) {
+    } else if (pos.CountKind(strong, Chariot) == 1 && power == 6 && attackPower(weak) >= 3 &&
+               pos.CountKind(weak, Advisor) == 2) {
         scale = 6;  // lone chariot against a defended horse or cannon
     }
     score = score * scale / 16;
     const int tempo = 10;
-    return (pos.sideToMove() == Red ? score : -score) + tempo;
+    return (pos.SideToMove() == Red ? score : -score) + tempo;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -4,17 +4,17 @@
 
 #include "xiangqi/core/Position.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
 class Evaluator {
 public:
-    int evaluate(const Position& pos) const;
+    int Evaluate(const Position& pos) const;
     // Value of a piece for move ordering and pruning margins.
-    static int pieceValue(int piece);
+    static int PieceValue(int piece);
 
 private:
-    int sideScore(const Position& pos, Side s, int phase) const;
-    int safety(const Position& pos, Side s) const;
+    int SideScore(const Position& pos, Side s, int phase) const;
+    int Safety(const Position& pos, Side s) const;
 };
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

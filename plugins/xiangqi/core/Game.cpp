@@ -2,43 +2,43 @@
 
 #include <algorithm>
 
-namespace xq {
+namespace qipan::xiangqi {
 
 Game::Game() {
-    reset();
+    Reset();
 }
 
-void Game::reset() {
-    pos_.setStart();
+void Game::Reset() {
+    pos_.SetStart();
     chases_.clear();
 }
 
-bool Game::setFen(std::string_view fen, std::string* error) {
-    if (!pos_.setFen(fen, error)) {
+bool Game::SetFen(std::string_view fen, std::string* error) {
+    if (!pos_.SetFen(fen, error)) {
         return false;
     }
     chases_.clear();
     return true;
 }
 
-bool Game::isLegal(Move m) {
-    return pos_.isPseudoLegal(m) && pos_.isLegal(m);
+bool Game::IsLegal(Move m) {
+    return pos_.IsPseudoLegal(m) && pos_.IsLegal(m);
 }
 
-bool Game::play(Move m) {
-    if (!isLegal(m)) {
+bool Game::Play(Move m) {
+    if (!IsLegal(m)) {
         return false;
     }
-    pos_.makeMove(m);
-    chases_.push_back(computeChased());
+    pos_.MakeMove(m);
+    chases_.push_back(ComputeChased());
     return true;
 }
 
-bool Game::undo() {
+bool Game::Undo() {
     if (chases_.empty()) {
         return false;
     }
-    pos_.unmakeMove();
+    pos_.UnmakeMove();
     chases_.pop_back();
     return true;
 }
@@ -52,17 +52,17 @@ bool Game::undo() {
 //     has no legal move that recaptures on P's square.
 // Pieces are told apart by their slot, which follows a piece as it moves, so
 // "the same piece" holds across the cycle even when P itself moves.
-std::uint16_t Game::computeChased() {
-    const Side victimSide = pos_.sideToMove();
+std::uint16_t Game::ComputeChased() {
+    const Side victimSide = pos_.SideToMove();
     const int victimBase = victimSide == Red ? 0 : 16;
     std::uint16_t mask = 0;
-    pos_.makeNullMove();  // let the mover move again
+    pos_.MakeNullMove();  // let the mover move again
     MoveList captures;
-    pos_.generateCaptures(captures);
-    const bool moverInCheck = pos_.inCheck();
+    pos_.GenerateCaptures(captures);
+    const bool moverInCheck = pos_.InCheck();
     for (Move c : captures) {
-        const Square target = moveTo(c);
-        const int slot = pos_.slotAt(target);
+        const Square target = MoveTo(c);
+        const int slot = pos_.SlotAt(target);
         if (slot <= victimBase || slot >= victimBase + 16) {
             continue;  // the general has slot victimBase
         }
@@ -70,17 +70,17 @@ std::uint16_t Game::computeChased() {
         if (mask & bit) {
             continue;
         }
-        if (!pos_.isLegal(c, moverInCheck)) {
+        if (!pos_.IsLegal(c, moverInCheck)) {
             continue;
         }
-        pos_.makeMove(c);
-        const bool protectedPiece = pos_.canCaptureLegally(target, victimSide);
-        pos_.unmakeMove();
+        pos_.MakeMove(c);
+        const bool protectedPiece = pos_.CanCaptureLegally(target, victimSide);
+        pos_.UnmakeMove();
         if (!protectedPiece) {
             mask = static_cast<std::uint16_t>(mask | bit);
         }
     }
-    pos_.unmakeNullMove();
+    pos_.UnmakeNullMove();
     return mask;
 }
 
@@ -90,14 +90,14 @@ std::uint16_t Game::computeChased() {
 // same unprotected non-general piece of the opponent was chased after every
 // one of its moves (perpetual chase). When both sides or neither side
 // offend, the game is drawn.
-GameStatus Game::repetitionStatus() const {
-    const auto& h = pos_.history();
+GameStatus Game::RepetitionStatus() const {
+    const auto& h = pos_.History();
     const int n = static_cast<int>(h.size());
-    const int limit = std::max(0, n - pos_.quietPlies());
+    const int limit = std::max(0, n - pos_.QuietPlies());
     int occurrences = 1;
     int first = -1;
     for (int i = n - 2; i >= limit; i -= 2) {
-        if (h[i].key == pos_.key()) {
+        if (h[i].key == pos_.Key()) {
             ++occurrences;
             first = i;
         }
@@ -112,7 +112,7 @@ GameStatus Game::repetitionStatus() const {
         bool any = false;
         for (int j = first; j < n; ++j) {
             // The move at index j was made by the side to move before it.
-            const Side mover = ((n - j) % 2 == 1) ? opposite(pos_.sideToMove()) : pos_.sideToMove();
+            const Side mover = ((n - j) % 2 == 1) ? Opposite(pos_.SideToMove()) : pos_.SideToMove();
             if (mover != s) {
                 continue;
             }
@@ -131,38 +131,38 @@ GameStatus Game::repetitionStatus() const {
     return GameStatus::RepetitionDraw;
 }
 
-std::vector<Move> Game::forbiddenRepetitions() {
+std::vector<Move> Game::ForbiddenRepetitions() {
     // A move is forbidden when it, or some reply to it, completes a third
     // occurrence that the rules score as the mover's perpetual-check or
     // perpetual-chase loss.
     std::vector<Move> out;
-    const Side mover = pos_.sideToMove();
+    const Side mover = pos_.SideToMove();
     const GameStatus loss =
         mover == Red ? GameStatus::RedLosesPerpetual : GameStatus::BlackLosesPerpetual;
     MoveList legal;
-    pos_.generateLegal(legal);
-    if (pos_.quietPlies() < 3) {
+    pos_.GenerateLegal(legal);
+    if (pos_.QuietPlies() < 3) {
         return out;  // no cycle can close yet
     }
     for (Move m : legal) {
-        play(m);
-        bool lost = repetitionStatus() == loss;
+        Play(m);
+        bool lost = RepetitionStatus() == loss;
         if (!lost) {
             MoveList replies;
-            pos_.generateLegal(replies);
+            pos_.GenerateLegal(replies);
             for (Move r : replies) {
-                if (pos_.at(moveTo(r)) != kEmpty) {
+                if (pos_.At(MoveTo(r)) != kEmpty) {
                     continue;  // a capture ends every cycle
                 }
-                play(r);
-                lost = repetitionStatus() == loss;
-                undo();
+                Play(r);
+                lost = RepetitionStatus() == loss;
+                Undo();
                 if (lost) {
                     break;
                 }
             }
         }
-        undo();
+        Undo();
         if (lost) {
             out.push_back(m);
         }
@@ -173,23 +173,23 @@ std::vector<Move> Game::forbiddenRepetitions() {
     return out;
 }
 
-GameStatus Game::status() {
+GameStatus Game::Status() {
     MoveList legal;
-    pos_.generateLegal(legal);
+    pos_.GenerateLegal(legal);
     if (legal.size == 0) {
-        return pos_.inCheck() ? GameStatus::Checkmated : GameStatus::NoLegalMove;
+        return pos_.InCheck() ? GameStatus::Checkmated : GameStatus::NoLegalMove;
     }
-    const GameStatus rep = repetitionStatus();
+    const GameStatus rep = RepetitionStatus();
     if (rep != GameStatus::Ongoing) {
         return rep;
     }
-    if (pos_.quietPlies() >= kQuietPlyLimit) {
+    if (pos_.QuietPlies() >= kQuietPlyLimit) {
         return GameStatus::MoveLimitDraw;
     }
-    if (pos_.insufficientMaterial()) {
+    if (pos_.InsufficientMaterial()) {
         return GameStatus::MaterialDraw;
     }
     return GameStatus::Ongoing;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -10,7 +10,7 @@
 
 #include "xiangqi/core/Position.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
 enum class GameStatus {
     Ongoing,
@@ -28,31 +28,31 @@ public:
     static constexpr int kQuietPlyLimit = 120;
 
     Game();
-    void reset();  // standard start position
-    bool setFen(std::string_view fen, std::string* error = nullptr);
-    const Position& position() const { return pos_; }
-    Position& positionForSearch() { return pos_; }
+    void Reset();  // standard start position
+    bool SetFen(std::string_view fen, std::string* error = nullptr);
+    const Position& GetPosition() const { return pos_; }
+    Position& PositionForSearch() { return pos_; }
 
-    bool isLegal(Move m);
+    bool IsLegal(Move m);
     // Plays a legal move; an illegal one is refused and changes nothing.
-    bool play(Move m);
-    bool undo();
-    int plies() const { return static_cast<int>(chases_.size()); }
+    bool Play(Move m);
+    bool Undo();
+    int Plies() const { return static_cast<int>(chases_.size()); }
 
-    GameStatus status();
+    GameStatus Status();
     // Legal moves after which the mover loses at once by perpetual check or
     // chase; the search leaves them out while any other move exists.
-    std::vector<Move> forbiddenRepetitions();
+    std::vector<Move> ForbiddenRepetitions();
     // Opponent pieces (slot bits, relative to the opponent's first slot) that
     // the side which just moved attacks and which are unprotected.
-    std::uint16_t chasedAfterMove(int index) const { return chases_[index]; }
+    std::uint16_t ChasedAfterMove(int index) const { return chases_[index]; }
 
 private:
-    std::uint16_t computeChased();
-    GameStatus repetitionStatus() const;
+    std::uint16_t ComputeChased();
+    GameStatus RepetitionStatus() const;
 
     Position pos_;
     std::vector<std::uint16_t> chases_;
 };
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

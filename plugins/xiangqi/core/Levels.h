@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace xq {
+namespace qipan::xiangqi {
 
 struct LevelSettings {
     int depth;            // deepest iteration
@@ -16,7 +16,7 @@ struct LevelSettings {
 constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 8;
 
-constexpr LevelSettings levelSettings(int level) {
+constexpr LevelSettings LevelSettingsFor(int level) {
     constexpr LevelSettings kLevels[kMaxLevel] = {
         {1, 0, 1000, 220, false},     // 1: casual beginner, sometimes a loose move
         {2, 0, 1000, 90, false},      // 2
@@ -30,4 +30,4 @@ constexpr LevelSettings levelSettings(int level) {
     return kLevels[(level < kMinLevel ? kMinLevel : level > kMaxLevel ? kMaxLevel : level) - 1];
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -1,22 +1,22 @@
 #include "xiangqi/core/Notation.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
-std::string moveToText(Move m) {
-    const Square from = moveFrom(m);
-    const Square to = moveTo(m);
-    if (!onBoard(from) || !onBoard(to)) {
+std::string MoveToText(Move m) {
+    const Square from = MoveFrom(m);
+    const Square to = MoveTo(m);
+    if (!OnBoard(from) || !OnBoard(to)) {
         return "0000";
     }
     std::string s;
-    s += static_cast<char>('a' + columnOf(from));
-    s += static_cast<char>('0' + 9 - rowOf(from));
-    s += static_cast<char>('a' + columnOf(to));
-    s += static_cast<char>('0' + 9 - rowOf(to));
+    s += static_cast<char>('a' + ColumnOf(from));
+    s += static_cast<char>('0' + 9 - RowOf(from));
+    s += static_cast<char>('a' + ColumnOf(to));
+    s += static_cast<char>('0' + 9 - RowOf(to));
     return s;
 }
 
-Move textToMove(std::string_view text) {
+Move TextToMove(std::string_view text) {
     if (text.size() != 4) {
         return kNoMove;
     }
@@ -24,14 +24,14 @@ Move textToMove(std::string_view text) {
         if (f < 'a' || f > 'i' || r < '0' || r > '9') {
             return 0;
         }
-        return makeSquare(f - 'a', 9 - (r - '0'));
+        return MakeSquare(f - 'a', 9 - (r - '0'));
     };
     const Square from = square(text[0], text[1]);
     const Square to = square(text[2], text[3]);
     if (!from || !to || from == to) {
         return kNoMove;
     }
-    return encodeMove(from, to);
+    return EncodeMove(from, to);
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

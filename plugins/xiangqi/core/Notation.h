@@ -7,10 +7,10 @@
 
 #include "xiangqi/core/Types.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
-std::string moveToText(Move m);
+std::string MoveToText(Move m);
 // kNoMove when the text is not a move on the board (legality not checked).
-Move textToMove(std::string_view text);
+Move TextToMove(std::string_view text);
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

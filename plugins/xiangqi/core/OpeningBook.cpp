@@ -6,7 +6,7 @@
 
 #include "xiangqi/core/Notation.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 namespace {
 
 // Main lines of the common openings, red first. Earlier moves of a line
@@ -48,20 +48,20 @@ OpeningBook::OpeningBook() {
         std::string text;
         int weight = 12;
         while (in >> text) {
-            const Move m = textToMove(text);
-            if (m == kNoMove || !pos.isPseudoLegal(m) || !pos.isLegal(m)) {
+            const Move m = TextToMove(text);
+            if (m == kNoMove || !pos.IsPseudoLegal(m) || !pos.IsLegal(m)) {
                 ++rejected_;
                 break;
             }
             auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-                return e.key == pos.key() && e.move == m;
+                return e.key == pos.Key() && e.move == m;
             });
             if (it != entries_.end()) {
                 it->weight += weight;
             } else {
-                entries_.push_back({pos.key(), m, weight});
+                entries_.push_back({pos.Key(), m, weight});
             }
-            pos.makeMove(m);
+            pos.MakeMove(m);
             weight = std::max(2, weight - 1);
         }
     }
@@ -69,18 +69,18 @@ OpeningBook::OpeningBook() {
                      [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }
 
-Move OpeningBook::probe(const Position& pos, std::mt19937& rng) const {
-    auto lo = std::lower_bound(entries_.begin(), entries_.end(), pos.key(),
+Move OpeningBook::Probe(const Position& pos, std::mt19937& rng) const {
+    auto lo = std::lower_bound(entries_.begin(), entries_.end(), pos.Key(),
                                [](const Entry& e, std::uint64_t k) { return e.key < k; });
     int total = 0;
-    for (auto it = lo; it != entries_.end() && it->key == pos.key(); ++it) {
+    for (auto it = lo; it != entries_.end() && it->key == pos.Key(); ++it) {
         total += it->weight;
     }
     if (total == 0) {
         return kNoMove;
     }
     int pick = std::uniform_int_distribution<int>(0, total - 1)(rng);
-    for (auto it = lo; it != entries_.end() && it->key == pos.key(); ++it) {
+    for (auto it = lo; it != entries_.end() && it->key == pos.Key(); ++it) {
         if (pick < it->weight) {
             return it->move;
         }
@@ -89,4 +89,4 @@ Move OpeningBook::probe(const Position& pos, std::mt19937& rng) const {
     return kNoMove;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

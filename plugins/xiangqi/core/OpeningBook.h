@@ -8,16 +8,16 @@
 
 #include "xiangqi/core/Position.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
 class OpeningBook {
 public:
     OpeningBook();
     // A book move for the position, chosen at random by weight; kNoMove when
     // the position is not in the book.
-    Move probe(const Position& pos, std::mt19937& rng) const;
-    int entryCount() const { return static_cast<int>(entries_.size()); }
-    int rejectedMoves() const { return rejected_; }
+    Move Probe(const Position& pos, std::mt19937& rng) const;
+    int EntryCount() const { return static_cast<int>(entries_.size()); }
+    int RejectedMoves() const { return rejected_; }
 
 private:
     struct Entry {
@@ -29,4 +29,4 @@ private:
     int rejected_ = 0;
 };
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -3,25 +3,25 @@
 
 #include "xiangqi/core/Zobrist.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
-bool canStandOn(int piece, Square sq) {
-    if (!onBoard(sq) || !isPiece(piece)) {
+bool CanStandOn(int piece, Square sq) {
+    if (!OnBoard(sq) || !IsPiece(piece)) {
         return false;
     }
-    const Side s = sideOf(piece);
-    const int c = columnOf(sq);
-    const int r = rowOf(sq);
-    switch (kindOf(piece)) {
+    const Side s = SideOf(piece);
+    const int c = ColumnOf(sq);
+    const int r = RowOf(sq);
+    switch (KindOf(piece)) {
         case King:
-            return inPalace(s, sq);
+            return InPalace(s, sq);
         case Advisor: {
             const int centreRow = s == Red ? 8 : 1;
-            return inPalace(s, sq) && ((c + r) & 1) == ((4 + centreRow) & 1);
+            return InPalace(s, sq) && ((c + r) & 1) == ((4 + centreRow) & 1);
         }
         case Elephant: {
             const int d = s == Red ? 9 - r : r;
-            return onOwnHalf(s, sq) && c % 2 == 0 && d % 2 == 0 && (c / 2 + d / 2) % 2 == 1;
+            return OnOwnHalf(s, sq) && c % 2 == 0 && d % 2 == 0 && (c / 2 + d / 2) % 2 == 1;
         }
         case Soldier: {
             const int advance = s == Red ? 9 - r : r;  // 3 on the starting row
@@ -40,12 +40,12 @@ bool canStandOn(int piece, Square sq) {
 
 Position::Position() {
     history_.reserve(4096 + 2 * kMaxPly);
-    setStart();
+    SetStart();
 }
 
-void Position::clear() {
+void Position::Clear() {
     for (int sq = 0; sq < 256; ++sq) {
-        board_[sq] = onBoard(sq) ? kEmpty : kOffBoard;
+        board_[sq] = OnBoard(sq) ? kEmpty : kOffBoard;
     }
     slotAt_.fill(-1);
     slotSquare_.fill(0);
@@ -56,7 +56,7 @@ void Position::clear() {
     history_.clear();
 }
 
-void Position::put(Square sq, int piece, int slot) {
+void Position::Put(Square sq, int piece, int slot) {
     board_[sq] = static_cast<std::uint8_t>(piece);
     slotAt_[sq] = static_cast<std::int8_t>(slot);
     slotSquare_[slot] = static_cast<std::uint8_t>(sq);
@@ -64,15 +64,15 @@ void Position::put(Square sq, int piece, int slot) {
     key_ ^= kZobrist.piece[piece - 8][sq];
 }
 
-void Position::setStart() {
-    const bool ok = setFen(kStartFen);
+void Position::SetStart() {
+    const bool ok = SetFen(kStartFen);
     (void)ok;
 }
 
-bool Position::insufficientMaterial() const {
+bool Position::InsufficientMaterial() const {
     for (Side s : {Red, Black}) {
         for (Kind k : {Horse, Chariot, Cannon, Soldier}) {
-            if (countKind(s, k)) {
+            if (CountKind(s, k)) {
                 return false;
             }
         }
@@ -80,4 +80,4 @@ bool Position::insufficientMaterial() const {
     return true;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

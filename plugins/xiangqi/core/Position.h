@@ -15,7 +15,7 @@
 
 #include "xiangqi/core/Types.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
 struct UndoRecord {
     std::uint64_t key = 0;
@@ -37,57 +37,57 @@ public:
     static constexpr std::string_view kStartFen =
         "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1";
 
-    void setStart();
+    void SetStart();
     // Parses placement and side to move; on failure the position is unchanged
     // and the reason is written to error.
-    bool setFen(std::string_view fen, std::string* error = nullptr);
-    std::string fen() const;
+    bool SetFen(std::string_view fen, std::string* error = nullptr);
+    std::string Fen() const;
 
-    int at(Square sq) const { return board_[sq]; }
-    Side sideToMove() const { return side_; }
-    std::uint64_t key() const { return key_; }
-    int slotAt(Square sq) const { return slotAt_[sq]; }
-    Square squareOfSlot(int slot) const { return slotSquare_[slot]; }
-    Square kingSquare(Side s) const { return slotSquare_[s == Red ? 0 : 16]; }
-    int quietPlies() const { return quietPlies_; }
-    int ply() const { return static_cast<int>(history_.size()); }
-    const std::vector<UndoRecord>& history() const { return history_; }
-    int countKind(Side s, Kind k) const { return counts_[makePiece(s, k)]; }
+    int At(Square sq) const { return board_[sq]; }
+    Side SideToMove() const { return side_; }
+    std::uint64_t Key() const { return key_; }
+    int SlotAt(Square sq) const { return slotAt_[sq]; }
+    Square SquareOfSlot(int slot) const { return slotSquare_[slot]; }
+    Square KingSquare(Side s) const { return slotSquare_[s == Red ? 0 : 16]; }
+    int QuietPlies() const { return quietPlies_; }
+    int Ply() const { return static_cast<int>(history_.size()); }
+    const std::vector<UndoRecord>& History() const { return history_; }
+    int CountKind(Side s, Kind k) const { return counts_[MakePiece(s, k)]; }
 
     // Move generation. Pseudo-legal moves may leave the own general attacked.
-    void generate(MoveList& list) const;
-    void generateCaptures(MoveList& list) const;
-    void generateLegal(MoveList& list) const;
-    bool isPseudoLegal(Move m) const;
-    bool isLegal(Move m) const;  // m must be pseudo-legal
-    bool isLegal(Move m, bool sideInCheck) const { return legalWith(m, sideInCheck); }
+    void Generate(MoveList& list) const;
+    void GenerateCaptures(MoveList& list) const;
+    void GenerateLegal(MoveList& list) const;
+    bool IsPseudoLegal(Move m) const;
+    bool IsLegal(Move m) const;  // m must be pseudo-legal
+    bool IsLegal(Move m, bool sideInCheck) const { return LegalWith(m, sideInCheck); }
 
-    bool inCheck() const { return inCheck(side_); }
-    bool inCheck(Side s) const { return isAttacked(kingSquare(s), opposite(s)); }
+    bool InCheck() const { return InCheck(side_); }
+    bool InCheck(Side s) const { return IsAttacked(KingSquare(s), Opposite(s)); }
     // True when side `by` attacks sq with the attacks that can reach a
     // general: chariots, cannons over one screen, horses, soldiers, and the
     // other general along an open file when sq holds a general.
-    bool isAttacked(Square sq, Side by) const;
+    bool IsAttacked(Square sq, Side by) const;
     // Whether side `by` could capture the piece on sq with a legal move.
-    bool canCaptureLegally(Square sq, Side by) const;
+    bool CanCaptureLegally(Square sq, Side by) const;
 
-    void makeMove(Move m);
-    void unmakeMove();
-    void makeNullMove();
-    void unmakeNullMove();
-    bool lastMoveWasNull() const { return !history_.empty() && history_.back().move == kNoMove; }
+    void MakeMove(Move m);
+    void UnmakeMove();
+    void MakeNullMove();
+    void UnmakeNullMove();
+    bool LastMoveWasNull() const { return !history_.empty() && history_.back().move == kNoMove; }
 
     // Neither side has a chariot, horse, cannon or soldier.
-    bool insufficientMaterial() const;
+    bool InsufficientMaterial() const;
 
-    std::uint64_t perft(int depth);
+    std::uint64_t Perft(int depth);
 
 private:
-    void clear();
-    void put(Square sq, int piece, int slot);
-    void generateFrom(Square from, MoveList& list, bool capturesOnly) const;
-    bool kingSafeAfter(Move m) const;
-    bool legalWith(Move m, bool checked) const;
+    void Clear();
+    void Put(Square sq, int piece, int slot);
+    void GenerateFrom(Square from, MoveList& list, bool capturesOnly) const;
+    bool KingSafeAfter(Move m) const;
+    bool LegalWith(Move m, bool checked) const;
 
     std::array<std::uint8_t, 256> board_{};
     std::array<std::int8_t, 256> slotAt_{};
@@ -100,6 +100,6 @@ private:
 };
 
 // Validity of a square for a piece: where it can ever stand.
-bool canStandOn(int piece, Square sq);
+bool CanStandOn(int piece, Square sq);
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -3,14 +3,14 @@
 
 #include "xiangqi/core/PositionTables.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
-bool Position::isAttacked(Square sq, Side by) const {
-    const int tag = sideTag(by);
-    const int chariot = makePiece(by, Chariot);
-    const int cannon = makePiece(by, Cannon);
-    const int king = makePiece(by, King);
-    const bool targetIsKing = kindOf(board_[sq]) == King && board_[sq] != kEmpty;
+bool Position::IsAttacked(Square sq, Side by) const {
+    const int tag = SideTag(by);
+    const int chariot = MakePiece(by, Chariot);
+    const int cannon = MakePiece(by, Cannon);
+    const int king = MakePiece(by, King);
+    const bool targetIsKing = KindOf(board_[sq]) == King && board_[sq] != kEmpty;
     // Lines: chariots, cannons over one screen, and the facing general.
     for (int d : kOrthogonal) {
         Square s = sq + d;
@@ -36,7 +36,7 @@ bool Position::isAttacked(Square sq, Side by) const {
         }
     }
     // Horses: the leg next to the horse is the diagonal neighbour of sq.
-    const int horse = makePiece(by, Horse);
+    const int horse = MakePiece(by, Horse);
     for (int d : kDiagonal) {
         const Square leg = sq + d;
         if (board_[leg] != kEmpty) {
@@ -49,13 +49,13 @@ bool Position::isAttacked(Square sq, Side by) const {
         }
     }
     // Soldiers.
-    const int soldier = makePiece(by, Soldier);
-    if (board_[sq - forward(by)] == soldier) {
+    const int soldier = MakePiece(by, Soldier);
+    if (board_[sq - Forward(by)] == soldier) {
         return true;
     }
     for (int side : {-1, 1}) {
         const Square p = sq + side;
-        if (board_[p] == soldier && !onOwnHalf(by, p)) {
+        if (board_[p] == soldier && !OnOwnHalf(by, p)) {
             return true;
         }
     }
@@ -63,60 +63,60 @@ bool Position::isAttacked(Square sq, Side by) const {
     return false;
 }
 
-bool Position::kingSafeAfter(Move m) const {
-    const Square from = moveFrom(m);
-    const Square to = moveTo(m);
+bool Position::KingSafeAfter(Move m) const {
+    const Square from = MoveFrom(m);
+    const Square to = MoveTo(m);
     auto& board = const_cast<std::array<std::uint8_t, 256>&>(board_);
     const std::uint8_t piece = board[from];
     const std::uint8_t captured = board[to];
     board[to] = piece;
     board[from] = kEmpty;
-    const Side us = sideOf(piece);
-    const Square king = kindOf(piece) == King ? to : kingSquare(us);
-    const bool safe = !isAttacked(king, opposite(us));
+    const Side us = SideOf(piece);
+    const Square king = KindOf(piece) == King ? to : KingSquare(us);
+    const bool safe = !IsAttacked(king, Opposite(us));
     board[from] = piece;
     board[to] = captured;
     return safe;
 }
 
-bool Position::isLegal(Move m) const {
-    return legalWith(m, inCheck());
+bool Position::IsLegal(Move m) const {
+    return LegalWith(m, InCheck());
 }
 
-bool Position::legalWith(Move m, bool checked) const {
-    const Square from = moveFrom(m);
-    const Square to = moveTo(m);
+bool Position::LegalWith(Move m, bool checked) const {
+    const Square from = MoveFrom(m);
+    const Square to = MoveTo(m);
     const int piece = board_[from];
-    if (kindOf(piece) != King) {
-        const Square k = kingSquare(sideOf(piece));
-        const int kf = fileOf(k);
-        const int kr = rankOf(k);
+    if (KindOf(piece) != King) {
+        const Square k = KingSquare(SideOf(piece));
+        const int kf = FileOf(k);
+        const int kr = RankOf(k);
         const int diff = from - k;
-        const bool nearLines = fileOf(from) == kf || rankOf(from) == kr || fileOf(to) == kf ||
-                               rankOf(to) == kr || diff == 15 || diff == 17 || diff == -15 ||
+        const bool nearLines = FileOf(from) == kf || RankOf(from) == kr || FileOf(to) == kf ||
+                               RankOf(to) == kr || diff == 15 || diff == 17 || diff == -15 ||
                                diff == -17;
         if (!nearLines && !checked) {
             return true;
         }
     }
-    return kingSafeAfter(m);
+    return KingSafeAfter(m);
 }
 
-bool Position::canCaptureLegally(Square sq, Side by) const {
+bool Position::CanCaptureLegally(Square sq, Side by) const {
     MoveList list;
     const int base = by == Red ? 0 : 16;
     for (int slot = base; slot < base + 16; ++slot) {
         const Square from = slotSquare_[slot];
         if (from) {
-            generateFrom(from, list, true);
+            GenerateFrom(from, list, true);
         }
     }
     for (Move m : list) {
-        if (moveTo(m) == sq && kingSafeAfter(m)) {
+        if (MoveTo(m) == sq && KingSafeAfter(m)) {
             return true;
         }
     }
     return false;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

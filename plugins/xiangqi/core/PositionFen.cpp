@@ -6,11 +6,11 @@
 #include "xiangqi/core/PositionTables.h"
 #include "xiangqi/core/Zobrist.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
 namespace {
 
-int pieceFromLetter(char c) {
+int PieceFromLetter(char c) {
     const bool red = c >= 'A' && c <= 'Z';
     const char l = static_cast<char>(red ? c - 'A' + 'a' : c);
     int kind = -1;
@@ -41,18 +41,18 @@ int pieceFromLetter(char c) {
         default:
             return 0;
     }
-    return makePiece(red ? Red : Black, static_cast<Kind>(kind));
+    return MakePiece(red ? Red : Black, static_cast<Kind>(kind));
 }
 
-char letterOf(int piece) {
+char LetterOf(int piece) {
     constexpr char kLetters[7] = {'k', 'a', 'b', 'n', 'r', 'c', 'p'};
-    const char l = kLetters[kindOf(piece)];
-    return sideOf(piece) == Red ? static_cast<char>(l - 'a' + 'A') : l;
+    const char l = kLetters[KindOf(piece)];
+    return SideOf(piece) == Red ? static_cast<char>(l - 'a' + 'A') : l;
 }
 
 }  // namespace
 
-bool Position::setFen(std::string_view fen, std::string* error) {
+bool Position::SetFen(std::string_view fen, std::string* error) {
     auto fail = [error](const std::string& why) {
         if (error) {
             *error = why;
@@ -80,7 +80,7 @@ bool Position::setFen(std::string_view fen, std::string* error) {
                 return fail("row " + std::to_string(row + 1) + " holds more than 9 points");
             }
         } else {
-            const int piece = pieceFromLetter(c);
+            const int piece = PieceFromLetter(c);
             if (piece == 0) {
                 return fail(std::string("unknown piece letter '") + c + "'");
             }
@@ -144,22 +144,22 @@ bool Position::setFen(std::string_view fen, std::string* error) {
         if (piece == 0) {
             continue;
         }
-        const Square sq = makeSquare(idx % 9, idx / 9);
-        const Kind k = kindOf(piece);
-        const Side s = sideOf(piece);
+        const Square sq = MakeSquare(idx % 9, idx / 9);
+        const Kind k = KindOf(piece);
+        const Side s = SideOf(piece);
         if (used[piece - 8]++ >= kSlotCount[k]) {
-            return fail(std::string("too many pieces '") + letterOf(piece) + "'");
+            return fail(std::string("too many pieces '") + LetterOf(piece) + "'");
         }
-        if (!canStandOn(piece, sq)) {
-            return fail(std::string("piece '") + letterOf(piece) +
+        if (!CanStandOn(piece, sq)) {
+            return fail(std::string("piece '") + LetterOf(piece) +
                         "' stands on a point it can never reach");
         }
         (void)s;
     }
-    if (used[makePiece(Red, King) - 8] != 1) {
+    if (used[MakePiece(Red, King) - 8] != 1) {
         return fail("the red general is missing");
     }
-    if (used[makePiece(Black, King) - 8] != 1) {
+    if (used[MakePiece(Black, King) - 8] != 1) {
         return fail("the black general is missing");
     }
 
@@ -184,26 +184,26 @@ bool Position::setFen(std::string_view fen, std::string* error) {
         history_.swap(savedHistory);
     };
 
-    clear();
+    Clear();
     std::array<int, 32> nextSlot{};
     for (int idx = 0; idx < 90; ++idx) {
         const int piece = cells[idx];
         if (piece == 0) {
             continue;
         }
-        const Kind k = kindOf(piece);
-        const Side s = sideOf(piece);
+        const Kind k = KindOf(piece);
+        const Side s = SideOf(piece);
         const int slot = (s == Red ? 0 : 16) + kSlotBase[k] + nextSlot[piece - 8]++;
-        put(makeSquare(idx % 9, idx / 9), piece, slot);
+        Put(MakeSquare(idx % 9, idx / 9), piece, slot);
     }
     side_ = side;
     if (side == Black) {
         key_ ^= kZobrist.side;
     }
 
-    const Square rk = kingSquare(Red);
-    const Square bk = kingSquare(Black);
-    if (fileOf(rk) == fileOf(bk)) {
+    const Square rk = KingSquare(Red);
+    const Square bk = KingSquare(Black);
+    if (FileOf(rk) == FileOf(bk)) {
         bool blocked = false;
         for (Square sq = bk + 16; sq < rk; sq += 16) {
             blocked = blocked || board_[sq] != kEmpty;
@@ -213,7 +213,7 @@ bool Position::setFen(std::string_view fen, std::string* error) {
             return fail("the generals face each other");
         }
     }
-    if (inCheck(opposite(side))) {
+    if (InCheck(Opposite(side))) {
         restore();
         return fail("the side not to move is in check");
     }
@@ -224,12 +224,12 @@ bool Position::setFen(std::string_view fen, std::string* error) {
     return true;
 }
 
-std::string Position::fen() const {
+std::string Position::Fen() const {
     std::string out;
     for (int r = 0; r < 10; ++r) {
         int empty = 0;
         for (int c = 0; c < 9; ++c) {
-            const int piece = board_[makeSquare(c, r)];
+            const int piece = board_[MakeSquare(c, r)];
             if (piece == kEmpty) {
                 ++empty;
                 continue;
@@ -238,7 +238,7 @@ std::string Position::fen() const {
                 out += static_cast<char>('0' + empty);
             }
             empty = 0;
-            out += letterOf(piece);
+            out += LetterOf(piece);
         }
         if (empty) {
             out += static_cast<char>('0' + empty);
@@ -248,8 +248,8 @@ std::string Position::fen() const {
         }
     }
     out += side_ == Red ? " w" : " b";
-    out += " - - " + std::to_string(quietPlies_) + " " + std::to_string(1 + ply() / 2);
+    out += " - - " + std::to_string(quietPlies_) + " " + std::to_string(1 + Ply() / 2);
     return out;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -3,11 +3,11 @@
 
 #include "xiangqi/core/Zobrist.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
-void Position::makeMove(Move m) {
-    const Square from = moveFrom(m);
-    const Square to = moveTo(m);
+void Position::MakeMove(Move m) {
+    const Square from = MoveFrom(m);
+    const Square to = MoveTo(m);
     UndoRecord rec;
     rec.key = key_;
     rec.move = m;
@@ -30,16 +30,16 @@ void Position::makeMove(Move m) {
     slotAt_[to] = static_cast<std::int8_t>(slot);
     slotAt_[from] = -1;
     slotSquare_[slot] = static_cast<std::uint8_t>(to);
-    side_ = opposite(side_);
-    rec.givesCheck = inCheck(side_);
+    side_ = Opposite(side_);
+    rec.givesCheck = InCheck(side_);
     history_.push_back(rec);
 }
 
-void Position::unmakeMove() {
+void Position::UnmakeMove() {
     const UndoRecord rec = history_.back();
     history_.pop_back();
-    const Square from = moveFrom(rec.move);
-    const Square to = moveTo(rec.move);
+    const Square from = MoveFrom(rec.move);
+    const Square to = MoveTo(rec.move);
     const int slot = slotAt_[to];
     board_[from] = board_[to];
     slotAt_[from] = static_cast<std::int8_t>(slot);
@@ -50,28 +50,28 @@ void Position::unmakeMove() {
         slotSquare_[rec.capturedSlot] = static_cast<std::uint8_t>(to);
         ++counts_[rec.captured];
     }
-    side_ = opposite(side_);
+    side_ = Opposite(side_);
     key_ = rec.key;
     quietPlies_ = rec.quietPlies;
 }
 
-void Position::makeNullMove() {
+void Position::MakeNullMove() {
     UndoRecord rec;
     rec.key = key_;
     rec.move = kNoMove;
     rec.quietPlies = static_cast<std::int16_t>(quietPlies_);
     history_.push_back(rec);
     key_ ^= kZobrist.side;
-    side_ = opposite(side_);
+    side_ = Opposite(side_);
     quietPlies_ += quietPlies_ < kMaxQuietPlies ? 1 : 0;
 }
 
-void Position::unmakeNullMove() {
+void Position::UnmakeNullMove() {
     const UndoRecord rec = history_.back();
     history_.pop_back();
     key_ = rec.key;
     quietPlies_ = rec.quietPlies;
-    side_ = opposite(side_);
+    side_ = Opposite(side_);
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -3,30 +3,30 @@
 
 #include "xiangqi/core/PositionTables.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
-void Position::generateFrom(Square from, MoveList& list, bool capturesOnly) const {
+void Position::GenerateFrom(Square from, MoveList& list, bool capturesOnly) const {
     const int piece = board_[from];
-    const Side us = sideOf(piece);
-    const int ourTag = sideTag(us);
-    const int theirTag = sideTag(opposite(us));
+    const Side us = SideOf(piece);
+    const int ourTag = SideTag(us);
+    const int theirTag = SideTag(Opposite(us));
     auto target = [&](Square to) {
         const int t = board_[to];
         if (t == kEmpty) {
             if (!capturesOnly) {
-                list.add(encodeMove(from, to));
+                list.Add(EncodeMove(from, to));
             }
         } else if (t & theirTag) {
             if (t != kOffBoard) {
-                list.add(encodeMove(from, to));
+                list.Add(EncodeMove(from, to));
             }
         }
     };
-    switch (kindOf(piece)) {
+    switch (KindOf(piece)) {
         case King:
             for (int d : kOrthogonal) {
                 const Square to = from + d;
-                if (inPalace(us, to)) {
+                if (InPalace(us, to)) {
                     target(to);
                 }
             }
@@ -34,7 +34,7 @@ void Position::generateFrom(Square from, MoveList& list, bool capturesOnly) cons
         case Advisor:
             for (int d : kDiagonal) {
                 const Square to = from + d;
-                if (inPalace(us, to)) {
+                if (InPalace(us, to)) {
                     target(to);
                 }
             }
@@ -46,7 +46,7 @@ void Position::generateFrom(Square from, MoveList& list, bool capturesOnly) cons
                     continue;
                 }
                 const Square to = eye + d;
-                if (board_[to] != kOffBoard && onOwnHalf(us, to)) {
+                if (board_[to] != kOffBoard && OnOwnHalf(us, to)) {
                     target(to);
                 }
             }
@@ -64,12 +64,12 @@ void Position::generateFrom(Square from, MoveList& list, bool capturesOnly) cons
                 Square to = from + d;
                 while (board_[to] == kEmpty) {
                     if (!capturesOnly) {
-                        list.add(encodeMove(from, to));
+                        list.Add(EncodeMove(from, to));
                     }
                     to += d;
                 }
                 if (board_[to] & theirTag && board_[to] != kOffBoard) {
-                    list.add(encodeMove(from, to));
+                    list.Add(EncodeMove(from, to));
                 }
             }
             break;
@@ -78,7 +78,7 @@ void Position::generateFrom(Square from, MoveList& list, bool capturesOnly) cons
                 Square to = from + d;
                 while (board_[to] == kEmpty) {
                     if (!capturesOnly) {
-                        list.add(encodeMove(from, to));
+                        list.Add(EncodeMove(from, to));
                     }
                     to += d;
                 }
@@ -90,13 +90,13 @@ void Position::generateFrom(Square from, MoveList& list, bool capturesOnly) cons
                     to += d;
                 }
                 if (board_[to] & theirTag && board_[to] != kOffBoard) {
-                    list.add(encodeMove(from, to));
+                    list.Add(EncodeMove(from, to));
                 }
             }
             break;
         case Soldier:
-            target(from + forward(us));
-            if (!onOwnHalf(us, from)) {
+            target(from + Forward(us));
+            if (!OnOwnHalf(us, from)) {
                 if (board_[from - 1] != kOffBoard) {
                     target(from - 1);
                 }
@@ -109,49 +109,49 @@ void Position::generateFrom(Square from, MoveList& list, bool capturesOnly) cons
     (void)ourTag;
 }
 
-void Position::generate(MoveList& list) const {
+void Position::Generate(MoveList& list) const {
     const int base = side_ == Red ? 0 : 16;
     for (int slot = base; slot < base + 16; ++slot) {
         const Square sq = slotSquare_[slot];
         if (sq) {
-            generateFrom(sq, list, false);
+            GenerateFrom(sq, list, false);
         }
     }
 }
 
-void Position::generateCaptures(MoveList& list) const {
+void Position::GenerateCaptures(MoveList& list) const {
     const int base = side_ == Red ? 0 : 16;
     for (int slot = base; slot < base + 16; ++slot) {
         const Square sq = slotSquare_[slot];
         if (sq) {
-            generateFrom(sq, list, true);
+            GenerateFrom(sq, list, true);
         }
     }
 }
 
-void Position::generateLegal(MoveList& list) const {
+void Position::GenerateLegal(MoveList& list) const {
     MoveList pseudo;
-    generate(pseudo);
-    const bool checked = inCheck();
+    Generate(pseudo);
+    const bool checked = InCheck();
     for (Move m : pseudo) {
-        if (legalWith(m, checked)) {
-            list.add(m);
+        if (LegalWith(m, checked)) {
+            list.Add(m);
         }
     }
 }
 
-bool Position::isPseudoLegal(Move m) const {
-    const Square from = moveFrom(m);
-    const Square to = moveTo(m);
-    if (m < 0 || m > 0xFFFF || !onBoard(from) || !onBoard(to)) {
+bool Position::IsPseudoLegal(Move m) const {
+    const Square from = MoveFrom(m);
+    const Square to = MoveTo(m);
+    if (m < 0 || m > 0xFFFF || !OnBoard(from) || !OnBoard(to)) {
         return false;
     }
     const int piece = board_[from];
-    if (piece == kEmpty || sideOf(piece) != side_) {
+    if (piece == kEmpty || SideOf(piece) != side_) {
         return false;
     }
     MoveList list;
-    generateFrom(from, list, false);
+    GenerateFrom(from, list, false);
     for (Move x : list) {
         if (x == m) {
             return true;
@@ -160,4 +160,4 @@ bool Position::isPseudoLegal(Move m) const {
     return false;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

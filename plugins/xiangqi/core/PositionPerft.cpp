@@ -1,30 +1,30 @@
 // Position: perft, the count of legal move sequences of a depth.
 #include "xiangqi/core/Position.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
-std::uint64_t Position::perft(int depth) {
+std::uint64_t Position::Perft(int depth) {
     MoveList list;
-    generate(list);
-    const bool checked = inCheck();
+    Generate(list);
+    const bool checked = InCheck();
     std::uint64_t total = 0;
     if (depth <= 1) {
         for (Move m : list) {
-            if (legalWith(m, checked)) {
+            if (LegalWith(m, checked)) {
                 ++total;
             }
         }
         return depth <= 0 ? 1 : total;
     }
     for (Move m : list) {
-        if (!legalWith(m, checked)) {
+        if (!LegalWith(m, checked)) {
             continue;
         }
-        makeMove(m);
-        total += perft(depth - 1);
-        unmakeMove();
+        MakeMove(m);
+        total += Perft(depth - 1);
+        UnmakeMove();
     }
     return total;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

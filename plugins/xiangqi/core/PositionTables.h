@@ -2,7 +2,7 @@
 // attacks, FEN reading). Internal to the engine core.
 #pragma once
 
-namespace xq {
+namespace qipan::xiangqi {
 
 inline constexpr int kOrthogonal[4] = {-16, 16, -1, 1};
 inline constexpr int kDiagonal[4] = {-17, -15, 15, 17};
@@ -14,4 +14,4 @@ inline constexpr int kHorseLeg[8] = {-16, -16, 16, 16, -1, -1, 1, 1};
 inline constexpr int kSlotBase[7] = {0, 1, 3, 5, 7, 9, 11};
 inline constexpr int kSlotCount[7] = {1, 2, 2, 2, 2, 2, 5};
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

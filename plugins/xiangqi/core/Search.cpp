@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ctime>
 
-namespace xq {
+namespace qipan::xiangqi {
 namespace {
 
-int scoreToTT(int score, int ply) {
+int ScoreToTT(int score, int ply) {
     if (score > kMateBound) {
         return score + ply;
     }
@@ -16,7 +16,7 @@ int scoreToTT(int score, int ply) {
     return score;
 }
 
-int scoreFromTT(int score, int ply) {
+int ScoreFromTT(int score, int ply) {
     if (score > kMateBound) {
         return score - ply;
     }
@@ -26,7 +26,7 @@ int scoreFromTT(int score, int ply) {
     return score;
 }
 
-int elapsedMs(std::chrono::steady_clock::time_point start) {
+int ElapsedMs(std::chrono::steady_clock::time_point start) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::steady_clock::now() - start)
                                 .count());
@@ -34,7 +34,7 @@ int elapsedMs(std::chrono::steady_clock::time_point start) {
 
 // Processor time of the calling thread in seconds: level budgets are set in
 // it, so a level plays the same on a busy machine as on an idle one.
-double threadCpuSeconds() {
+double ThreadCpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
@@ -42,17 +42,17 @@ double threadCpuSeconds() {
 
 }  // namespace
 
-int Searcher::elapsedForLimit() const {
+int Searcher::ElapsedForLimit() const {
     if (limits_.cpuTime) {
-        return static_cast<int>((threadCpuSeconds() - cpuStart_) * 1000.0);
+        return static_cast<int>((ThreadCpuSeconds() - cpuStart_) * 1000.0);
     }
-    return elapsedMs(start_);
+    return ElapsedMs(start_);
 }
 
 Searcher::Searcher(int hashMegabytes) : tt_(hashMegabytes) {}
 
-void Searcher::clear() {
-    tt_.clear();
+void Searcher::Clear() {
+    tt_.Clear();
     for (auto& k : killers_) {
         k.fill(kNoMove);
     }
@@ -64,7 +64,7 @@ void Searcher::clear() {
     }
 }
 
-bool Searcher::timeUp() {
+bool Searcher::TimeUp() {
     if (stopped_) {
         return true;
     }
@@ -77,12 +77,12 @@ bool Searcher::timeUp() {
     if (limits_.nodes && nodes_ >= limits_.nodes) {
         stopped_ = true;
     }
-    if (limits_.timeMs && elapsedForLimit() >= limits_.timeMs) {
+    if (limits_.timeMs && ElapsedForLimit() >= limits_.timeMs) {
         stopped_ = true;
     }
     // On a crowded machine a processor-time budget still ends within twice
     // its length on the wall clock.
-    if (limits_.timeMs && limits_.cpuTime && elapsedMs(start_) >= 2 * limits_.timeMs) {
+    if (limits_.timeMs && limits_.cpuTime && ElapsedMs(start_) >= 2 * limits_.timeMs) {
         stopped_ = true;
     }
     return stopped_;
@@ -92,15 +92,15 @@ bool Searcher::timeUp() {
 // the cycle's verdict. A side that checked with every move of the cycle
 // while the other did not loses; anything else is a draw. (Perpetual chase
 // is judged by the game rules at the third occurrence, not here.)
-int Searcher::repetitionScore(int ply) const {
-    const auto& h = pos_.history();
+int Searcher::RepetitionScore(int ply) const {
+    const auto& h = pos_.History();
     const int n = static_cast<int>(h.size());
-    const int limit = std::max(0, n - pos_.quietPlies());
+    const int limit = std::max(0, n - pos_.QuietPlies());
     for (int i = n - 1; i >= limit; --i) {
         if (h[i].move == kNoMove) {
             return -1;  // a null move breaks the chain
         }
-        if ((n - i) % 2 == 0 && h[i].key == pos_.key()) {
+        if ((n - i) % 2 == 0 && h[i].key == pos_.Key()) {
             bool theyCheck = true;  // the side that just moved
             bool weCheck = true;
             for (int j = i; j < n; ++j) {
@@ -121,16 +121,16 @@ int Searcher::repetitionScore(int ply) const {
     return -1;
 }
 
-int Searcher::evaluate() {
-    EvalEntry& e = evalCache_[pos_.key() & (kEvalCacheSize - 1)];
-    if (e.key != pos_.key()) {
-        e.key = pos_.key();
-        e.score = eval_.evaluate(pos_);
+int Searcher::Evaluate() {
+    EvalEntry& e = evalCache_[pos_.Key() & (kEvalCacheSize - 1)];
+    if (e.key != pos_.Key()) {
+        e.key = pos_.Key();
+        e.score = eval_.Evaluate(pos_);
     }
     return e.score;
 }
 
-bool Searcher::excludedAtRoot(Move m) const {
+bool Searcher::ExcludedAtRoot(Move m) const {
     for (Move x : limits_.excludedRootMoves) {
         if (x == m) {
             return true;
@@ -139,41 +139,41 @@ bool Searcher::excludedAtRoot(Move m) const {
     return false;
 }
 
-bool Searcher::nullMoveAllowed() const {
+bool Searcher::NullMoveAllowed() const {
     // Zugzwang is common once the heavy pieces are gone: only with a chariot
     // or two other attacking pieces left.
-    const Side s = pos_.sideToMove();
-    const int heavy = pos_.countKind(s, Chariot);
-    const int minor = pos_.countKind(s, Horse) + pos_.countKind(s, Cannon);
-    return heavy >= 1 ? heavy + minor >= 2 : minor >= 2 && pos_.countKind(s, Soldier) >= 1;
+    const Side s = pos_.SideToMove();
+    const int heavy = pos_.CountKind(s, Chariot);
+    const int minor = pos_.CountKind(s, Horse) + pos_.CountKind(s, Cannon);
+    return heavy >= 1 ? heavy + minor >= 2 : minor >= 2 && pos_.CountKind(s, Soldier) >= 1;
 }
 
-Move* Searcher::counterSlot() {
-    const auto& h = pos_.history();
+Move* Searcher::CounterSlot() {
+    const auto& h = pos_.History();
     if (h.empty() || h.back().move == kNoMove) {
         return nullptr;
     }
-    const Square to = moveTo(h.back().move);
-    return &counters_[pos_.at(to) - 8][to];
+    const Square to = MoveTo(h.back().move);
+    return &counters_[pos_.At(to) - 8][to];
 }
 
-void Searcher::scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove,
+void Searcher::ScoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove,
                           int ply) const {
-    const auto& h = pos_.history();
+    const auto& h = pos_.History();
     Move counter = kNoMove;
     if (!h.empty() && h.back().move != kNoMove) {
-        const Square to = moveTo(h.back().move);
-        counter = counters_[pos_.at(to) - 8][to];
+        const Square to = MoveTo(h.back().move);
+        counter = counters_[pos_.At(to) - 8][to];
     }
     for (int i = 0; i < list.size; ++i) {
         const Move m = list[i];
-        const int victim = pos_.at(moveTo(m));
-        const int attacker = pos_.at(moveFrom(m));
+        const int victim = pos_.At(MoveTo(m));
+        const int attacker = pos_.At(MoveFrom(m));
         if (m == ttMove) {
             scores[i] = 1 << 30;
         } else if (victim != kEmpty) {
-            scores[i] = (1 << 24) + Evaluator::pieceValue(victim) * 16 -
-                        Evaluator::pieceValue(attacker) / 16;
+            scores[i] = (1 << 24) + Evaluator::PieceValue(victim) * 16 -
+                        Evaluator::PieceValue(attacker) / 16;
         } else if (m == killers_[ply][0]) {
             scores[i] = (1 << 23);
         } else if (m == killers_[ply][1]) {
@@ -181,13 +181,13 @@ void Searcher::scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scor
         } else if (m == counter) {
             scores[i] = (1 << 21);
         } else {
-            scores[i] = history_[attacker - 8][moveTo(m)];
+            scores[i] = history_[attacker - 8][MoveTo(m)];
         }
     }
 }
 
 namespace {
-Move pickNext(MoveList& list, std::array<int, kMaxMoves>& scores, int from) {
+Move PickNext(MoveList& list, std::array<int, kMaxMoves>& scores, int from) {
     int best = from;
     for (int i = from + 1; i < list.size; ++i) {
         if (scores[i] > scores[best]) {
@@ -200,53 +200,53 @@ Move pickNext(MoveList& list, std::array<int, kMaxMoves>& scores, int from) {
 }
 }  // namespace
 
-int Searcher::quiesce(int alpha, int beta, int ply) {
+int Searcher::Quiesce(int alpha, int beta, int ply) {
     ++nodes_;
-    if (timeUp()) {
+    if (TimeUp()) {
         return 0;
     }
     pvLength_[ply] = ply;
-    const bool inCheck = pos_.history().empty() ? pos_.inCheck() : pos_.history().back().givesCheck;
+    const bool inCheck = pos_.History().empty() ? pos_.InCheck() : pos_.History().back().givesCheck;
     if (ply >= kMaxPly) {
-        return evaluate();
+        return Evaluate();
     }
 
     int best = -kInfinity;
     MoveList list;
     if (inCheck) {
-        pos_.generate(list);
+        pos_.Generate(list);
     } else {
-        const int standPat = evaluate();
+        const int standPat = Evaluate();
         if (standPat >= beta) {
             return standPat;
         }
         alpha = std::max(alpha, standPat);
         best = standPat;
-        pos_.generateCaptures(list);
+        pos_.GenerateCaptures(list);
     }
     std::array<int, kMaxMoves> scores{};
-    scoreMoves(list, scores, kNoMove, std::min(ply, kMaxPly));
-    const Side them = opposite(pos_.sideToMove());
+    ScoreMoves(list, scores, kNoMove, std::min(ply, kMaxPly));
+    const Side them = Opposite(pos_.SideToMove());
     int legal = 0;
     for (int i = 0; i < list.size; ++i) {
-        const Move m = pickNext(list, scores, i);
-        if (!pos_.isLegal(m, inCheck)) {
+        const Move m = PickNext(list, scores, i);
+        if (!pos_.IsLegal(m, inCheck)) {
             continue;
         }
         ++legal;
         if (!inCheck) {
-            const int victim = Evaluator::pieceValue(pos_.at(moveTo(m)));
-            const int attacker = Evaluator::pieceValue(pos_.at(moveFrom(m)));
-            if (best + victim + 200 < alpha && kindOf(pos_.at(moveTo(m))) != King) {
+            const int victim = Evaluator::PieceValue(pos_.At(MoveTo(m)));
+            const int attacker = Evaluator::PieceValue(pos_.At(MoveFrom(m)));
+            if (best + victim + 200 < alpha && KindOf(pos_.At(MoveTo(m))) != King) {
                 continue;  // delta pruning
             }
-            if (attacker > victim + 60 && pos_.isAttacked(moveTo(m), them)) {
+            if (attacker > victim + 60 && pos_.IsAttacked(MoveTo(m), them)) {
                 continue;  // losing capture
             }
         }
-        pos_.makeMove(m);
-        const int score = -quiesce(-beta, -alpha, ply + 1);
-        pos_.unmakeMove();
+        pos_.MakeMove(m);
+        const int score = -Quiesce(-beta, -alpha, ply + 1);
+        pos_.UnmakeMove();
         if (stopped_) {
             return 0;
         }
@@ -266,22 +266,22 @@ int Searcher::quiesce(int alpha, int beta, int ply) {
     return best;
 }
 
-int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
+int Searcher::Pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
     if (depth <= 0) {
-        return quiesce(alpha, beta, ply);
+        return Quiesce(alpha, beta, ply);
     }
     ++nodes_;
-    if (timeUp()) {
+    if (TimeUp()) {
         return 0;
     }
     pvLength_[ply] = ply;
     const bool pvNode = beta - alpha > 1;
 
     if (ply > 0) {
-        if (pos_.quietPlies() >= 120) {
+        if (pos_.QuietPlies() >= 120) {
             return 0;
         }
-        const int rep = repetitionScore(ply);
+        const int rep = RepetitionScore(ply);
         if (rep != -1) {
             return rep;
         }
@@ -291,15 +291,15 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
             return alpha;
         }
         if (ply >= kMaxPly - 1) {
-            return evaluate();
+            return Evaluate();
         }
     }
 
     Move ttMove = kNoMove;
-    if (const TTEntry* e = tt_.probe(pos_.key())) {
+    if (const TTEntry* e = tt_.Probe(pos_.Key())) {
         ttMove = e->move;
         if (!pvNode && ply > 0 && e->depth >= depth) {
-            const int s = scoreFromTT(e->score, ply);
+            const int s = ScoreFromTT(e->score, ply);
             if (e->bound == Bound::Exact || (e->bound == Bound::Lower && s >= beta) ||
                 (e->bound == Bound::Upper && s <= alpha)) {
                 return s;
@@ -308,8 +308,8 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
     }
 
     const bool inCheck =
-        pos_.history().empty() || ply == 0 ? pos_.inCheck() : pos_.history().back().givesCheck;
-    const int staticEval = inCheck ? -kInfinity : evaluate();
+        pos_.History().empty() || ply == 0 ? pos_.InCheck() : pos_.History().back().givesCheck;
+    const int staticEval = inCheck ? -kInfinity : Evaluate();
 
     if (!pvNode && !inCheck && std::abs(beta) < kBanScore / 2) {
         // Reverse futility: far above beta at low depth.
@@ -317,11 +317,11 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
             return staticEval;
         }
         // Null move.
-        if (allowNull && depth >= 3 && staticEval >= beta && nullMoveAllowed()) {
+        if (allowNull && depth >= 3 && staticEval >= beta && NullMoveAllowed()) {
             const int r = 3 + depth / 6;
-            pos_.makeNullMove();
-            const int score = -pvs(-beta, -beta + 1, depth - 1 - r, ply + 1, false);
-            pos_.unmakeNullMove();
+            pos_.MakeNullMove();
+            const int score = -Pvs(-beta, -beta + 1, depth - 1 - r, ply + 1, false);
+            pos_.UnmakeNullMove();
             if (stopped_) {
                 return 0;
             }
@@ -333,19 +333,19 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
 
     // Internal iterative deepening for a PV node without a hash move.
     if (pvNode && ttMove == kNoMove && depth >= 5) {
-        pvs(alpha, beta, depth - 3, ply, false);
+        Pvs(alpha, beta, depth - 3, ply, false);
         if (stopped_) {
             return 0;
         }
-        if (const TTEntry* e = tt_.probe(pos_.key())) {
+        if (const TTEntry* e = tt_.Probe(pos_.Key())) {
             ttMove = e->move;
         }
     }
 
     MoveList list;
-    pos_.generate(list);
+    pos_.Generate(list);
     std::array<int, kMaxMoves> scores{};
-    scoreMoves(list, scores, ttMove, ply);
+    ScoreMoves(list, scores, ttMove, ply);
 
     const int alphaOrig = alpha;
     int best = -kInfinity;
@@ -355,17 +355,17 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
     int quietCount = 0;  // quiet moves searched, kept for the history update
     std::array<Move, kMaxMoves> quiets{};
     for (int i = 0; i < list.size; ++i) {
-        const Move m = pickNext(list, scores, i);
-        if (!pos_.isLegal(m, inCheck)) {
+        const Move m = PickNext(list, scores, i);
+        if (!pos_.IsLegal(m, inCheck)) {
             continue;
         }
-        if (ply == 0 && excludedAtRoot(m)) {
+        if (ply == 0 && ExcludedAtRoot(m)) {
             continue;
         }
-        const bool capture = pos_.at(moveTo(m)) != kEmpty;
+        const bool capture = pos_.At(MoveTo(m)) != kEmpty;
         const bool killer = m == killers_[ply][0] || m == killers_[ply][1];
-        pos_.makeMove(m);
-        const bool givesCheck = pos_.history().back().givesCheck;
+        pos_.MakeMove(m);
+        const bool givesCheck = pos_.History().back().givesCheck;
         ++legal;
         const bool quiet = !capture && !givesCheck;
 
@@ -373,7 +373,7 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
         if (!pvNode && !inCheck && quiet && legal > 1 && best > -kMateBound) {
             if ((depth <= 2 && staticEval + 140 * depth <= alpha) ||
                 (depth <= 3 && quietsSeen > 6 + 4 * depth * depth)) {
-                pos_.unmakeMove();
+                pos_.UnmakeMove();
                 ++quietsSeen;
                 continue;
             }
@@ -386,7 +386,7 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
         const int newDepth = depth - 1 + extension;
         int score;
         if (legal == 1) {
-            score = -pvs(-beta, -alpha, newDepth, ply + 1, true);
+            score = -Pvs(-beta, -alpha, newDepth, ply + 1, true);
         } else {
             int r = 0;
             if (depth >= 3 && quiet && !inCheck && !killer && legal > 3) {
@@ -396,15 +396,15 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
                 }
                 r = std::clamp(r, 0, newDepth - 1);
             }
-            score = -pvs(-alpha - 1, -alpha, newDepth - r, ply + 1, true);
+            score = -Pvs(-alpha - 1, -alpha, newDepth - r, ply + 1, true);
             if (score > alpha && r > 0) {
-                score = -pvs(-alpha - 1, -alpha, newDepth, ply + 1, true);
+                score = -Pvs(-alpha - 1, -alpha, newDepth, ply + 1, true);
             }
             if (score > alpha && score < beta) {
-                score = -pvs(-beta, -alpha, newDepth, ply + 1, true);
+                score = -Pvs(-beta, -alpha, newDepth, ply + 1, true);
             }
         }
-        pos_.unmakeMove();
+        pos_.UnmakeMove();
         if (stopped_) {
             return 0;
         }
@@ -432,13 +432,13 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
                             killers_[ply][1] = killers_[ply][0];
                             killers_[ply][0] = m;
                         }
-                        if (Move* c = counterSlot()) {
+                        if (Move* c = CounterSlot()) {
                             *c = m;
                         }
                         const int bonus = depth * depth;
                         for (int q = 0; q < quietCount; ++q) {
                             const Move qm = quiets[q];
-                            int& h = history_[pos_.at(moveFrom(qm)) - 8][moveTo(qm)];
+                            int& h = history_[pos_.At(MoveFrom(qm)) - 8][MoveTo(qm)];
                             h += qm == m ? bonus : -bonus;
                             h = std::clamp(h, -(1 << 20), 1 << 20);
                         }
@@ -455,13 +455,13 @@ int Searcher::pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
     const Bound bound = best >= beta       ? Bound::Lower
                         : best > alphaOrig ? Bound::Exact
                                            : Bound::Upper;
-    tt_.store(pos_.key(), bestMove, scoreToTT(best, ply), depth, bound);
+    tt_.Store(pos_.Key(), bestMove, ScoreToTT(best, ply), depth, bound);
     return best;
 }
 
-Move Searcher::pickNoisyMove(int depth, int noise) {
+Move Searcher::PickNoisyMove(int depth, int noise) {
     MoveList legal;
-    pos_.generateLegal(legal);
+    pos_.GenerateLegal(legal);
     std::uniform_int_distribution<int> dist(-noise, noise);
     Move best = kNoMove;
     int bestScore = -kInfinity;
@@ -471,12 +471,12 @@ Move Searcher::pickNoisyMove(int depth, int noise) {
     limits_.timeMs = 0;
     limits_.nodes = 0;
     for (Move m : legal) {
-        if (excludedAtRoot(m)) {
+        if (ExcludedAtRoot(m)) {
             continue;
         }
-        pos_.makeMove(m);
-        int score = -pvs(-kInfinity, kInfinity, std::max(0, depth - 1), 1, true);
-        pos_.unmakeMove();
+        pos_.MakeMove(m);
+        int score = -Pvs(-kInfinity, kInfinity, std::max(0, depth - 1), 1, true);
+        pos_.UnmakeMove();
         if (std::abs(score) < kBanScore / 2) {
             score += dist(rng_);
         }
@@ -490,17 +490,17 @@ Move Searcher::pickNoisyMove(int depth, int noise) {
     return best;
 }
 
-SearchResult Searcher::search(const Position& root, const SearchLimits& limits,
+SearchResult Searcher::Search(const Position& root, const SearchLimits& limits,
                               const InfoCallback& onIteration) {
     pos_ = root;
     limits_ = limits;
     start_ = std::chrono::steady_clock::now();
-    cpuStart_ = threadCpuSeconds();
+    cpuStart_ = ThreadCpuSeconds();
     nodes_ = 0;
     stopped_ = false;
     rootBest_ = kNoMove;
     rootScore_ = 0;
-    tt_.newSearch();
+    tt_.NewSearch();
     for (auto& k : killers_) {
         k.fill(kNoMove);
     }
@@ -512,11 +512,11 @@ SearchResult Searcher::search(const Position& root, const SearchLimits& limits,
 
     SearchResult result;
     MoveList all;
-    pos_.generateLegal(all);
+    pos_.GenerateLegal(all);
     MoveList legal;
     for (Move m : all) {
-        if (!excludedAtRoot(m)) {
-            legal.add(m);
+        if (!ExcludedAtRoot(m)) {
+            legal.Add(m);
         }
     }
     if (legal.size == 0) {
@@ -544,7 +544,7 @@ SearchResult Searcher::search(const Position& root, const SearchLimits& limits,
         }
         int iterScore = 0;
         while (true) {
-            iterScore = pvs(alpha, beta, depth, 0, false);
+            iterScore = Pvs(alpha, beta, depth, 0, false);
             if (stopped_) {
                 break;
             }
@@ -579,7 +579,7 @@ SearchResult Searcher::search(const Position& root, const SearchLimits& limits,
             info.depth = depth;
             info.score = score;
             info.nodes = nodes_;
-            info.timeMs = elapsedMs(start_);
+            info.timeMs = ElapsedMs(start_);
             info.pv.assign(pv_[0].begin(), pv_[0].begin() + pvLength_[0]);
             onIteration(info);
         }
@@ -588,15 +588,15 @@ SearchResult Searcher::search(const Position& root, const SearchLimits& limits,
             break;  // mate found
         }
         // Do not start an iteration that will not finish in time.
-        if (limits.timeMs && elapsedForLimit() * 2 > limits.timeMs) {
+        if (limits.timeMs && ElapsedForLimit() * 2 > limits.timeMs) {
             break;
         }
     }
     if (limits.noise > 0) {
-        result.best = pickNoisyMove(std::max(1, result.depth), limits.noise);
+        result.best = PickNoisyMove(std::max(1, result.depth), limits.noise);
     }
     result.nodes = nodes_;
-    result.timeMs = elapsedMs(start_);
+    result.timeMs = ElapsedMs(start_);
     // The search never returns an illegal move.
     bool ok = false;
     for (Move m : legal) {
@@ -608,4 +608,4 @@ SearchResult Searcher::search(const Position& root, const SearchLimits& limits,
     return result;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

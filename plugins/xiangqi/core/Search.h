@@ -15,7 +15,7 @@
 #include "xiangqi/core/Position.h"
 #include "xiangqi/core/TranspositionTable.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
 struct SearchLimits {
     int depth = 64;           // deepest iteration
@@ -51,28 +51,28 @@ class Searcher {
 public:
     explicit Searcher(int hashMegabytes = 16);
 
-    void setHashSize(int megabytes) { tt_.resize(megabytes); }
-    int hashSize() const { return tt_.megabytes(); }
-    void clear();
-    void seed(std::uint32_t value) { rng_.seed(value); }
+    void SetHashSize(int megabytes) { tt_.Resize(megabytes); }
+    int HashSize() const { return tt_.Megabytes(); }
+    void Clear();
+    void Seed(std::uint32_t value) { rng_.seed(value); }
 
     using InfoCallback = std::function<void(const SearchInfo&)>;
-    SearchResult search(const Position& root, const SearchLimits& limits,
+    SearchResult Search(const Position& root, const SearchLimits& limits,
                         const InfoCallback& onIteration = {});
 
 private:
-    int pvs(int alpha, int beta, int depth, int ply, bool allowNull);
-    int quiesce(int alpha, int beta, int ply);
-    int repetitionScore(int ply) const;
-    bool timeUp();
-    int elapsedForLimit() const;
-    bool excludedAtRoot(Move m) const;
-    bool nullMoveAllowed() const;
-    void scoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove,
+    int Pvs(int alpha, int beta, int depth, int ply, bool allowNull);
+    int Quiesce(int alpha, int beta, int ply);
+    int RepetitionScore(int ply) const;
+    bool TimeUp();
+    int ElapsedForLimit() const;
+    bool ExcludedAtRoot(Move m) const;
+    bool NullMoveAllowed() const;
+    void ScoreMoves(const MoveList& list, std::array<int, kMaxMoves>& scores, Move ttMove,
                     int ply) const;
-    Move* counterSlot();
-    Move pickNoisyMove(int depth, int noise);
-    int evaluate();
+    Move* CounterSlot();
+    Move PickNoisyMove(int depth, int noise);
+    int Evaluate();
 
     Position pos_;
     Evaluator eval_;
@@ -100,4 +100,4 @@ private:
     int rootScore_ = 0;
 };
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace xq {
+namespace qipan::xiangqi {
 
-void TranspositionTable::resize(int megabytes) {
+void TranspositionTable::Resize(int megabytes) {
     megabytes = std::clamp(megabytes, 1, kMaxMegabytes);
     const std::size_t bytes = static_cast<std::size_t>(megabytes) << 20;
     std::size_t count = 1;
@@ -16,11 +16,11 @@ void TranspositionTable::resize(int megabytes) {
     mask_ = count - 1;
 }
 
-void TranspositionTable::clear() {
+void TranspositionTable::Clear() {
     std::fill(entries_.begin(), entries_.end(), TTEntry{});
 }
 
-void TranspositionTable::store(std::uint64_t key, int move, int score, int depth, Bound bound) {
+void TranspositionTable::Store(std::uint64_t key, int move, int score, int depth, Bound bound) {
     TTEntry& e = entries_[key & mask_];
     if (e.key == key || e.age != age_ || depth >= e.depth || bound == Bound::Exact) {
         if (move == 0 && e.key == key) {
@@ -35,4 +35,4 @@ void TranspositionTable::store(std::uint64_t key, int move, int score, int depth
     }
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace xq {
+namespace qipan::xiangqi {
 
 enum class Bound : std::uint8_t { None = 0, Upper = 1, Lower = 2, Exact = 3 };
 
@@ -23,19 +23,19 @@ class TranspositionTable {
 public:
     static constexpr int kMaxMegabytes = 64;
 
-    explicit TranspositionTable(int megabytes = 16) { resize(megabytes); }
+    explicit TranspositionTable(int megabytes = 16) { Resize(megabytes); }
     // Sizes the table to at most `megabytes` (1..64), rounded down to a power
     // of two entries.
-    void resize(int megabytes);
-    void clear();
-    void newSearch() { ++age_; }
-    int megabytes() const { return static_cast<int>(entries_.size() * sizeof(TTEntry) >> 20); }
+    void Resize(int megabytes);
+    void Clear();
+    void NewSearch() { ++age_; }
+    int Megabytes() const { return static_cast<int>(entries_.size() * sizeof(TTEntry) >> 20); }
 
-    const TTEntry* probe(std::uint64_t key) const {
+    const TTEntry* Probe(std::uint64_t key) const {
         const TTEntry& e = entries_[key & mask_];
         return e.key == key ? &e : nullptr;
     }
-    void store(std::uint64_t key, int move, int score, int depth, Bound bound);
+    void Store(std::uint64_t key, int move, int score, int depth, Bound bound);
 
 private:
     std::vector<TTEntry> entries_;
@@ -43,4 +43,4 @@ private:
     std::uint8_t age_ = 0;
 };
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -9,14 +9,14 @@
 #include <array>
 #include <cstdint>
 
-namespace xq {
+namespace qipan::xiangqi {
 
 using Square = int;
 using Move = int;
 
 enum Side : int { Red = 0, Black = 1 };
 
-constexpr Side opposite(Side s) {
+constexpr Side Opposite(Side s) {
     return s == Red ? Black : Red;
 }
 
@@ -35,74 +35,74 @@ enum Kind : int {
 constexpr int kEmpty = 0;
 constexpr int kOffBoard = 32;
 
-constexpr int sideTag(Side s) {
+constexpr int SideTag(Side s) {
     return s == Red ? 8 : 16;
 }
-constexpr int makePiece(Side s, Kind k) {
-    return sideTag(s) + k;
+constexpr int MakePiece(Side s, Kind k) {
+    return SideTag(s) + k;
 }
-constexpr Kind kindOf(int piece) {
+constexpr Kind KindOf(int piece) {
     return static_cast<Kind>(piece & 7);
 }
-constexpr Side sideOf(int piece) {
+constexpr Side SideOf(int piece) {
     return (piece & 16) ? Black : Red;
 }
-constexpr bool isPiece(int piece) {
+constexpr bool IsPiece(int piece) {
     return piece >= 8 && piece < 32 && (piece & 7) != 7;
 }
-constexpr bool isSideTag(int piece, Side s) {
-    return (piece & sideTag(s)) != 0 && piece != kOffBoard;
+constexpr bool IsSideTag(int piece, Side s) {
+    return (piece & SideTag(s)) != 0 && piece != kOffBoard;
 }
 
-constexpr int fileOf(Square sq) {
+constexpr int FileOf(Square sq) {
     return sq & 15;
 }
-constexpr int rankOf(Square sq) {
+constexpr int RankOf(Square sq) {
     return sq >> 4;
 }
-constexpr Square makeSquare(int x, int y) {
+constexpr Square MakeSquare(int x, int y) {
     return (x + 3) + (y + 3) * 16;
 }
-constexpr int columnOf(Square sq) {
-    return fileOf(sq) - 3;
+constexpr int ColumnOf(Square sq) {
+    return FileOf(sq) - 3;
 }
-constexpr int rowOf(Square sq) {
-    return rankOf(sq) - 3;
+constexpr int RowOf(Square sq) {
+    return RankOf(sq) - 3;
 }
-constexpr bool onBoard(Square sq) {
-    return sq >= 0 && sq < 256 && fileOf(sq) >= 3 && fileOf(sq) <= 11 && rankOf(sq) >= 3 &&
-           rankOf(sq) <= 12;
+constexpr bool OnBoard(Square sq) {
+    return sq >= 0 && sq < 256 && FileOf(sq) >= 3 && FileOf(sq) <= 11 && RankOf(sq) >= 3 &&
+           RankOf(sq) <= 12;
 }
 // The square seen from the other side of the board (a 180 degree turn).
-constexpr Square flipSquare(Square sq) {
+constexpr Square FlipSquare(Square sq) {
     return 254 - sq;
 }
 
-constexpr Square moveFrom(Move m) {
+constexpr Square MoveFrom(Move m) {
     return m & 255;
 }
-constexpr Square moveTo(Move m) {
+constexpr Square MoveTo(Move m) {
     return (m >> 8) & 255;
 }
-constexpr Move encodeMove(Square from, Square to) {
+constexpr Move EncodeMove(Square from, Square to) {
     return from + to * 256;
 }
 constexpr Move kNoMove = 0;
 
 // Red's half is rows 5..9, black's rows 0..4.
-constexpr bool onOwnHalf(Side s, Square sq) {
-    return s == Red ? rowOf(sq) >= 5 : rowOf(sq) <= 4;
+constexpr bool OnOwnHalf(Side s, Square sq) {
+    return s == Red ? RowOf(sq) >= 5 : RowOf(sq) <= 4;
 }
-constexpr bool inPalace(Side s, Square sq) {
-    const int c = columnOf(sq);
-    const int r = rowOf(sq);
-    if (!onBoard(sq) || c < 3 || c > 5) {
+constexpr bool InPalace(Side s, Square sq) {
+    const int c = ColumnOf(sq);
+    const int r = RowOf(sq);
+    if (!OnBoard(sq) || c < 3 || c > 5) {
         return false;
     }
     return s == Red ? (r >= 7 && r <= 9) : (r >= 0 && r <= 2);
 }
 // Red soldiers move towards row 0, black ones towards row 9.
-constexpr int forward(Side s) {
+constexpr int Forward(Side s) {
     return s == Red ? -16 : 16;
 }
 
@@ -117,10 +117,10 @@ constexpr int kMaxMoves = 192;  // more than the pseudo-legal moves of any posit
 struct MoveList {
     std::array<Move, kMaxMoves> moves{};
     int size = 0;
-    void add(Move m) { moves[size++] = m; }
+    void Add(Move m) { moves[size++] = m; }
     Move operator[](int i) const { return moves[i]; }
     const Move* begin() const { return moves.data(); }
     const Move* end() const { return moves.data() + size; }
 };
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

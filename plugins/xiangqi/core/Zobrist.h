@@ -4,14 +4,14 @@
 #include <array>
 #include <cstdint>
 
-namespace xq {
+namespace qipan::xiangqi {
 
 struct ZobristTables {
     std::array<std::array<std::uint64_t, 256>, 24> piece{};
     std::uint64_t side = 0;
 };
 
-constexpr std::uint64_t splitMix(std::uint64_t& state) {
+constexpr std::uint64_t SplitMix(std::uint64_t& state) {
     state += 0x9E3779B97F4A7C15ULL;
     std::uint64_t z = state;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -19,18 +19,18 @@ constexpr std::uint64_t splitMix(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-constexpr ZobristTables makeZobrist() {
+constexpr ZobristTables MakeZobrist() {
     ZobristTables t{};
     std::uint64_t state = 0x5851F42D4C957F2DULL;
     for (auto& row : t.piece) {
         for (auto& key : row) {
-            key = splitMix(state);
+            key = SplitMix(state);
         }
     }
-    t.side = splitMix(state);
+    t.side = SplitMix(state);
     return t;
 }
 
-inline constexpr ZobristTables kZobrist = makeZobrist();
+inline constexpr ZobristTables kZobrist = MakeZobrist();
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -5,14 +5,14 @@
 
 #include "uci/UciNumber.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
 namespace {
 
 // The deepest iteration the search makes.
 constexpr int kDeepest = 64;
 
-bool isGoWord(const std::string& text) {
+bool IsGoWord(const std::string& text) {
     for (const char* word : {"perft", "depth", "nodes", "movetime", "infinite", "wtime", "btime",
                              "winc", "binc", "movestogo", "ponder", "searchmoves", "mate"}) {
         if (text == word) {
@@ -24,7 +24,7 @@ bool isGoWord(const std::string& text) {
 
 }  // namespace
 
-GoRequest parseGo(const std::string& args) {
+GoRequest ParseGo(const std::string& args) {
     GoRequest go;
     std::istringstream is(args);
     std::string word;
@@ -36,11 +36,11 @@ GoRequest parseGo(const std::string& args) {
         if (!(is >> text)) {
             text.clear();
         }
-        const NumberFault fault = parseWholeNumber(text, min, max, value, saturate);
+        const NumberFault fault = ParseWholeNumber(text, min, max, value, saturate);
         if (fault == NumberFault::None) {
             return true;
         }
-        if (isGoWord(text)) {
+        if (IsGoWord(text)) {
             // The next word is not this one's value: read it again as a word.
             is.clear();
             is.seekg(at);
@@ -49,12 +49,12 @@ GoRequest parseGo(const std::string& args) {
         if (text.empty()) {
             go.complaints.push_back(
                 "go " + word + " " +
-                numberComplaint(NumberFault::Missing, "", min, saturate ? LLONG_MAX : max) +
+                NumberComplaint(NumberFault::Missing, "", min, saturate ? LLONG_MAX : max) +
                 "; ignored");
             return false;
         }
         go.complaints.push_back("go " + word + " " +
-                                numberComplaint(fault, text, min, saturate ? LLONG_MAX : max) +
+                                NumberComplaint(fault, text, min, saturate ? LLONG_MAX : max) +
                                 "; ignored");
         return false;
     };
@@ -103,4 +103,4 @@ GoRequest parseGo(const std::string& args) {
     return go;
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

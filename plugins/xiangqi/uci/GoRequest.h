@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace xq {
+namespace qipan::xiangqi {
 
 struct GoRequest {
     int perftDepth = 0;  // > 0: "go perft N" (1..8)
@@ -22,6 +22,6 @@ struct GoRequest {
     std::vector<std::string> complaints;
 };
 
-GoRequest parseGo(const std::string& args);
+GoRequest ParseGo(const std::string& args);
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

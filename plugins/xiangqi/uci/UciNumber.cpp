@@ -1,8 +1,8 @@
 #include "uci/UciNumber.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
-NumberFault parseWholeNumber(std::string_view text, long long min, long long max, long long& value,
+NumberFault ParseWholeNumber(std::string_view text, long long min, long long max, long long& value,
                              bool saturate) {
     if (text.empty()) {
         return NumberFault::Missing;
@@ -49,7 +49,7 @@ NumberFault parseWholeNumber(std::string_view text, long long min, long long max
     return NumberFault::None;
 }
 
-std::string numberComplaint(NumberFault fault, std::string_view text, long long min,
+std::string NumberComplaint(NumberFault fault, std::string_view text, long long min,
                             long long max) {
     std::string range = "a whole number";
     range += " from " + std::to_string(min);
@@ -62,4 +62,4 @@ std::string numberComplaint(NumberFault fault, std::string_view text, long long 
     return "needs " + range + ", got '" + std::string(text) + "'";
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

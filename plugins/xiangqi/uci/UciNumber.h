@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-namespace xq {
+namespace qipan::xiangqi {
 
 enum class NumberFault { None, Missing, NotWhole, TooSmall, TooLarge };
 
-NumberFault parseWholeNumber(std::string_view text, long long min, long long max, long long& value,
+NumberFault ParseWholeNumber(std::string_view text, long long min, long long max, long long& value,
                              bool saturate = false);
 
 // "needs a whole number >= 1, got '1e3'", for info strings.
-std::string numberComplaint(NumberFault fault, std::string_view text, long long min, long long max);
+std::string NumberComplaint(NumberFault fault, std::string_view text, long long min, long long max);
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

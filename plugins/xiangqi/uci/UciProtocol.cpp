@@ -11,17 +11,17 @@
 #include "uci/UciNumber.h"
 #include "xiangqi/core/Notation.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 namespace {
 
-std::string lower(std::string s) {
+std::string Lower(std::string s) {
     for (char& c : s) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return s;
 }
 
-std::string scoreText(int score) {
+std::string ScoreText(int score) {
     if (score > kMateBound) {
         return "mate " + std::to_string((kMateScore - score + 1) / 2);
     }
@@ -35,40 +35,40 @@ std::string scoreText(int score) {
 
 UciProtocol::UciProtocol(std::istream& in, std::ostream& out)
     : in_(in), out_(out), rng_(std::random_device{}()) {
-    searcher_.seed(rng_());
+    searcher_.Seed(rng_());
 }
 
 UciProtocol::~UciProtocol() {
-    stopSearch();
+    StopSearch();
 }
 
-void UciProtocol::send(const std::string& line) {
+void UciProtocol::Send(const std::string& line) {
     std::lock_guard<std::mutex> lock(outMutex_);
     out_ << line << std::endl;
 }
 
-void UciProtocol::run() {
+void UciProtocol::Run() {
     std::string line;
     while (std::getline(in_, line)) {
-        if (!handle(line)) {
-            stopSearch();
+        if (!Handle(line)) {
+            StopSearch();
             return;
         }
     }
     // The input ended: perft and bench finish their count, a search stops.
     if (workIsFinite_) {
-        finishWork();
+        FinishWork();
     }
-    stopSearch();
+    StopSearch();
 }
 
-void UciProtocol::finishWork() {
+void UciProtocol::FinishWork() {
     if (worker_.joinable()) {
         worker_.join();
     }
 }
 
-void UciProtocol::stopSearch() {
+void UciProtocol::StopSearch() {
     stop_ = true;
     if (worker_.joinable()) {
         worker_.join();
@@ -76,54 +76,54 @@ void UciProtocol::stopSearch() {
     stop_ = false;
 }
 
-bool UciProtocol::handle(const std::string& line) {
+bool UciProtocol::Handle(const std::string& line) {
     std::istringstream is(line);
     std::string cmd;
     is >> cmd;
     std::string rest;
     std::getline(is, rest);
     if (cmd == "uci") {
-        send("id name Qipan Xiangqi");
-        send("id author Qipan");
-        send("option name Hash type spin default 16 min 1 max " +
+        Send("id name Qipan Xiangqi");
+        Send("id author Qipan");
+        Send("option name Hash type spin default 16 min 1 max " +
              std::to_string(TranspositionTable::kMaxMegabytes));
-        send("option name Level type spin default 8 min 1 max 8");
-        send("option name OwnBook type check default true");
-        send("option name UCI_Variant type combo default xiangqi var xiangqi");
-        send("uciok");
+        Send("option name Level type spin default 8 min 1 max 8");
+        Send("option name OwnBook type check default true");
+        Send("option name UCI_Variant type combo default xiangqi var xiangqi");
+        Send("uciok");
     } else if (cmd == "isready") {
-        send("readyok");
+        Send("readyok");
     } else if (cmd == "ucinewgame") {
-        stopSearch();
-        searcher_.clear();
-        game_.reset();
+        StopSearch();
+        searcher_.Clear();
+        game_.Reset();
     } else if (cmd == "setoption") {
-        stopSearch();
-        setOption(rest);
+        StopSearch();
+        SetOption(rest);
     } else if (cmd == "position") {
-        stopSearch();
-        setPosition(rest);
+        StopSearch();
+        SetPosition(rest);
     } else if (cmd == "go") {
-        stopSearch();
-        go(rest);
+        StopSearch();
+        Go(rest);
     } else if (cmd == "stop") {
-        stopSearch();
+        StopSearch();
     } else if (cmd == "bench") {
-        stopSearch();
+        StopSearch();
         workIsFinite_ = true;
-        worker_ = std::thread([this] { bench(); });
+        worker_ = std::thread([this] { Bench(); });
     } else if (cmd == "d") {
-        send(game_.position().fen());
+        Send(game_.GetPosition().Fen());
     } else if (cmd == "quit") {
-        stopSearch();
+        StopSearch();
         return false;
     } else if (!cmd.empty()) {
-        send("info string unknown command " + cmd);
+        Send("info string unknown command " + cmd);
     }
     return true;
 }
 
-void UciProtocol::setOption(const std::string& line) {
+void UciProtocol::SetOption(const std::string& line) {
     std::istringstream is(line);
     std::string word, name, value;
     bool inValue = false;
@@ -138,54 +138,54 @@ void UciProtocol::setOption(const std::string& line) {
         std::string& field = inValue ? value : name;
         field += field.empty() ? word : " " + word;
     }
-    const std::string key = lower(name);
+    const std::string key = Lower(name);
     // Refuses the value with the reason; the option keeps its setting.
     const auto refuse = [&](const std::string& why, const std::string& kept) {
-        send("info string setoption " + name + ": " + why + "; kept " + kept);
+        Send("info string setoption " + name + ": " + why + "; kept " + kept);
     };
     long long v = 0;
     if (key == "hash") {
-        const NumberFault fault = parseWholeNumber(value, 1, TranspositionTable::kMaxMegabytes, v);
+        const NumberFault fault = ParseWholeNumber(value, 1, TranspositionTable::kMaxMegabytes, v);
         if (fault != NumberFault::None) {
-            refuse(numberComplaint(fault, value, 1, TranspositionTable::kMaxMegabytes),
+            refuse(NumberComplaint(fault, value, 1, TranspositionTable::kMaxMegabytes),
                    std::to_string(hashMegabytes_));
             return;
         }
         hashMegabytes_ = static_cast<int>(v);
-        searcher_.setHashSize(hashMegabytes_);
+        searcher_.SetHashSize(hashMegabytes_);
     } else if (key == "level") {
-        const NumberFault fault = parseWholeNumber(value, kMinLevel, kMaxLevel, v);
+        const NumberFault fault = ParseWholeNumber(value, kMinLevel, kMaxLevel, v);
         if (fault != NumberFault::None) {
-            refuse(numberComplaint(fault, value, kMinLevel, kMaxLevel), std::to_string(level_));
+            refuse(NumberComplaint(fault, value, kMinLevel, kMaxLevel), std::to_string(level_));
             return;
         }
         level_ = static_cast<int>(v);
     } else if (key == "ownbook") {
-        const std::string flag = lower(value);
+        const std::string flag = Lower(value);
         if (flag != "true" && flag != "false") {
             refuse("needs true or false, got '" + value + "'", useBook_ ? "true" : "false");
             return;
         }
         useBook_ = flag == "true";
     } else if (key == "uci_variant") {
-        if (lower(value) != "xiangqi") {
-            send("info string only xiangqi is played");
+        if (Lower(value) != "xiangqi") {
+            Send("info string only xiangqi is played");
         }
     } else if (key.empty()) {
-        send("info string setoption needs a name");
+        Send("info string setoption needs a name");
     } else {
-        send("info string unknown option " + name);
+        Send("info string unknown option " + name);
     }
 }
 
-void UciProtocol::setPosition(const std::string& args) {
+void UciProtocol::SetPosition(const std::string& args) {
     std::istringstream is(args);
     std::string word;
     is >> word;
     Game next;
     // Refuses the whole command; the position stays as it was.
     const auto refuse = [&](const std::string& why) {
-        send("info string position: " + why + "; position kept");
+        Send("info string position: " + why + "; position kept");
     };
     if (word == "fen") {
         // Up to six fields: placement, side, two dashes, clock, move number.
@@ -199,8 +199,8 @@ void UciProtocol::setPosition(const std::string& args) {
             fen += (fen.empty() ? "" : " ") + part;
         }
         std::string error;
-        if (!next.setFen(fen, &error)) {
-            send("info string bad fen: " + error);
+        if (!next.SetFen(fen, &error)) {
+            Send("info string bad fen: " + error);
             return;
         }
         word = part == "moves" ? part : "";
@@ -209,7 +209,7 @@ void UciProtocol::setPosition(const std::string& args) {
             word.clear();
         }
     } else {
-        send("info string position needs startpos or fen");
+        Send("info string position needs startpos or fen");
         return;
     }
     if (!word.empty() && word != "moves") {
@@ -219,9 +219,9 @@ void UciProtocol::setPosition(const std::string& args) {
     if (word == "moves") {
         std::string text;
         while (is >> text) {
-            const Move m = textToMove(text);
-            if (!next.play(m)) {
-                send("info string illegal move " + text);
+            const Move m = TextToMove(text);
+            if (!next.Play(m)) {
+                Send("info string illegal move " + text);
                 return;
             }
         }
@@ -229,23 +229,23 @@ void UciProtocol::setPosition(const std::string& args) {
     game_ = next;
 }
 
-void UciProtocol::go(const std::string& args) {
-    const GoRequest request = parseGo(args);
+void UciProtocol::Go(const std::string& args) {
+    const GoRequest request = ParseGo(args);
     for (const std::string& complaint : request.complaints) {
-        send("info string " + complaint);
+        Send("info string " + complaint);
     }
     if (request.perftDepth != 0) {
         if (request.perftDepth < 0) {
-            send("info string perft depth must be 1..8");
+            Send("info string perft depth must be 1..8");
             return;
         }
         const int depth = request.perftDepth;
         workIsFinite_ = true;
-        worker_ = std::thread([this, depth] { perft(depth); });
+        worker_ = std::thread([this, depth] { Perft(depth); });
         return;
     }
     SearchLimits limits;
-    const LevelSettings level = levelSettings(level_);
+    const LevelSettings level = LevelSettingsFor(level_);
     bool explicitLimit = false;
     // Depth, nodes or infinite: measured searches skip the book.
     bool fixedWork = false;
@@ -264,7 +264,7 @@ void UciProtocol::go(const std::string& args) {
     if (request.infinite) {
         explicitLimit = fixedWork = true;
     }
-    const bool red = game_.position().sideToMove() == Red;
+    const bool red = game_.GetPosition().SideToMove() == Red;
     if (request.clockGiven && !request.infinite && request.movetimeMs == 0) {
         const long long clock = red ? request.wtime : request.btime;
         const long long inc = red ? request.winc : request.binc;
@@ -281,81 +281,81 @@ void UciProtocol::go(const std::string& args) {
         limits.noise = level.noise;
     }
     limits.stop = &stop_;
-    limits.excludedRootMoves = game_.forbiddenRepetitions();
+    limits.excludedRootMoves = game_.ForbiddenRepetitions();
 
     if (useBook_ && level.book && !fixedWork) {
-        const Move m = book_.probe(game_.position(), rng_);
-        if (m != kNoMove && game_.isLegal(m)) {
-            send("info string book move");
-            send("bestmove " + moveToText(m));
+        const Move m = book_.Probe(game_.GetPosition(), rng_);
+        if (m != kNoMove && game_.IsLegal(m)) {
+            Send("info string book move");
+            Send("bestmove " + MoveToText(m));
             return;
         }
     }
-    const Position root = game_.position();
+    const Position root = game_.GetPosition();
     workIsFinite_ = false;
     worker_ = std::thread([this, root, limits]() {
         const auto report = [this](const SearchInfo& info) {
             std::string pv;
             for (Move m : info.pv) {
-                pv += " " + moveToText(m);
+                pv += " " + MoveToText(m);
             }
             const std::uint64_t nps =
                 info.timeMs > 0 ? info.nodes * 1000 / static_cast<std::uint64_t>(info.timeMs) : 0;
-            send("info depth " + std::to_string(info.depth) + " score " + scoreText(info.score) +
+            Send("info depth " + std::to_string(info.depth) + " score " + ScoreText(info.score) +
                  " nodes " + std::to_string(info.nodes) + " nps " + std::to_string(nps) + " time " +
                  std::to_string(info.timeMs) + " pv" + pv);
         };
-        const SearchResult r = searcher_.search(root, limits, report);
-        send(r.best == kNoMove ? std::string("bestmove (none)") : "bestmove " + moveToText(r.best));
+        const SearchResult r = searcher_.Search(root, limits, report);
+        Send(r.best == kNoMove ? std::string("bestmove (none)") : "bestmove " + MoveToText(r.best));
     });
 }
 
-std::uint64_t UciProtocol::perftStoppable(Position& pos, int depth) {
+std::uint64_t UciProtocol::PerftStoppable(Position& pos, int depth) {
     // Small subtrees are counted in one go; above them the stop flag is
     // looked at before every move, so "stop" is obeyed within milliseconds.
     if (depth <= 3) {
-        return pos.perft(depth);
+        return pos.Perft(depth);
     }
     MoveList legal;
-    pos.generateLegal(legal);
+    pos.GenerateLegal(legal);
     std::uint64_t total = 0;
     for (Move m : legal) {
         if (stop_) {
             return total;
         }
-        pos.makeMove(m);
-        total += perftStoppable(pos, depth - 1);
-        pos.unmakeMove();
+        pos.MakeMove(m);
+        total += PerftStoppable(pos, depth - 1);
+        pos.UnmakeMove();
     }
     return total;
 }
 
-void UciProtocol::perft(int depth) {
+void UciProtocol::Perft(int depth) {
     const auto start = std::chrono::steady_clock::now();
-    Position pos = game_.position();
+    Position pos = game_.GetPosition();
     MoveList legal;
-    pos.generateLegal(legal);
+    pos.GenerateLegal(legal);
     std::uint64_t total = 0;
     for (Move m : legal) {
-        pos.makeMove(m);
-        const std::uint64_t n = depth > 1 ? perftStoppable(pos, depth - 1) : 1;
-        pos.unmakeMove();
+        pos.MakeMove(m);
+        const std::uint64_t n = depth > 1 ? PerftStoppable(pos, depth - 1) : 1;
+        pos.UnmakeMove();
         if (stop_) {
-            send("info string perft stopped");
+            Send("info string perft stopped");
             return;
         }
         total += n;
-        send(moveToText(m) + ": " + std::to_string(n));
+        Send(MoveToText(m) + ": " + std::to_string(n));
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    send("");
-    send("Nodes searched: " + std::to_string(total));
-    send("info string perft time " + std::to_string(static_cast<int>(seconds * 1000)) + " ms, " +
+    Send("");
+    Send("Nodes searched: " + std::to_string(total));
+    Send("info string perft time " + std::to_string(static_cast<int>(seconds * 1000)) + " ms, " +
          std::to_string(static_cast<long long>(seconds > 0 ? total / seconds : 0)) + " nodes/s");
 }
 
-void UciProtocol::bench() {
+void UciProtocol::Bench() {
     // Fixed-depth searches of a few positions; the node count is a
     // fingerprint of the search, the speed a figure of the machine.
     const char* fens[] = {
@@ -369,28 +369,28 @@ void UciProtocol::bench() {
     const auto start = std::chrono::steady_clock::now();
     for (const char* fen : fens) {
         Position pos;
-        if (!pos.setFen(fen)) {
+        if (!pos.SetFen(fen)) {
             continue;
         }
-        searcher_.clear();
+        searcher_.Clear();
         SearchLimits limits;
         limits.depth = 10;
         limits.stop = &stop_;
-        const SearchResult r = searcher_.search(pos, limits);
+        const SearchResult r = searcher_.Search(pos, limits);
         if (stop_) {
-            send("info string bench stopped");
+            Send("info string bench stopped");
             return;
         }
         nodes += r.nodes;
-        send("info string bench " + std::string(fen) + " best " + moveToText(r.best) + " nodes " +
+        Send("info string bench " + std::string(fen) + " best " + MoveToText(r.best) + " nodes " +
              std::to_string(r.nodes));
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    send("Nodes searched: " + std::to_string(nodes));
-    send("Nodes/second: " +
+    Send("Nodes searched: " + std::to_string(nodes));
+    Send("Nodes/second: " +
          std::to_string(static_cast<long long>(seconds > 0 ? nodes / seconds : 0)));
-    send("Time: " + std::to_string(static_cast<int>(seconds * 1000)) + " ms");
+    Send("Time: " + std::to_string(static_cast<int>(seconds * 1000)) + " ms");
 }
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -18,30 +18,30 @@
 #include "xiangqi/core/OpeningBook.h"
 #include "xiangqi/core/Search.h"
 
-namespace xq {
+namespace qipan::xiangqi {
 
 class UciProtocol {
 public:
     UciProtocol(std::istream& in, std::ostream& out);
     ~UciProtocol();
     // Reads commands until "quit" or the end of input.
-    void run();
+    void Run();
     // Handles one command line; false on "quit".
-    bool handle(const std::string& line);
+    bool Handle(const std::string& line);
 
 private:
-    void setOption(const std::string& line);
-    void setPosition(const std::string& args);
-    void go(const std::string& args);
-    void perft(int depth);
-    void bench();
+    void SetOption(const std::string& line);
+    void SetPosition(const std::string& args);
+    void Go(const std::string& args);
+    void Perft(int depth);
+    void Bench();
     // Ends the running work (search, perft or bench) and waits for it.
-    void stopSearch();
+    void StopSearch();
     // Waits for the running work without stopping it.
-    void finishWork();
+    void FinishWork();
     // Perft with the stop flag looked at between subtrees.
-    std::uint64_t perftStoppable(Position& pos, int depth);
-    void send(const std::string& line);
+    std::uint64_t PerftStoppable(Position& pos, int depth);
+    void Send(const std::string& line);
 
     std::istream& in_;
     std::ostream& out_;
@@ -60,4 +60,4 @@ private:
     std::thread worker_;
 };
 
-}  // namespace xq
+}  // namespace qipan::xiangqi

@@ -5,7 +5,7 @@
 
 int main() {
     std::ios::sync_with_stdio(false);
-    xq::UciProtocol protocol(std::cin, std::cout);
-    protocol.run();
+    qipan::xiangqi::UciProtocol protocol(std::cin, std::cout);
+    protocol.Run();
     return 0;
 }

@@ -19,25 +19,25 @@ TEST(FenTest, RoundTrips) {
         "2bakab2/9/2n1c1n2/p1p1p3p/6p2/2P6/P3P1P1P/2N1C1N2/9/2BAKAB2 b - - 0 1",
     };
     for (const char* fen : fens) {
-        xq::Position pos;
+        qipan::xiangqi::Position pos;
         std::string error;
-        ASSERT_TRUE(pos.setFen(fen, &error)) << fen << ": " << error;
-        EXPECT_EQ(pos.fen(), fen);
+        ASSERT_TRUE(pos.SetFen(fen, &error)) << fen << ": " << error;
+        EXPECT_EQ(pos.Fen(), fen);
     }
 }
 
 TEST(FenTest, AcceptsAlternativeLettersAndShortForms) {
-    xq::Position pos;
-    ASSERT_TRUE(pos.setFen("rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"));
-    EXPECT_EQ(pos.fen(), std::string(xq::Position::kStartFen));
-    ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/9/5K3"));  // side to move defaults to red
-    EXPECT_EQ(pos.sideToMove(), xq::Red);
+    qipan::xiangqi::Position pos;
+    ASSERT_TRUE(pos.SetFen("rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"));
+    EXPECT_EQ(pos.Fen(), std::string(qipan::xiangqi::Position::kStartFen));
+    ASSERT_TRUE(pos.SetFen("3k5/9/9/9/9/9/9/9/9/5K3"));  // side to move defaults to red
+    EXPECT_EQ(pos.SideToMove(), qipan::xiangqi::Red);
 }
 
 TEST(FenTest, KeepsTheQuietMoveClock) {
-    xq::Position pos;
-    ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/4N4/5K3 w - - 37 60"));
-    EXPECT_EQ(pos.quietPlies(), 37);
+    qipan::xiangqi::Position pos;
+    ASSERT_TRUE(pos.SetFen("3k5/9/9/9/9/9/9/9/4N4/5K3 w - - 37 60"));
+    EXPECT_EQ(pos.QuietPlies(), 37);
 }
 
 struct BadFen {
@@ -73,15 +73,15 @@ constexpr BadFen kBadFens[] = {
 class MalformedFen : public ::testing::TestWithParam<BadFen> {};
 
 TEST_P(MalformedFen, IsRefusedAndLeavesThePositionAlone) {
-    xq::Position pos;
-    ASSERT_TRUE(pos.setFen("3k5/9/9/9/9/9/9/9/4N4/5K3 b - - 0 1"));
-    const std::string before = pos.fen();
-    const auto key = pos.key();
+    qipan::xiangqi::Position pos;
+    ASSERT_TRUE(pos.SetFen("3k5/9/9/9/9/9/9/9/4N4/5K3 b - - 0 1"));
+    const std::string before = pos.Fen();
+    const auto key = pos.Key();
     std::string error;
-    EXPECT_FALSE(pos.setFen(GetParam().fen, &error)) << GetParam().reason;
+    EXPECT_FALSE(pos.SetFen(GetParam().fen, &error)) << GetParam().reason;
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(pos.fen(), before);
-    EXPECT_EQ(pos.key(), key);
+    EXPECT_EQ(pos.Fen(), before);
+    EXPECT_EQ(pos.Key(), key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedFen, ::testing::ValuesIn(kBadFens));
@@ -93,21 +93,21 @@ namespace {
 // Past the 16-bit undo record the clock stops counting instead of wrapping,
 // so a move made and taken back leaves it as it was.
 TEST(FenTest, TheQuietMoveClockDoesNotWrap) {
-    xq::Position pos;
+    qipan::xiangqi::Position pos;
     const char* shuffle[] = {"b0c2", "b9c7", "c2b0", "c7b9"};
     for (int i = 0; i < 70000; ++i) {
-        xq::MoveList legal;
-        pos.generateLegal(legal);
-        const xq::Move m = xq::textToMove(shuffle[i % 4]);
+        qipan::xiangqi::MoveList legal;
+        pos.GenerateLegal(legal);
+        const qipan::xiangqi::Move m = qipan::xiangqi::TextToMove(shuffle[i % 4]);
         ASSERT_TRUE(std::find(legal.begin(), legal.end(), m) != legal.end()) << i;
-        pos.makeMove(m);
+        pos.MakeMove(m);
     }
-    const int clock = pos.quietPlies();
+    const int clock = pos.QuietPlies();
     EXPECT_GT(clock, 120);
-    pos.makeMove(xq::textToMove("b0c2"));
-    pos.unmakeMove();
-    EXPECT_EQ(pos.quietPlies(), clock);
-    EXPECT_EQ(pos.fen().find(" - - -"), std::string::npos) << pos.fen();
+    pos.MakeMove(qipan::xiangqi::TextToMove("b0c2"));
+    pos.UnmakeMove();
+    EXPECT_EQ(pos.QuietPlies(), clock);
+    EXPECT_EQ(pos.Fen().find(" - - -"), std::string::npos) << pos.Fen();
 }
 
 }  // namespace

@@ -10,21 +10,21 @@
 
 namespace {
 
-using xq::GameStatus;
-using xqtest::mirrorFen;
-using xqtest::mirrorMove;
-using xqtest::playAll;
+using qipan::xiangqi::GameStatus;
+using xqtest::MirrorFen;
+using xqtest::MirrorMove;
+using xqtest::PlayAll;
 
-std::vector<std::string> twice(const std::vector<std::string>& cycle) {
+std::vector<std::string> Twice(const std::vector<std::string>& cycle) {
     std::vector<std::string> out = cycle;
     out.insert(out.end(), cycle.begin(), cycle.end());
     return out;
 }
 
-std::vector<std::string> mirrored(const std::vector<std::string>& moves) {
+std::vector<std::string> Mirrored(const std::vector<std::string>& moves) {
     std::vector<std::string> out;
     for (const auto& m : moves) {
-        out.push_back(mirrorMove(m));
+        out.push_back(MirrorMove(m));
     }
     return out;
 }
@@ -67,86 +67,86 @@ class Repetition : public ::testing::TestWithParam<RepetitionCase> {};
 
 TEST_P(Repetition, ThirdOccurrenceGivesTheVerdict) {
     const RepetitionCase& c = GetParam();
-    xq::Game game;
+    qipan::xiangqi::Game game;
     std::string error;
-    ASSERT_TRUE(game.setFen(c.fen, &error)) << error;
-    playAll(game, c.cycle);
-    EXPECT_EQ(game.status(), GameStatus::Ongoing) << "second occurrence: " << c.name;
-    playAll(game, c.cycle);
-    EXPECT_EQ(game.status(), c.verdict) << c.name;
+    ASSERT_TRUE(game.SetFen(c.fen, &error)) << error;
+    PlayAll(game, c.cycle);
+    EXPECT_EQ(game.Status(), GameStatus::Ongoing) << "second occurrence: " << c.name;
+    PlayAll(game, c.cycle);
+    EXPECT_EQ(game.Status(), c.verdict) << c.name;
 }
 
 TEST_P(Repetition, MirroredPositionGivesTheMirroredVerdict) {
     const RepetitionCase& c = GetParam();
-    xq::Game game;
+    qipan::xiangqi::Game game;
     std::string error;
-    ASSERT_TRUE(game.setFen(mirrorFen(c.fen), &error)) << error;
-    playAll(game, twice(mirrored(c.cycle)));
+    ASSERT_TRUE(game.SetFen(MirrorFen(c.fen), &error)) << error;
+    PlayAll(game, Twice(Mirrored(c.cycle)));
     GameStatus expected = c.verdict;
     if (expected == GameStatus::RedLosesPerpetual) {
         expected = GameStatus::BlackLosesPerpetual;
     }
-    EXPECT_EQ(game.status(), expected) << c.name;
+    EXPECT_EQ(game.Status(), expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Repetition, ::testing::ValuesIn(kRepetitions));
 
 TEST(GameRulesTest, UndoForgetsTheRepetition) {
-    xq::Game game;
-    ASSERT_TRUE(game.setFen("3k5/R8/9/9/9/9/9/9/9/5K3 w"));
-    playAll(game, twice({"a8a9", "d9d8", "a9a8", "d8d9"}));
-    ASSERT_EQ(game.status(), GameStatus::RedLosesPerpetual);
-    ASSERT_TRUE(game.undo());
-    EXPECT_EQ(game.status(), GameStatus::Ongoing);
+    qipan::xiangqi::Game game;
+    ASSERT_TRUE(game.SetFen("3k5/R8/9/9/9/9/9/9/9/5K3 w"));
+    PlayAll(game, Twice({"a8a9", "d9d8", "a9a8", "d8d9"}));
+    ASSERT_EQ(game.Status(), GameStatus::RedLosesPerpetual);
+    ASSERT_TRUE(game.Undo());
+    EXPECT_EQ(game.Status(), GameStatus::Ongoing);
 }
 
 TEST(GameRulesTest, HundredTwentyQuietPliesDraw) {
-    xq::Game game;
-    ASSERT_TRUE(game.setFen("1n2k4/9/9/9/9/9/9/9/9/1N1K5 w - - 118 80"));
-    playAll(game, {"b0c2"});
-    EXPECT_EQ(game.status(), GameStatus::Ongoing);
-    playAll(game, {"b9c7"});
-    EXPECT_EQ(game.status(), GameStatus::MoveLimitDraw);
+    qipan::xiangqi::Game game;
+    ASSERT_TRUE(game.SetFen("1n2k4/9/9/9/9/9/9/9/9/1N1K5 w - - 118 80"));
+    PlayAll(game, {"b0c2"});
+    EXPECT_EQ(game.Status(), GameStatus::Ongoing);
+    PlayAll(game, {"b9c7"});
+    EXPECT_EQ(game.Status(), GameStatus::MoveLimitDraw);
 }
 
 TEST(GameRulesTest, CaptureResetsTheQuietPlyCount) {
-    xq::Game game;
-    ASSERT_TRUE(game.setFen("4k4/9/9/9/9/9/9/p8/9/1N1K5 w - - 119 80"));
-    playAll(game, {"b0a2"});
-    EXPECT_EQ(game.position().quietPlies(), 0);
-    EXPECT_EQ(game.status(), GameStatus::Ongoing);
+    qipan::xiangqi::Game game;
+    ASSERT_TRUE(game.SetFen("4k4/9/9/9/9/9/9/p8/9/1N1K5 w - - 119 80"));
+    PlayAll(game, {"b0a2"});
+    EXPECT_EQ(game.GetPosition().QuietPlies(), 0);
+    EXPECT_EQ(game.Status(), GameStatus::Ongoing);
 }
 
 TEST(GameRulesTest, BareMaterialDraws) {
-    xq::Game game;
-    ASSERT_TRUE(game.setFen("3k5/9/9/9/9/9/9/9/4p4/3AK4 w"));
-    EXPECT_EQ(game.status(), GameStatus::Ongoing);
-    playAll(game, {"e0e1"});
-    EXPECT_EQ(game.status(), GameStatus::MaterialDraw);
+    qipan::xiangqi::Game game;
+    ASSERT_TRUE(game.SetFen("3k5/9/9/9/9/9/9/9/4p4/3AK4 w"));
+    EXPECT_EQ(game.Status(), GameStatus::Ongoing);
+    PlayAll(game, {"e0e1"});
+    EXPECT_EQ(game.Status(), GameStatus::MaterialDraw);
 }
 
 TEST(GameRulesTest, NoLegalMoveEndsTheGame) {
-    xq::Game mate;
-    ASSERT_TRUE(mate.setFen("4k4/1R7/9/9/9/9/9/9/R8/3K5 w"));
-    playAll(mate, {"a1a9"});
-    EXPECT_EQ(mate.status(), GameStatus::Checkmated);
+    qipan::xiangqi::Game mate;
+    ASSERT_TRUE(mate.SetFen("4k4/1R7/9/9/9/9/9/9/R8/3K5 w"));
+    PlayAll(mate, {"a1a9"});
+    EXPECT_EQ(mate.Status(), GameStatus::Checkmated);
 
-    xq::Game stalled;
-    ASSERT_TRUE(stalled.setFen("3k5/9/8R/9/4R4/9/9/9/9/5K3 w"));
-    playAll(stalled, {"i7i8"});
-    EXPECT_EQ(stalled.status(), GameStatus::NoLegalMove);
+    qipan::xiangqi::Game stalled;
+    ASSERT_TRUE(stalled.SetFen("3k5/9/8R/9/4R4/9/9/9/9/5K3 w"));
+    PlayAll(stalled, {"i7i8"});
+    EXPECT_EQ(stalled.Status(), GameStatus::NoLegalMove);
 }
 
 TEST(GameRulesTest, IllegalMovesAreRefused) {
-    xq::Game game;
-    const std::string before = game.position().fen();
-    EXPECT_FALSE(game.play(xq::textToMove("b0d1")));  // leg blocked by the elephant
-    EXPECT_FALSE(game.play(xq::textToMove("e3e5")));  // two steps
-    EXPECT_FALSE(game.play(xq::textToMove("h7h0")));  // black piece, red to move
-    EXPECT_FALSE(game.play(xq::kNoMove));
-    EXPECT_FALSE(game.play(0x7FFFFFFF));
-    EXPECT_EQ(game.position().fen(), before);
-    EXPECT_EQ(game.plies(), 0);
+    qipan::xiangqi::Game game;
+    const std::string before = game.GetPosition().Fen();
+    EXPECT_FALSE(game.Play(qipan::xiangqi::TextToMove("b0d1")));  // leg blocked by the elephant
+    EXPECT_FALSE(game.Play(qipan::xiangqi::TextToMove("e3e5")));  // two steps
+    EXPECT_FALSE(game.Play(qipan::xiangqi::TextToMove("h7h0")));  // black piece, red to move
+    EXPECT_FALSE(game.Play(qipan::xiangqi::kNoMove));
+    EXPECT_FALSE(game.Play(0x7FFFFFFF));
+    EXPECT_EQ(game.GetPosition().Fen(), before);
+    EXPECT_EQ(game.Plies(), 0);
 }
 
 }  // namespace
@@ -154,17 +154,17 @@ TEST(GameRulesTest, IllegalMovesAreRefused) {
 namespace {
 
 TEST(GameRulesTest, MovesThatLoseByRepetitionAreForbidden) {
-    xq::Game game;
-    ASSERT_TRUE(game.setFen("4k4/9/8R/1c7/9/9/9/9/9/3K5 w"));
+    qipan::xiangqi::Game game;
+    ASSERT_TRUE(game.SetFen("4k4/9/8R/1c7/9/9/9/9/9/3K5 w"));
     const std::vector<std::string> cycle = {"i7i6", "b6b7", "i6i7", "b7b6"};
-    playAll(game, cycle);
-    EXPECT_TRUE(game.forbiddenRepetitions().empty());
-    playAll(game, {"i7i6", "b6b7"});
+    PlayAll(game, cycle);
+    EXPECT_TRUE(game.ForbiddenRepetitions().empty());
+    PlayAll(game, {"i7i6", "b6b7"});
     // Going back to i7 lets black close the third occurrence with red chasing.
-    const auto forbidden = game.forbiddenRepetitions();
+    const auto forbidden = game.ForbiddenRepetitions();
     ASSERT_EQ(forbidden.size(), 1u);
-    EXPECT_EQ(xq::moveToText(forbidden[0]), "i6i7");
-    EXPECT_EQ(game.plies(), 6) << "the check leaves the game as it was";
+    EXPECT_EQ(qipan::xiangqi::MoveToText(forbidden[0]), "i6i7");
+    EXPECT_EQ(game.Plies(), 6) << "the check leaves the game as it was";
 }
 
 }  // namespace

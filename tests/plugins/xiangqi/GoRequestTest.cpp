@@ -31,7 +31,7 @@ TEST(GoRequest, NumbersAreReadWholeOrRefused) {
         {"frobnicate 3", 0, 0, 0, "unknown word 'frobnicate'"},
     };
     for (const Case& c : cases) {
-        const xq::GoRequest go = xq::parseGo(c.args);
+        const qipan::xiangqi::GoRequest go = qipan::xiangqi::ParseGo(c.args);
         EXPECT_EQ(go.depth, c.depth) << c.args;
         EXPECT_EQ(go.nodes, c.nodes) << c.args;
         EXPECT_EQ(go.movetimeMs, c.movetime) << c.args;
@@ -46,15 +46,16 @@ TEST(GoRequest, NumbersAreReadWholeOrRefused) {
 }
 
 TEST(GoRequest, ClocksAndPerft) {
-    const xq::GoRequest clock = xq::parseGo("wtime 60000 btime -20 winc 100 movestogo 10");
+    const qipan::xiangqi::GoRequest clock =
+        qipan::xiangqi::ParseGo("wtime 60000 btime -20 winc 100 movestogo 10");
     EXPECT_TRUE(clock.clockGiven);
     EXPECT_EQ(clock.wtime, 60000);
     EXPECT_EQ(clock.btime, 0) << "an overrun clock is no time left";
     EXPECT_EQ(clock.winc, 100);
     EXPECT_EQ(clock.movestogo, 10);
-    EXPECT_EQ(xq::parseGo("perft 5").perftDepth, 5);
-    EXPECT_EQ(xq::parseGo("perft 9").perftDepth, -1);
-    EXPECT_EQ(xq::parseGo("perft").perftDepth, -1);
+    EXPECT_EQ(qipan::xiangqi::ParseGo("perft 5").perftDepth, 5);
+    EXPECT_EQ(qipan::xiangqi::ParseGo("perft 9").perftDepth, -1);
+    EXPECT_EQ(qipan::xiangqi::ParseGo("perft").perftDepth, -1);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(LibraryTest, EveryEntryIsExported) {
     }
     EXPECT_NE(dlsym(bishop, "CheckBishopPoint"), nullptr);
     // Internal C++ symbols stay hidden.
-    EXPECT_EQ(dlsym(engine, "_ZN2xq8Position8setStartEv"), nullptr);
+    EXPECT_EQ(dlsym(engine, "_ZN5qipan7xiangqi8Position8SetStartEv"), nullptr);
 }
 
 TEST_F(LibraryTest, PlaysAGameThroughTheEntries) {

@@ -22,14 +22,15 @@ void PrintTo(const PieceCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::set<std::string> legalTargets(xq::Position& pos, const std::string& from) {
-    const xq::Square sq = xq::makeSquare(from[0] - 'a', 9 - (from[1] - '0'));
-    xq::MoveList list;
-    pos.generateLegal(list);
+std::set<std::string> LegalTargets(qipan::xiangqi::Position& pos, const std::string& from) {
+    const qipan::xiangqi::Square sq =
+        qipan::xiangqi::MakeSquare(from[0] - 'a', 9 - (from[1] - '0'));
+    qipan::xiangqi::MoveList list;
+    pos.GenerateLegal(list);
     std::set<std::string> out;
-    for (xq::Move m : list) {
-        if (xq::moveFrom(m) == sq) {
-            out.insert(xq::moveToText(m).substr(2));
+    for (qipan::xiangqi::Move m : list) {
+        if (qipan::xiangqi::MoveFrom(m) == sq) {
+            out.insert(qipan::xiangqi::MoveToText(m).substr(2));
         }
     }
     return out;
@@ -90,38 +91,38 @@ class PieceMoves : public ::testing::TestWithParam<PieceCase> {};
 
 TEST_P(PieceMoves, HasExactlyTheLegalDestinations) {
     const PieceCase& c = GetParam();
-    xq::Position pos;
+    qipan::xiangqi::Position pos;
     std::string error;
-    ASSERT_TRUE(pos.setFen(c.fen, &error)) << error;
-    EXPECT_EQ(legalTargets(pos, c.from), c.targets) << c.name;
+    ASSERT_TRUE(pos.SetFen(c.fen, &error)) << error;
+    EXPECT_EQ(LegalTargets(pos, c.from), c.targets) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PieceMoves, ::testing::ValuesIn(kCases));
 
 TEST(MoveRulesTest, EscapingCheckIsRequired) {
-    xq::Position pos;
+    qipan::xiangqi::Position pos;
     // Black chariot checks along the e-file; red must block, capture or move.
-    ASSERT_TRUE(pos.setFen("3k5/9/9/9/4r4/9/9/2N6/9/4K4 w"));
-    ASSERT_TRUE(pos.inCheck());
-    xq::MoveList list;
-    pos.generateLegal(list);
+    ASSERT_TRUE(pos.SetFen("3k5/9/9/9/4r4/9/9/2N6/9/4K4 w"));
+    ASSERT_TRUE(pos.InCheck());
+    qipan::xiangqi::MoveList list;
+    pos.GenerateLegal(list);
     std::set<std::string> moves;
-    for (xq::Move m : list) {
-        moves.insert(xq::moveToText(m));
+    for (qipan::xiangqi::Move m : list) {
+        moves.insert(qipan::xiangqi::MoveToText(m));
     }
     EXPECT_EQ(moves, (std::set<std::string>{"e0f0", "c2e3", "c2e1"}));
 }
 
 TEST(MoveRulesTest, MakeAndUnmakeRestoreEverything) {
-    xq::Position pos;
-    const auto key = pos.key();
-    xq::MoveList list;
-    pos.generateLegal(list);
-    for (xq::Move m : list) {
-        pos.makeMove(m);
-        pos.unmakeMove();
-        ASSERT_EQ(pos.key(), key);
-        ASSERT_EQ(pos.fen(), std::string(xq::Position::kStartFen));
+    qipan::xiangqi::Position pos;
+    const auto key = pos.Key();
+    qipan::xiangqi::MoveList list;
+    pos.GenerateLegal(list);
+    for (qipan::xiangqi::Move m : list) {
+        pos.MakeMove(m);
+        pos.UnmakeMove();
+        ASSERT_EQ(pos.Key(), key);
+        ASSERT_EQ(pos.Fen(), std::string(qipan::xiangqi::Position::kStartFen));
     }
 }
 

@@ -9,37 +9,37 @@
 namespace {
 
 TEST(OpeningBookTest, EveryLineIsLegal) {
-    xq::OpeningBook book;
-    EXPECT_EQ(book.rejectedMoves(), 0);
-    EXPECT_GT(book.entryCount(), 50);
+    qipan::xiangqi::OpeningBook book;
+    EXPECT_EQ(book.RejectedMoves(), 0);
+    EXPECT_GT(book.EntryCount(), 50);
 }
 
 TEST(OpeningBookTest, GivesVarietyFromTheStart) {
-    xq::OpeningBook book;
-    xq::Position start;
+    qipan::xiangqi::OpeningBook book;
+    qipan::xiangqi::Position start;
     std::mt19937 rng(1);
-    std::set<xq::Move> first;
+    std::set<qipan::xiangqi::Move> first;
     for (int i = 0; i < 200; ++i) {
-        first.insert(book.probe(start, rng));
+        first.insert(book.Probe(start, rng));
     }
     EXPECT_GE(first.size(), 4u);
-    xq::Game game;
-    for (xq::Move m : first) {
-        EXPECT_TRUE(game.isLegal(m));
+    qipan::xiangqi::Game game;
+    for (qipan::xiangqi::Move m : first) {
+        EXPECT_TRUE(game.IsLegal(m));
     }
 }
 
 TEST(OpeningBookTest, FollowsALineAndStopsAfterIt) {
-    xq::OpeningBook book;
-    xq::Game game;
+    qipan::xiangqi::OpeningBook book;
+    qipan::xiangqi::Game game;
     std::mt19937 rng(3);
     int plies = 0;
     while (plies < 40) {
-        const xq::Move m = book.probe(game.position(), rng);
-        if (m == xq::kNoMove) {
+        const qipan::xiangqi::Move m = book.Probe(game.GetPosition(), rng);
+        if (m == qipan::xiangqi::kNoMove) {
             break;
         }
-        ASSERT_TRUE(game.play(m));
+        ASSERT_TRUE(game.Play(m));
         ++plies;
     }
     EXPECT_GE(plies, 4);

@@ -9,20 +9,20 @@
 namespace {
 
 TEST(PerftTest, StartPosition) {
-    xq::Position pos;
+    qipan::xiangqi::Position pos;
     const std::uint64_t expected[] = {44, 1920, 79666, 3290240};
     for (int depth = 1; depth <= 4; ++depth) {
-        EXPECT_EQ(pos.perft(depth), expected[depth - 1]) << "depth " << depth;
+        EXPECT_EQ(pos.Perft(depth), expected[depth - 1]) << "depth " << depth;
     }
-    EXPECT_EQ(pos.fen(), std::string(xq::Position::kStartFen))
+    EXPECT_EQ(pos.Fen(), std::string(qipan::xiangqi::Position::kStartFen))
         << "perft must leave the position as it was";
 }
 
 // 133 million leaves: a few seconds in a plain build, about ten under the
 // sanitizers (the leaves are counted without making the moves).
 TEST(PerftTest, StartPositionDepthFive) {
-    xq::Position pos;
-    EXPECT_EQ(pos.perft(5), 133312995u);
+    qipan::xiangqi::Position pos;
+    EXPECT_EQ(pos.Perft(5), 133312995u);
 }
 
 struct PerftCase {
@@ -63,11 +63,11 @@ constexpr PerftCase kCases[] = {
 class PerftPositions : public ::testing::TestWithParam<PerftCase> {};
 
 TEST_P(PerftPositions, MatchesReferenceCounts) {
-    xq::Position pos;
+    qipan::xiangqi::Position pos;
     std::string error;
-    ASSERT_TRUE(pos.setFen(GetParam().fen, &error)) << error;
-    EXPECT_EQ(pos.perft(3), GetParam().depth3);
-    EXPECT_EQ(pos.perft(4), GetParam().depth4);
+    ASSERT_TRUE(pos.SetFen(GetParam().fen, &error)) << error;
+    EXPECT_EQ(pos.Perft(3), GetParam().depth3);
+    EXPECT_EQ(pos.Perft(4), GetParam().depth4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, PerftPositions, ::testing::ValuesIn(kCases));

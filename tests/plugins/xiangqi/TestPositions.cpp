@@ -8,7 +8,7 @@
 
 namespace xqtest {
 
-std::string mirrorFen(const std::string& fen) {
+std::string MirrorFen(const std::string& fen) {
     std::istringstream in(fen);
     std::string placement, side;
     in >> placement >> side;
@@ -41,7 +41,7 @@ std::string mirrorFen(const std::string& fen) {
     return out + " - - 0 1";
 }
 
-std::string mirrorMove(const std::string& move) {
+std::string MirrorMove(const std::string& move) {
     std::string m = move;
     for (std::size_t i = 0; i < m.size(); i += 2) {
         m[i] = static_cast<char>('i' - (m[i] - 'a'));
@@ -50,10 +50,10 @@ std::string mirrorMove(const std::string& move) {
     return m;
 }
 
-void playAll(xq::Game& game, const std::vector<std::string>& moves) {
+void PlayAll(qipan::xiangqi::Game& game, const std::vector<std::string>& moves) {
     for (const std::string& text : moves) {
-        ASSERT_TRUE(game.play(xq::textToMove(text)))
-            << "illegal move " << text << " in " << game.position().fen();
+        ASSERT_TRUE(game.Play(qipan::xiangqi::TextToMove(text)))
+            << "illegal move " << text << " in " << game.GetPosition().Fen();
     }
 }
 

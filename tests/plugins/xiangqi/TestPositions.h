@@ -11,11 +11,11 @@ namespace xqtest {
 
 // The same position seen from the other side: board turned by 180
 // degrees, colours swapped, the other side to move.
-std::string mirrorFen(const std::string& fen);
+std::string MirrorFen(const std::string& fen);
 // A move text mirrored the same way ("a8a9" -> "i1i0").
-std::string mirrorMove(const std::string& move);
+std::string MirrorMove(const std::string& move);
 
 // Plays moves given as text; fails the test on an illegal one.
-void playAll(xq::Game& game, const std::vector<std::string>& moves);
+void PlayAll(qipan::xiangqi::Game& game, const std::vector<std::string>& moves);
 
 }  // namespace xqtest

@@ -82,7 +82,7 @@ public:
         const std::string line = NextLine();
         last_ = line;
         const std::string before = fen_;
-        uci_.handle(line);
+        uci_.Handle(line);
         std::vector<std::string> answers;
         if (!Sync(answers)) {
             return "no readyok within 2 s after '" + line + "'";
@@ -115,7 +115,7 @@ public:
 
     // Ends the running work; its answers are checked like the others.
     std::string Finish() {
-        uci_.handle("stop");
+        uci_.Handle("stop");
         std::vector<std::string> answers;
         if (!Sync(answers)) {
             return "no readyok after the final stop";
@@ -134,7 +134,7 @@ private:
     // "isready" must come back at once, then "d" gives the position. Lines
     // before readyok are the command's answers (and those of running work).
     bool Sync(std::vector<std::string>& answers) {
-        uci_.handle("isready");
+        uci_.Handle("isready");
         std::string line;
         for (;;) {
             if (!sink_.Next(line, std::chrono::seconds(2))) {
@@ -145,7 +145,7 @@ private:
             }
             answers.push_back(line);
         }
-        uci_.handle("d");
+        uci_.Handle("d");
         for (;;) {
             if (!sink_.Next(line, std::chrono::seconds(2))) {
                 return false;
@@ -165,38 +165,39 @@ private:
     // The move must be legal where it was searched: the position of the
     // last "d" before it (the position changes only after a search ended).
     static std::string CheckBestMove(const std::string& answer, const std::string& fen) {
-        xq::Game game;
-        if (!game.setFen(fen)) {
+        qipan::xiangqi::Game game;
+        if (!game.SetFen(fen)) {
             return "cannot read the position " + fen;
         }
         const std::string move = answer.substr(9);
         if (move == "(none)") {
-            xq::MoveList legal;
-            xq::Position pos = game.position();
-            pos.generateLegal(legal);
+            qipan::xiangqi::MoveList legal;
+            qipan::xiangqi::Position pos = game.GetPosition();
+            pos.GenerateLegal(legal);
             return legal.size == 0 ? "" : "bestmove (none) with legal moves in " + fen;
         }
-        return game.play(xq::textToMove(move)) ? "" : "illegal " + answer + " in " + fen;
+        return game.Play(qipan::xiangqi::TextToMove(move)) ? ""
+                                                           : "illegal " + answer + " in " + fen;
     }
 
     // A sequence of legal moves from the start, as UCI text.
     std::string RandomGame() {
-        xq::Game game;
+        qipan::xiangqi::Game game;
         std::string moves;
         const std::size_t plies = mutate_.Pick(30);
         for (std::size_t i = 0; i < plies; ++i) {
-            xq::MoveList legal;
-            xq::Position pos = game.position();
-            pos.generateLegal(legal);
+            qipan::xiangqi::MoveList legal;
+            qipan::xiangqi::Position pos = game.GetPosition();
+            pos.GenerateLegal(legal);
             if (legal.size == 0) {
                 break;
             }
-            const xq::Move m =
+            const qipan::xiangqi::Move m =
                 legal[static_cast<int>(mutate_.Pick(static_cast<std::size_t>(legal.size)))];
-            game.play(m);
-            moves += " " + xq::moveToText(m);
+            game.Play(m);
+            moves += " " + qipan::xiangqi::MoveToText(m);
         }
-        lastGameFen_ = game.position().fen();
+        lastGameFen_ = game.GetPosition().Fen();
         return moves;
     }
 
@@ -253,9 +254,9 @@ private:
     LineSink sink_;
     std::istringstream in_;
     std::ostream out_;
-    xq::UciProtocol uci_;
-    std::string fen_ = std::string(xq::Position::kStartFen);
-    std::string answerFen_ = std::string(xq::Position::kStartFen);
+    qipan::xiangqi::UciProtocol uci_;
+    std::string fen_ = std::string(qipan::xiangqi::Position::kStartFen);
+    std::string answerFen_ = std::string(qipan::xiangqi::Position::kStartFen);
     std::string lastGameFen_;
     std::string last_;
 };

@@ -8,15 +8,15 @@
 
 namespace {
 
-std::string runUci(const std::string& commands) {
+std::string RunUci(const std::string& commands) {
     std::istringstream in(commands);
     std::ostringstream out;
-    xq::UciProtocol protocol(in, out);
-    protocol.run();
+    qipan::xiangqi::UciProtocol protocol(in, out);
+    protocol.Run();
     return out.str();
 }
 
-int countLines(const std::string& text, const std::string& needle) {
+int CountLines(const std::string& text, const std::string& needle) {
     int n = 0;
     for (std::size_t p = text.find(needle); p != std::string::npos; p = text.find(needle, p + 1)) {
         ++n;
@@ -25,7 +25,7 @@ int countLines(const std::string& text, const std::string& needle) {
 }
 
 TEST(UciProtocolTest, Handshake) {
-    const std::string out = runUci("uci\nisready\nquit\n");
+    const std::string out = RunUci("uci\nisready\nquit\n");
     EXPECT_NE(out.find("id name"), std::string::npos);
     EXPECT_NE(out.find("option name Hash"), std::string::npos);
     EXPECT_NE(out.find("option name Level"), std::string::npos);
@@ -34,24 +34,24 @@ TEST(UciProtocolTest, Handshake) {
 }
 
 TEST(UciProtocolTest, PerftPrintsEveryMoveAndTheTotal) {
-    const std::string out = runUci("position startpos\ngo perft 3\n");
+    const std::string out = RunUci("position startpos\ngo perft 3\n");
     EXPECT_NE(out.find("Nodes searched: 79666"), std::string::npos);
     EXPECT_NE(out.find("h2e2: "), std::string::npos);
-    EXPECT_EQ(countLines(out, ": "), 44 + 1);  // 44 moves and the total
+    EXPECT_EQ(CountLines(out, ": "), 44 + 1);  // 44 moves and the total
 }
 
 TEST(UciProtocolTest, PositionWithMovesAndFen) {
-    EXPECT_NE(runUci("position startpos moves h2e2 h9g7\nd\n")
+    EXPECT_NE(RunUci("position startpos moves h2e2 h9g7\nd\n")
                   .find("rnbakab1r/9/1c4nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR w - - 2 2"),
               std::string::npos);
-    EXPECT_NE(runUci("position fen 3k5/9/9/9/9/9/9/9/4N4/5K3 b - - 0 1\nd\n")
+    EXPECT_NE(RunUci("position fen 3k5/9/9/9/9/9/9/9/4N4/5K3 b - - 0 1\nd\n")
                   .find("3k5/9/9/9/9/9/9/9/4N4/5K3 b"),
               std::string::npos);
 }
 
 TEST(UciProtocolTest, BadInputIsReportedAndIgnored) {
     const std::string out =
-        runUci("position startpos moves h2e2 e2e9x\nposition fen 9/9 w\nfoo\nd\n");
+        RunUci("position startpos moves h2e2 e2e9x\nposition fen 9/9 w\nfoo\nd\n");
     EXPECT_NE(out.find("illegal move e2e9x"), std::string::npos);
     EXPECT_NE(out.find("bad fen"), std::string::npos);
     EXPECT_NE(out.find("unknown command foo"), std::string::npos);
@@ -63,19 +63,19 @@ TEST(UciProtocolTest, GoAnswersWithALegalBestMove) {
         std::istringstream in;
         std::ostringstream out;
         {
-            xq::UciProtocol protocol(in, out);
-            protocol.handle("setoption name Hash value 4");
-            protocol.handle("setoption name Level value 2");
-            protocol.handle("position startpos moves h2e2");
-            protocol.handle(go);
-            protocol.handle("stop");  // joins the search thread
+            qipan::xiangqi::UciProtocol protocol(in, out);
+            protocol.Handle("setoption name Hash value 4");
+            protocol.Handle("setoption name Level value 2");
+            protocol.Handle("position startpos moves h2e2");
+            protocol.Handle(go);
+            protocol.Handle("stop");  // joins the search thread
         }
         const std::string text = out.str();
         const auto at = text.find("bestmove ");
         ASSERT_NE(at, std::string::npos) << go;
-        xq::Game game;
-        ASSERT_TRUE(game.play(xq::textToMove("h2e2")));
-        EXPECT_TRUE(game.play(xq::textToMove(text.substr(at + 9, 4))))
+        qipan::xiangqi::Game game;
+        ASSERT_TRUE(game.Play(qipan::xiangqi::TextToMove("h2e2")));
+        EXPECT_TRUE(game.Play(qipan::xiangqi::TextToMove(text.substr(at + 9, 4))))
             << go << ": " << text.substr(at);
     }
 }
@@ -118,13 +118,13 @@ TEST(UciProtocolTest, BadValuesAreRefusedByName) {
         std::istringstream in;
         std::ostringstream out;
         {
-            xq::UciProtocol protocol(in, out);
-            protocol.handle("setoption name Level value 1");
-            protocol.handle("setoption name Level value 8");
+            qipan::xiangqi::UciProtocol protocol(in, out);
+            protocol.Handle("setoption name Level value 1");
+            protocol.Handle("setoption name Level value 8");
             for (const char* line : c.lines) {
-                protocol.handle(line);
+                protocol.Handle(line);
             }
-            protocol.handle("d");
+            protocol.Handle("d");
         }
         const std::string text = out.str();
         const std::size_t at = text.find(c.answer);
@@ -143,11 +143,11 @@ TEST(UciProtocolTest, PerftAndBenchDoNotBlockTheCommands) {
         std::istringstream in;
         std::ostringstream out;
         {
-            xq::UciProtocol protocol(in, out);
-            protocol.handle("position startpos");
-            protocol.handle(work);
-            protocol.handle("isready");
-            protocol.handle("stop");
+            qipan::xiangqi::UciProtocol protocol(in, out);
+            protocol.Handle("position startpos");
+            protocol.Handle(work);
+            protocol.Handle("isready");
+            protocol.Handle("stop");
         }
         const std::string text = out.str();
         EXPECT_NE(text.find("readyok"), std::string::npos) << work;
