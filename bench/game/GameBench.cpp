@@ -43,7 +43,7 @@ int PlayGomoku(test::PlayTable& table) {
         if (!table.RunUntil([&] { return hinted != nullptr; }, 30.0)) {
             break;
         }
-        logic->gameState = GameStage::During;
+        logic->GameState(GameStage::During);
         logic->PutChess(hinted->GetComponent<LevelTile>()->mMapData.IndexPos);
         ++plies;
     }
@@ -53,7 +53,7 @@ int PlayGomoku(test::PlayTable& table) {
 int PlayCnChess(test::PlayTable& table) {
     GameLogic* logic = table.Logic();
     logic->EnterGame(GameModel::Double, 0);
-    logic->cnAI->PluginSetLevel(1);
+    table.CnEngine()->PluginSetLevel(1);
     table.messages.Clear();
     int plies = 0;
     while (!Over(table) && plies < 1000) {
@@ -181,7 +181,7 @@ void BM_FrameStepDuringGomokuLevel8Search(benchmark::State& state) {
             if (hinted == nullptr) {
                 break;
             }
-            logic->gameState = GameStage::During;
+            logic->GameState(GameStage::During);
             logic->PutChess(hinted->GetComponent<LevelTile>()->mMapData.IndexPos);
         }
     }

@@ -434,7 +434,7 @@ std::optional<std::string> ScenarioRunner::PlayTip(const ScenarioCommand& comman
     if (logic == nullptr) {
         return "no game";
     }
-    if (logic->GameType() != GameType::Gomoku) {
+    if (logic->Rules().HintPlaysMove()) {
         // The Chinese chess hint plays its move itself.
         WaitForPlayer();
         return std::nullopt;

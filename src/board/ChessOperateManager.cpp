@@ -34,17 +34,6 @@ void ShowShadow(LevelTile* cell, bool shown) {
     }
 }
 
-// Passes the Chinese chess turn with its sound.
-void PassTurn(GameLogic& logic) {
-    if (logic.mChessTurn == ChessType::White) {
-        SoundService::PlayerSound(GlobalConst::GAMETURNBLACK);
-        logic.mChessTurn = ChessType::Black;
-    } else if (logic.mChessTurn == ChessType::Black) {
-        SoundService::PlayerSound(GlobalConst::GAMETURNWHITE);
-        logic.mChessTurn = ChessType::White;
-    }
-}
-
 }  // namespace
 
 ChessOperateManager::ChessOperateManager(const ChessOperateManager& other)
@@ -57,15 +46,15 @@ bool ChessOperateManager::CanInput() {
     if (logic == nullptr) {
         return false;
     }
-    const GameStage stage = logic->gameState.load();
+    const GameStage stage = logic->GameState();
     if (stage == GameStage::Start || stage == GameStage::During) {
         if (PlayerChess == ChessType::Watch) {
             return false;
         }
-        if (logic->mGameModel == GameModel::Double) {
+        if (logic->GameModel() == GameModel::Double) {
             return true;
         }
-        return PlayerChess == logic->mChessTurn;
+        return PlayerChess == logic->CurChessTurn();
     }
     if (stage == GameStage::Wait) {
         HintService::ShowConstStringHint(HintService::kWaitHint);
@@ -118,7 +107,7 @@ void ChessOperateManager::OnPointerDown(LevelTile* tile) {
 
     BlockTile* stone = tempChess.Get();
     if (stone == nullptr) {
-        auto info = std::make_shared<ChessInfo>(logic->mChessTurn);
+        auto info = std::make_shared<ChessInfo>(logic->CurChessTurn());
         GameData* data = GameData::Instance();
         GamePools* pools = GamePools::Instance();
         const auto entry = static_cast<std::size_t>(info->type);
@@ -138,7 +127,7 @@ void ChessOperateManager::OnPointerDown(LevelTile* tile) {
             return;
         }
         tempChess = stone;
-        stone->SetData(std::move(info), tile->mMapData, logic->gameType);
+        stone->SetData(std::move(info), tile->mMapData, logic->GameType());
     } else {
         stone->mMapData = tile->mMapData;
         stone->GetTransform().SetPosition(tile->GetTransform().Position());
@@ -217,7 +206,7 @@ void ChessOperateManager::OnClickedSure() {
     GameLogic* logic = GameLogic::Instance();
     BlockTile* stone = tempChess.Get();
     stone->GetObject().SetActive(true);
-    logic->gameState.store(GameStage::During);
+    logic->GameState(GameStage::During);
     logic->PutChess(stone->mMapData.IndexPos);
     ClearData();
 }
@@ -321,10 +310,10 @@ void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
     }
     GameLogic* logic = GameLogic::Instance();
     // Without a tapped cell there is no point to send, selected piece or not.
-    if (tile == nullptr || logic->autoPlay) {
+    if (tile == nullptr || logic->AutoPlay()) {
         return;
     }
-    logic->gameState.store(GameStage::Wait);
+    logic->GameState(GameStage::Wait);
     const bool occupied = static_cast<bool>(tile->mBlockTile);
     SetShown(ObjError, occupied);
     SetShown(ObjSure, !occupied);
@@ -334,7 +323,7 @@ void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
     const bool canMove = logic->CanMove();
     GameDrawManager* board = GameDrawManager::Instance();
     if (board == nullptr) {
-        logic->gameState.store(GameStage::During);
+        logic->GameState(GameStage::During);
         return;
     }
     board->ClearLegalPoint(false);
@@ -347,13 +336,13 @@ void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
             // engine's board again rather than leave the views behind.
             platform::Log::Error("Board: the moved piece has no view; the board is redrawn");
             logic->CnChessDrawBorder();
-            logic->gameState.store(GameStage::During);
+            logic->GameState(GameStage::During);
             logic->CreateLastPoint();
             logic->SoleMessageType(canMove);
             return;
         }
         piece->GetObject().SetAsLastSibling();
-        logic->cnChessTipsCount = -10000;
+        logic->MovedByHand();
         const platform::Vector3 goal = tile->GetTransform().Position();
         platform::WeakRef<ChessOperateManager> self(this);
         platform::WeakRef<CnChessLevelTile> tapped(tile);
@@ -391,7 +380,7 @@ void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
             SoundService::PlayerSound(GlobalConst::GAMETURN);
         }
     }
-    logic->gameState.store(GameStage::During);
+    logic->GameState(GameStage::During);
     logic->ShowAllLegalPoint();
 }
 
@@ -413,11 +402,7 @@ void ChessOperateManager::FinishCnMove(CnChessLevelTile* tapped, bool canMove) {
     if (from != nullptr && from != tapped) {
         from->mBlockTile.Reset();
     }
-    PassTurn(*logic);
-    ++logic->playerStep;
-    logic->gameState.store(GameStage::During);
-    logic->CreateLastPoint();
-    logic->SoleMessageType(canMove);
+    logic->CnMoveDrawn(true, canMove);
 }
 
 }  // namespace qipan

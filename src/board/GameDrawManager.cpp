@@ -7,15 +7,15 @@
 #include "app/frame/GlobalConst.h"
 #include "app/frame/MessageCenter.h"
 #include "app/frame/MessageID.h"
-#include "board/CnChessLevelTile.h"
-#include "board/GomokuLevelTile.h"
+#include "board/BoardStyle.h"
 #include "game/GameLogic.h"
+#include "game/GameRulesFactory.h"
 #include "media/GamePools.h"
 #include "media/ResourceManager.h"
-#include "media/SoundService.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TweenRunner.h"
 #include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
@@ -23,10 +23,6 @@
 
 namespace qipan {
 namespace {
-
-constexpr std::int32_t kGomokuColumns = 15;
-constexpr std::int32_t kChessColumns = 9;
-constexpr std::int32_t kChessRows = 10;
 
 // The screen size in pixels: the camera's, else the scene's.
 platform::Vector2 ScreenPixels(const platform::Scene* scene) {
@@ -37,15 +33,6 @@ platform::Vector2 ScreenPixels(const platform::Scene* scene) {
         return camera->ScreenSize();
     }
     return scene->ScreenSize();
-}
-
-void SetRectSize(platform::Object* object, platform::Vector2 size) {
-    if (object == nullptr) {
-        return;
-    }
-    if (platform::RectTransform* rect = object->GetRectTransform()) {
-        rect->SetSize(size);
-    }
 }
 
 }  // namespace
@@ -104,42 +91,27 @@ void GameDrawManager::UpdateGameType(const MessageContent& content) {
         platform::Log::Error("初始化棋盘错误");
         return;
     }
-    GameData* data = GameData::Instance();
-    const char* picture = nullptr;
-    std::int32_t columns = 0;
-    std::int32_t rows = 0;
-    if (tempGameType == GameType::Gomoku) {
-        picture = "tu_qipan";
-        columns = kGomokuColumns;
-        rows = kGomokuColumns;
-        if (data != nullptr) {
-            data->BlockTileItem = data->gomokuTitleItem;
+    style_ = GameRulesFactory::BoardOf(tempGameType);
+    if (style_ != nullptr) {
+        if (GameData* data = GameData::Instance()) {
+            data->BlockTileItem = style_->Pieces(*data);
         }
-    } else if (tempGameType == GameType::CnChess) {
-        picture = "xq_tu_qipan";
-        columns = kChessColumns;
-        rows = kChessRows;
-        if (data != nullptr) {
-            data->BlockTileItem = data->cnChessTitleItem;
-        }
-    }
-    if (picture != nullptr) {
         platform::Object* child = ChessesBGChild.Get();
         platform::Image* image =
             child != nullptr ? child->GetComponent<platform::Image>() : nullptr;
         if (image != nullptr) {
             std::shared_ptr<const platform::Sprite> sprite;
             if (ResourceManager* resources = ResourceManager::Instance()) {
-                sprite = resources->LoadSpriteForAtlas(picture);
+                sprite = resources->LoadSpriteForAtlas(style_->Picture());
                 if (sprite == nullptr) {
-                    sprite = resources->LoadSprite(picture);
+                    sprite = resources->LoadSprite(style_->Picture());
                 }
             }
             image->SetSprite(std::move(sprite));
         }
-        GlobalConst::GLOBAL_MAP_WIDTH = columns;
-        GlobalConst::GLOBAL_MAP_HIGHT = rows;
-        UpdateMapData(columns, rows);
+        GlobalConst::GLOBAL_MAP_WIDTH = style_->Columns();
+        GlobalConst::GLOBAL_MAP_HIGHT = style_->Rows();
+        UpdateMapData(style_->Columns(), style_->Rows());
     }
     DrawBG(tempGameType);
 }
@@ -160,7 +132,8 @@ const std::map<std::int32_t, MapData>& GameDrawManager::UpdateMapData(std::int32
     levelHorizontalNum = x;
     levelVerticalNum = y;
     MapDataList.clear();
-    const platform::Vector2 centre = CountGridCenter();
+    BoardArea area;
+    area.centre = CountGridCenter();
 
     GameData* data = GameData::Instance();
     platform::Object* root = data != nullptr ? data->MapRoot.Get() : nullptr;
@@ -172,60 +145,22 @@ const std::map<std::int32_t, MapData>& GameDrawManager::UpdateMapData(std::int32
         platform::Log::Error("地图设置错误？");
         return MapDataList;
     }
-    const platform::Vector2 canvasSize = canvasRect->Size();
-    const float cw = canvasSize.x;
-    const float ch = canvasSize.y;
-
-    if (x == kChessColumns) {
-        const float s = defalutScale * cw / 566.0F;
-        chessScale_ = s;
-        const float pw = s * 59.5F;
-        const float ph = s * 58.5F;
-        const float centreY = ch * 80.0F / 1024.0F;
-        for (std::int32_t j = 0; j < y; ++j) {
-            for (std::int32_t k = 0; k < x; ++k) {
-                MapData point;
-                point.Index = j * kChessColumns + k;
-                point.IndexPos = {k, j};
-                point.pos = {static_cast<float>(k - 4) * pw,
-                             centreY + (4.5F - static_cast<float>(j)) * ph, 0.0F};
-                point.size = {pw / 100.0F, ph / 100.0F, 0.0F};
-                MapDataList.emplace(point.Index, point);
-            }
-        }
-    } else if (x == kGomokuColumns) {
-        data->RemainWidthScale = 0.0F;
-        const auto cwi = static_cast<std::int32_t>(cw);
-        const auto chi = static_cast<std::int32_t>(ch);
-        const std::int32_t aw = cwi - static_cast<std::int32_t>(cw * data->RemainWidthScale);
-        const std::int32_t ah = chi - static_cast<std::int32_t>(ch * data->RemainHeightScale);
-        std::int32_t g = std::min({aw / x, ah / y, data->MaxGridSize});
-        g -= g % 2;
-        const float scale = static_cast<float>(g) / static_cast<float>(data->GridSize);
-        const platform::Vector2 screen = ScreenPixels(GetObject().GetScene());
-        const std::int32_t halfW = static_cast<std::int32_t>(screen.x) / 2;
-        const std::int32_t halfH = static_cast<std::int32_t>(screen.y) / 2;
-        const double left = centre.x - static_cast<double>(g) * (x - 1) * 0.5;
-        const double top = centre.y + static_cast<double>(g) * (y - 1) * 0.5 +
-                           static_cast<double>(ChessBgOffSet.y);
-        for (std::int32_t r = 0; r < y; ++r) {
-            for (std::int32_t c = 0; c < x; ++c) {
-                MapData point;
-                point.Index = r * x + c;
-                point.IndexPos = {c, r};
-                point.pos = {static_cast<float>(left + static_cast<double>(c) * g - halfW),
-                             static_cast<float>(top - static_cast<double>(r) * g - halfH), 0.0F};
-                point.size = {scale, scale, 1.0F};
-                MapDataList.emplace(point.Index, point);
-            }
-        }
+    // Only the size of the board chosen has a geometry.
+    if (style_ == nullptr || x != style_->Columns() || y != style_->Rows()) {
+        return MapDataList;
     }
+    area.canvas = canvasRect->Size();
+    area.screen = ScreenPixels(GetObject().GetScene());
+    area.defalutScale = defalutScale;
+    area.chessBgOffSet = ChessBgOffSet;
+    boardScale_ = style_->BuildPoints(area, *data, MapDataList);
     return MapDataList;
 }
 
 void GameDrawManager::DrawBG(GameType gameType) {
     GameData* data = GameData::Instance();
     GamePools* pools = GamePools::Instance();
+    const BoardStyle* style = GameRulesFactory::BoardOf(gameType);
     const auto cellCount = static_cast<std::size_t>(levelHorizontalNum * levelVerticalNum);
     if (mapList.size() != cellCount) {
         for (const platform::WeakRef<LevelTile>& ref : mapList) {
@@ -244,7 +179,8 @@ void GameDrawManager::DrawBG(GameType gameType) {
     std::size_t i = 0;
     for (const auto& [index, record] : MapDataList) {
         if (i >= mapList.size()) {
-            if (data == nullptr || pools == nullptr || data->MapBgItem == nullptr) {
+            if (data == nullptr || pools == nullptr || data->MapBgItem == nullptr ||
+                style == nullptr) {
                 platform::Log::Error("Board: no cell template");
                 break;
             }
@@ -252,20 +188,7 @@ void GameDrawManager::DrawBG(GameType gameType) {
             if (object == nullptr) {
                 break;
             }
-            LevelTile* cell = nullptr;
-            if (gameType == GameType::CnChess) {
-                object->RemoveComponent<GomokuLevelTile>();
-                cell = object->GetComponent<CnChessLevelTile>();
-                if (cell == nullptr) {
-                    cell = object->AddComponent<CnChessLevelTile>();
-                }
-            } else {
-                object->RemoveComponent<CnChessLevelTile>();
-                cell = object->GetComponent<GomokuLevelTile>();
-                if (cell == nullptr) {
-                    cell = object->AddComponent<GomokuLevelTile>();
-                }
-            }
+            LevelTile* cell = style->MakeCell(*object);
             cell->Init();
             mapList.emplace_back(cell);
             cell->SetIndex(record.Index);
@@ -278,55 +201,8 @@ void GameDrawManager::DrawBG(GameType gameType) {
             cell->SetInfo(nullptr);
         }
     }
-    if (mapList.empty()) {
-        return;
-    }
-    if (gameType == GameType::CnChess) {
-        PlaceChessFrame();
-    } else if (gameType == GameType::Gomoku) {
-        PlaceGomokuFrame();
-    }
-}
-
-void GameDrawManager::PlaceChessFrame() {
-    const LevelTile* first = GetLevelTileByIndex(0);
-    const LevelTile* left = GetLevelTileByIndex(40);
-    const LevelTile* right = GetLevelTileByIndex(49);
-    if (first == nullptr || left == nullptr || right == nullptr) {
-        return;
-    }
-    const platform::Vector3 size = first->mMapData.size;
-    const float rx = size.x * 100.0F / 59.5F;
-    const float ry = size.y * 100.0F / 58.5F;
-    SetRectSize(ChessesBG.Get(), {rx * 556.0F, ry * 630.0F});
-    SetRectSize(ChessesBGChild.Get(), {rx * 566.0F, ry * 670.0F});
-    const float ym =
-        (left->GetTransform().LocalPosition().y + right->GetTransform().LocalPosition().y) * 0.5F;
-    if (platform::Object* child = ChessesBGChild.Get()) {
-        child->GetTransform().SetLocalPosition({0.0F, ym, 0.0F});
-    }
-    if (platform::Object* frame = ChessesBG.Get()) {
-        frame->GetTransform().SetLocalPosition({0.0F, ym - chessScale_ * 60.0F, 0.0F});
-    }
-}
-
-void GameDrawManager::PlaceGomokuFrame() {
-    const LevelTile* first = GetLevelTileByIndex(0);
-    const LevelTile* centre = GetLevelTileByIndex(static_cast<std::int32_t>(mapList.size() / 2));
-    if (first == nullptr || centre == nullptr) {
-        return;
-    }
-    const float unit = first->mMapData.size.x * 100.0F;
-    const auto side = static_cast<float>(std::nearbyint(
-        unit * static_cast<float>(GlobalConst::GLOBAL_MAP_WIDTH) + unit * 20.5F / 37.5F));
-    SetRectSize(ChessesBG.Get(), {side, side});
-    SetRectSize(ChessesBGChild.Get(), {side, side});
-    if (platform::Object* frame = ChessesBG.Get()) {
-        frame->GetTransform().SetLocalPosition(centre->GetTransform().LocalPosition() -
-                                               ChessBgOffSet);
-    }
-    if (platform::Object* child = ChessesBGChild.Get()) {
-        child->GetTransform().SetPosition(centre->GetTransform().Position());
+    if (!mapList.empty() && style != nullptr) {
+        style->PlaceFrame(*this);
     }
 }
 
@@ -375,42 +251,13 @@ void GameDrawManager::SetGameBGState(bool state) {
 }
 
 void GameDrawManager::UpdateEndChessPoint(const MessageContent& content) {
-    if (tempGameType == GameType::CnChess) {
-        ObjLastChoosePoint = cnChessLastPoint;
-        platform::Object* marker = ObjLastChoosePoint.Get();
-        const LevelTile* first = GetLevelTileByIndex(0);
-        if (marker != nullptr && first != nullptr &&
-            marker->GetTransform().LocalScale() == platform::Vector3::One()) {
-            marker->GetTransform().SetLocalScale(first->GetTransform().LocalScale());
-        }
-        return;
+    if (style_ != nullptr) {
+        style_->ShowLastMove(*this, content);
     }
-    if (tempGameType != GameType::Gomoku) {
-        return;
-    }
-    ObjLastChoosePoint = gomokeLastPoint;
-    platform::Object* marker = ObjLastChoosePoint.Get();
-    if (marker == nullptr) {
-        return;
-    }
-    LevelTile* cell = nullptr;
-    if (const auto* ref = ContentAt<platform::WeakRef<LevelTile>>(content, 0)) {
-        cell = ref->Get();
-    } else if (const auto* raw = ContentAt<LevelTile*>(content, 0)) {
-        cell = *raw;
-    }
-    if (cell == nullptr) {
-        marker->SetActive(false);
-        return;
-    }
-    marker->SetActive(true);
-    marker->GetTransform().SetPosition(cell->GetTransform().Position());
-    marker->GetTransform().SetLocalScale(cell->GetTransform().LocalScale());
 }
 
 void GameDrawManager::ClearLegalPoint(bool clearShwdow) {
-    const GameLogic* logic = GameLogic::Instance();
-    const bool chess = logic != nullptr && logic->gameType == GameType::CnChess;
+    const bool shadows = style_ != nullptr && style_->ShadowsUnderPieces();
     for (const platform::WeakRef<LevelTile>& ref : mapList) {
         LevelTile* cell = ref.Get();
         if (cell == nullptr) {
@@ -423,7 +270,7 @@ void GameDrawManager::ClearLegalPoint(bool clearShwdow) {
         if (clearShwdow) {
             if (BlockTile* piece = cell->mBlockTile.Get()) {
                 piece->CnChessUp(false);
-                if (chess && bg != nullptr) {
+                if (shadows && bg != nullptr) {
                     bg->SetShadow(true);
                 }
             }
@@ -468,7 +315,7 @@ void GameDrawManager::CnAIMoveChess(const std::vector<std::int32_t>& lastPoint) 
     if (logic == nullptr) {
         return;
     }
-    logic->gameState.store(GameStage::Wait);
+    logic->GameState(GameStage::Wait);
     const bool canMove = logic->CanMove();
 
     ClearLegalPoint(true);
@@ -503,31 +350,21 @@ void GameDrawManager::FinishCnMove(std::int32_t src, std::int32_t dst, bool canM
         return;
     }
     BlockTile* piece = from->mBlockTile.Get();
-    logic->gameState.store(GameStage::During);
+    logic->GameState(GameStage::During);
     if (piece != nullptr) {
         piece->CnChessUp(false);
     }
     if (MapBGItem* bg = to->mMapTileBg.Get()) {
         bg->SetShadow(true);
     }
-    if (logic->mChessTurn == logic->mPlayerChess) {
-        ++logic->playerStep;
-    }
+    // A move of the player's side (a hint or a replayed move) counts as the player's step.
+    const bool playerStep = logic->CurChessTurn() == logic->PlayerChess();
     if (to->mBlockTile && to->mBlockTile.Get() != piece) {
         to->SetInfo(nullptr);
     }
     to->mBlockTile = piece;
     from->mBlockTile.Reset();
-    if (logic->mChessTurn == ChessType::White) {
-        SoundService::PlayerSound(GlobalConst::GAMETURNBLACK);
-        logic->mChessTurn = ChessType::Black;
-    } else if (logic->mChessTurn == ChessType::Black) {
-        SoundService::PlayerSound(GlobalConst::GAMETURNWHITE);
-        logic->mChessTurn = ChessType::White;
-    }
-    logic->gameState.store(GameStage::During);
-    logic->CreateLastPoint();
-    logic->SoleMessageType(canMove);
+    logic->CnMoveDrawn(playerStep, canMove);
 }
 
 }  // namespace qipan

@@ -33,6 +33,8 @@
 
 namespace qipan {
 
+class BoardStyle;
+
 class GameDrawManager : public MonoSingleton<GameDrawManager>, public IObserver {
 public:
     static constexpr float kMoveSeconds = 0.5F;
@@ -52,7 +54,7 @@ public:
     // Element 0: the GameType chosen.
     void UpdateGameType(const MessageContent& content);
     // The geometry of a board of x columns and y rows (unchanged when the
-    // size is the current one).
+    // size is the current one; none when it is not the chosen board's size).
     const std::map<std::int32_t, MapData>& UpdateMapData(std::int32_t x, std::int32_t y);
     platform::Vector2 CountGridCenter();
     // Makes or reuses the cell views for the geometry and takes every piece
@@ -73,8 +75,9 @@ public:
     // Entries: source square, destination square, a third value (unused).
     void CnAIMoveChess(const std::vector<std::int32_t>& lastPoint);
 
-    // The board scale of the last Chinese chess geometry build.
-    float ChessBoardScale() const { return chessScale_; }
+    // The board scale of the last geometry build (in Chinese chess the
+    // scale s of its point pitch and frame).
+    float ChessBoardScale() const { return boardScale_; }
 
     std::map<std::int32_t, MapData> MapDataList;
     std::int32_t levelHorizontalNum = 0;
@@ -85,7 +88,7 @@ public:
     platform::WeakRef<platform::Object> ChessesBGChild;
     std::vector<platform::WeakRef<LevelTile>> mapList;
     platform::Vector3 ChessBgOffSet;
-    GameType tempGameType = GameType::Null;
+    GameType tempGameType{};  // Null until a game is chosen
     platform::WeakRef<platform::Object> ObjLastChoosePoint;
     platform::WeakRef<platform::Object> gomokeLastPoint;
     platform::WeakRef<platform::Object> cnChessLastPoint;
@@ -96,10 +99,10 @@ protected:
 private:
     // Puts the moved piece on `dst` and passes the turn (end of the move).
     void FinishCnMove(std::int32_t src, std::int32_t dst, bool canMove);
-    void PlaceChessFrame();
-    void PlaceGomokuFrame();
 
-    float chessScale_ = 0.0F;
+    // How the board of tempGameType is drawn; none before a game is chosen.
+    const BoardStyle* style_ = nullptr;
+    float boardScale_ = 0.0F;
     bool registered_ = false;
 };
 

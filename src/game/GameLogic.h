@@ -5,15 +5,17 @@
 // hints, takes moves back, and announces all of it through the message
 // center (GAME_START, GAME_UPDATE_CHESS, GAME_ENDCHESSPOS, GAME_GAMEOVER).
 //
-// The operations live in files by concern: GameLogic.cpp (start, restart,
-// state), GameLogicGomoku.cpp (stones, lines, Gomoku take-back, forbidden
-// points), GameLogicCnChess.cpp (Chinese chess board, end codes, take-back,
-// last move), GameLogicAI.cpp (computer moves and hints on worker threads).
+// What differs between the two games lives in the rules object of the game
+// chosen (GameRules: GomokuRules, CnChessRules), made once per game choice
+// by GameRulesFactory; every operation below that belongs to one game
+// forwards to it, and does nothing in the other. GameLogic.cpp holds the
+// start, restart and the state both games share; GameLogicAI.cpp the
+// searches on worker threads; GameLogicForward.cpp the forwarding.
 //
 // Threads: everything runs on the main thread except the engine searches,
 // which run as Loom jobs; their results come back only through the
 // main-thread queue. Every search is tied to the game it was started for
-// (a session number that each game start and LeaveGame() moves on): a result
+// (a session number that each game start, game choice and LeaveGame() moves on): a result
 // that arrives for another game is dropped with an information log line. No
 // engine call is made on the main thread while a search runs: a game started
 // meanwhile waits, stage Wait and board empty, until the search has ended,
@@ -25,7 +27,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@
 #include "data/ChessMapData.h"
 #include "engines/AIInterface.h"
 #include "engines/ChineseChessInterface.h"
+#include "game/GameRules.h"
+#include "game/GameSession.h"
 #include "platform/core/Object.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/Vector2Int.h"
@@ -47,15 +50,17 @@
 namespace qipan {
 
 class LevelTile;
+struct GameLogicTestAccess;
 
 class GameLogic : public MonoSingleton<GameLogic> {
 public:
     using Point = platform::Vector2Int;
     using AIInterface = CommonAIEngine::AIInterface;
     using ChineseChessInterface = ChineseChessAIEngine::ChineseChessInterface;
+    using Cells = std::vector<platform::WeakRef<LevelTile>>;
     // What a hint does with the hinted cell's object (the input code's
     // SetTipPos or SetLevelTips).
-    using CellAction = std::function<void(platform::Object* cell)>;
+    using CellAction = GameRules::CellAction;
 
     // Seconds before the computer's opening move, and the pause between a
     // search's result and its move.
@@ -64,28 +69,65 @@ public:
     // Gomoku board size handed to the engine.
     static constexpr std::int32_t kGomokuSize = 15;
 
-    GameLogic() = default;
+    GameLogic();
     ~GameLogic() override;
     // Makes the progress store form its keys with this game's type.
     void Init() override;
 
     // --- properties ---
-    qipan::GameType GameType() const { return gameType; }
-    void GameType(qipan::GameType type) { gameType = type; }
-    qipan::GameModel GameModel() const { return mGameModel; }
-    const std::shared_ptr<AIInterface>& AI() const { return aI; }
-    void AI(std::shared_ptr<AIInterface> ai) { aI = std::move(ai); }
-    ChessType PlayerChess() const { return mPlayerChess; }
-    ChessType CurChessTurn() const { return mChessTurn; }
-    void CurChessTurn(ChessType turn) { mChessTurn = turn; }
-    std::uint32_t ModelLevelIndex() const { return mModelLevelIndex; }
+    qipan::GameType GameType() const;
+    // Chooses the game: its rules object is made (a game choice also drops
+    // whatever the previous game left pending).
+    void GameType(qipan::GameType type);
+    // The rules of the game chosen: how its board is drawn and how the
+    // screens show it.
+    const GameRules& Rules() const { return *rules_; }
+    qipan::GameModel GameModel() const { return game_.mGameModel; }
+    // The mode of the next StartGame.
+    void GameModel(qipan::GameModel model) { game_.mGameModel = model; }
+    const std::shared_ptr<AIInterface>& AI() const { return game_.aI; }
+    void AI(std::shared_ptr<AIInterface> ai) { game_.aI = std::move(ai); }
+    ChessType PlayerChess() const { return game_.mPlayerChess; }
+    ChessType CurChessTurn() const { return game_.mChessTurn; }
+    void CurChessTurn(ChessType turn) { game_.mChessTurn = turn; }
+    std::uint32_t ModelLevelIndex() const { return game_.mModelLevelIndex; }
     std::uint32_t TitleIndex() const { return mTitleIndex; }
     std::uint32_t BigLevel() const { return mBigLevel; }
     void BigLevel(std::uint32_t level) { mBigLevel = level; }
-    GameStage GameState() const { return gameState.load(); }
-    void GameState(GameStage stage) { gameState.store(stage); }
+    GameStage GameState() const { return game_.gameState.load(); }
+    void GameState(GameStage stage) { game_.gameState.store(stage); }
+    // AI mode: whether the player takes Black (the colour switch).
+    bool PlayerBlack() const { return game_.playerBlack; }
+    void PlayerBlack(bool black) { game_.playerBlack = black; }
+    // The AI level id picked on the AI level screen.
+    std::uint32_t ModelAILevel() const { return modelAILevel; }
+    void ModelAILevel(std::uint32_t id) { modelAILevel = id; }
+    // The level id typed into the Gomoku menu's level-jump field.
+    std::int32_t UnLockIndex() const { return unLockIndex_; }
+    void UnLockIndex(std::int32_t id) { unLockIndex_ = id; }
+    // Gomoku: the stones of this game in placing order; Chinese chess: the
+    // cells holding pieces after the last redraw.
+    const Cells& PutChessList() const { return game_.PutChessList; }
     // Whether a take-back is possible now.
     bool CanTakeBack() const;
+
+    // --- the state of one game, read through its rules ---
+    // Gomoku: the layout of the puzzle level in play (none outside one).
+    const std::shared_ptr<const ChessMapData>& LevelData() const { return rules_->LevelData(); }
+    // Gomoku: the cells showing a forbidden-point marker, and the stones of
+    // the last line test.
+    const Cells& ForbidenChessList() const { return rules_->ForbidenChessList(); }
+    const Cells& LvList() const { return rules_->LvList(); }
+    // Gomoku levels: the index of the next scripted reply, 0 when not following.
+    std::int32_t FollowList() const { return rules_->FollowList(); }
+    // Chinese chess: the copy of the engine's squares, the moves counted for
+    // the player, the replay cursor and whether the replay runs.
+    const std::array<std::int32_t, 256>& CnChessBoard() const { return rules_->CnChessBoard(); }
+    std::int32_t PlayerStep() const { return rules_->PlayerStep(); }
+    std::int32_t CnChessTipsCount() const { return rules_->CnChessTipsCount(); }
+    bool AutoPlay() const { return rules_->AutoPlay(); }
+    // Chinese chess: the last move [from square, to square, third value].
+    const std::vector<std::int32_t>& LastPoint() const { return rules_->LastPoint(); }
 
     // --- game start (GameLogic.cpp) ---
     // Sets the mode, then SetAILevel(index), then StartGame().
@@ -96,14 +138,17 @@ public:
     void StartGame();
     // Chinese chess: the engine's ReStart first; then StartGame().
     void RestartGame();
-    // Ends the current game's claim on pending computer moves and searches
-    // (the game screen closes): their results are dropped.
+    // Ends the current game's claim on pending computer moves, searches and
+    // the solution replay (the game screen closes): their results are dropped.
     void LeaveGame();
     // Places a piece without playing a move (puzzle stones, Chinese chess
     // redraw): Gomoku switches the turn, Chinese chess does not.
     void InitPutChess(std::int32_t type, Point point);
+    // The game screen's take-back and engine hint, in either game.
+    void TakeBack();
+    void Tip(CellAction action);
 
-    // --- Gomoku (GameLogicGomoku.cpp) ---
+    // --- Gomoku ---
     // The one path of every Gomoku stone.
     void PutChess(Point point);
     bool CheckGameOver(Point point, ChessType colour);
@@ -117,7 +162,7 @@ public:
     // GAME_ENDCHESSPOS with the newest placed cell, or empty.
     void SendMessageEndChessPos();
 
-    // --- computer moves and hints (GameLogicAI.cpp) ---
+    // --- computer moves and hints ---
     void PutChessByAI();
     void CreateAIPutChess();
     void TipChessByAI(CellAction action);
@@ -125,7 +170,7 @@ public:
     // Whether a search of this object is running on a worker.
     bool SearchRunning() const { return searchesRunning_ > 0; }
 
-    // --- puzzle levels (GameLogicLevel.cpp) ---
+    // --- puzzle levels ---
     // Gomoku level hint: `action` on the cell of each of the player's
     // solution stones, in order (numbered markers with SetLevelTips).
     void TipChessInLevel(CellAction action);
@@ -141,7 +186,7 @@ public:
     // nForbindenClear); null without a layout.
     const std::vector<Point>* LevelLine() const;
 
-    // --- Chinese chess (GameLogicCnChess.cpp) ---
+    // --- Chinese chess ---
     void CnChessDrawBorder();
     void ClickChess(std::int32_t x, std::int32_t y);
     bool CanMove();
@@ -155,80 +200,54 @@ public:
     void CnChessTakeBackOneStep();
     void CreateLastPoint();
     void GetLastPointPath();
+    // A piece's move has been drawn (by touch or animated): the step count
+    // when `playerStep`, the turn passes with its sound, stage During, the
+    // last-move marker, then the end codes.
+    void CnMoveDrawn(bool playerStep, bool moved);
+    // The player moved a piece by hand: the puzzle replay can no longer run.
+    void MovedByHand();
     // Engine square <-> board cell index.
     static std::int32_t CnBorderIndexToMapIndex(std::int32_t sq);
     static std::int32_t MapIndexToCnBorderIndex(std::int32_t x, std::int32_t y);
     // A Gomoku engine point (x + 4) * 32 + (y + 4) as a board point.
     static Point DecodeGomokuPoint(std::int32_t v);
 
-    // --- data ---
-    qipan::GameType gameType = qipan::GameType::Null;
-    qipan::GameModel mGameModel = qipan::GameModel::AI;
-    std::shared_ptr<AIInterface> aI;
-    // The same object as aI, seen as the Chinese chess wrapper.
-    ChineseChessInterface* cnAI = nullptr;
-    ChessType mPlayerChess = ChessType::White;
-    ChessType mChessTurn = ChessType::Watch;
-    std::shared_ptr<const ChessMapData> LevelData;
-    std::uint32_t mModelLevelIndex = 0;
-    std::uint32_t mTitleIndex = 0;
-    std::uint32_t mBigLevel = 0;
-    std::vector<Point> forbidenPos;
-    std::vector<platform::WeakRef<LevelTile>> PutChessList;
-    std::vector<platform::WeakRef<LevelTile>> ForbidenChessList;
-    std::array<std::int32_t, 256> cnChessBoard{};
-    std::atomic<GameStage> gameState{GameStage::Ready};
-    std::uint32_t modelAILevel = 0;
-    bool playerBlack = false;
-    std::int32_t UnLockIndex = 0;
-    platform::RoutineHandle wait2Sec;
-    std::int32_t followList = 0;
-    std::int32_t cnChessTipsCount = -2;
-    bool autoPlay = false;
-    std::int32_t playerStep = 0;
-    Point dir0{1, 0};
-    Point dir1{0, 1};
-    Point dir2{1, 1};
-    Point dir3{1, -1};
-    std::vector<platform::WeakRef<LevelTile>> lvList;
-    std::vector<std::int32_t> lastPoint;
-
 private:
+    friend class GameRules;
+    friend struct GameLogicTestAccess;
+
     // One search on a worker: `work` runs there and yields a value; `done`
     // runs on the main thread with it, only while the game it was started
     // for is still the current one.
     void RunSearch(const char* what, std::function<std::int32_t()> work,
                    std::function<void(std::int32_t)> done);
+    // `step` on the main thread after the pause before a computer move,
+    // only while the current game is still the one it was queued for.
+    void AfterResultPause(const char* what, std::function<void()> step);
     // Main thread: a search has ended (its result may be stale).
     void SearchEnded();
     bool IsCurrentSession(std::uint64_t session) const { return session == session_; }
     // Drops what the previous game left pending: timers, the opening routine.
     void CancelPendingMoves();
+    // The board without pieces, markers or highlights, and no newest cell.
+    void ClearBoard();
 
     // StartGame's steps, once the engine is free.
     void StartGameNow();
-    void StartGomoku();
-    void StartCnChess();
-    void StartGomokuLevel();
-    void StartCnChessLevel();
-    // PutChess: a stone on a level-hint marker moves the scripted replies on.
-    void FollowLevelHint(LevelTile* cell);
     // The computer's opening move, 2 s after the start.
     void OpenByComputer();
-
-    // The cell at a point, and what stands on it.
-    LevelTile* CellAt(Point point) const;
-    static bool HasPiece(const LevelTile* cell);
-    static ChessType ColourOn(const LevelTile* cell);
-    void ClearFiveHighlight();
-    void ShowWaitHint() const;
-    void PlayTurnSound(ChessType movedSide) const;
     platform::RoutineRunner* Routines() const;
-    void ComputerStoneArrived(std::int32_t v);
-    void ComputerMoveArrived();
-    void CnHintArrived();
 
-    // The game a search belongs to; moved on by every start and LeaveGame.
+    GameSession game_;
+    std::unique_ptr<GameRules> rules_;
+    std::uint32_t mTitleIndex = 0;
+    std::uint32_t mBigLevel = 0;
+    std::uint32_t modelAILevel = 0;
+    std::int32_t unLockIndex_ = 0;
+    // The pending opening move of the computer.
+    platform::RoutineHandle wait2Sec;
+    // The game a search belongs to; moved on by every start, game choice and
+    // LeaveGame.
     std::uint64_t session_ = 0;
     std::int32_t searchesRunning_ = 0;
     // A start (and whether it was a restart) waiting for the engine.

@@ -46,7 +46,7 @@ void AILeveItem::SetValue(std::shared_ptr<const AILevelData> row) {
 void AILeveItem::OnToggle(bool) {
     GameLogic* logic = GameLogic::Instance();
     if (logic != nullptr && mdata != nullptr) {
-        logic->modelAILevel = mdata->ID;
+        logic->ModelAILevel(mdata->ID);
     }
 }
 
@@ -55,9 +55,7 @@ void AILeveItem::OnClicked() {
     if (logic == nullptr || mdata == nullptr) {
         return;
     }
-    logic->mGameModel = GameModel::AI;
-    logic->SetAILevel(mdata->ID);
-    logic->StartGame();
+    logic->EnterGame(GameModel::AI, mdata->ID);
     UIManager::Instance().ShowGameUI("GameUI");
     UIManager::Instance().CloseGameUI("ModelAIUI");
 }

@@ -68,9 +68,7 @@ void CCMenuUI::BtnEvnt_AI() {
 void CCMenuUI::BtnEvnt_Double() {
     UIManager::Instance().CloseGameUI(NAME);
     if (GameLogic* logic = GameLogic::Instance()) {
-        logic->mGameModel = GameModel::Double;
-        logic->SetAILevel(0);
-        logic->StartGame();
+        logic->EnterGame(GameModel::Double, 0);
     }
     UIManager::Instance().ShowGameUI("GameUI");
 }

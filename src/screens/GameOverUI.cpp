@@ -72,7 +72,7 @@ void GameOverUI::OnInitialize(platform::Object* uiRoot) {
 
 void GameOverUI::SetPictures() {
     GameLogic* logic = GameLogic::Instance();
-    const bool gomoku = logic != nullptr && logic->GameType() == GameType::Gomoku;
+    const bool gomoku = logic != nullptr && logic->Rules().PlaysWithStones();
     const GameResult r = info.Result;
     const bool two = info.model == GameModel::Double;
     const ChessType colour = info.Winner;

@@ -117,7 +117,7 @@ void GameUI::ApplyLayout() {
     // The board moves when the game changes or the window is resized, so the
     // screen follows it at every show.
     BoardFrame::CoverBoard(Gobj_CenterSize.Get());
-    GameUILayout::Arrange(*root, logic->GameType());
+    GameUILayout::Arrange(*root, logic->Rules().PlaysWithStones());
 }
 
 void GameUI::OnShow(const MessageContent&) {
@@ -158,10 +158,10 @@ void GameUI::GameStart() {
     if (logic == nullptr) {
         return;
     }
-    const bool gomoku = logic->GameType() == GameType::Gomoku;
-    Show(Gobj_LeftBlack, gomoku);
-    Show(Gobj_RightWhite, gomoku);
-    if (!gomoku) {
+    const bool stones = logic->Rules().PlaysWithStones();
+    Show(Gobj_LeftBlack, stones);
+    Show(Gobj_RightWhite, stones);
+    if (!stones) {
         Show(Gobj_LeftWhite, false);
         Show(Gobj_RightBlack, false);
     }
@@ -170,7 +170,7 @@ void GameUI::GameStart() {
     if (platform::Object* centre = Gobj_CenterSize.Get()) {
         for (const char* path : {"Top/Player/Piece", "Top/oppPlayer/Piece"}) {
             if (platform::Object* piece = centre->Find(path)) {
-                piece->SetActive(!gomoku);
+                piece->SetActive(!stones);
             }
         }
     }
@@ -196,7 +196,7 @@ void GameUI::RefreshTurn() {
     if (logic == nullptr) {
         return;
     }
-    if (logic->GameType() == GameType::Gomoku) {
+    if (logic->Rules().PlaysWithStones()) {
         const bool blackToMove = logic->CurChessTurn() == ChessType::Black;
         Show(Gobj_LeftChoose, blackToMove);
         Show(Gobj_RightChoose, !blackToMove);
@@ -353,13 +353,7 @@ void GameUI::BtnEvnt_TakeBack() {
         return;
     }
     PlayerData* data = PlayerData::Instance();
-    const auto takeBack = [logic] {
-        if (logic->GameType() == GameType::Gomoku) {
-            logic->TakeBackChess();
-        } else {
-            logic->TakeBackCnChess();
-        }
-    };
+    const auto takeBack = [logic] { logic->TakeBack(); };
     if (!VideoOffered("regret")) {
         takeBack();
     } else if (data != nullptr &&
@@ -381,16 +375,13 @@ void GameUI::EngineTip() {
         return;
     }
     input->ClearData();
-    if (logic->GameType() == GameType::Gomoku) {
-        platform::WeakRef<ChessOperateManager> target(input);
-        logic->TipChessByAI([target](platform::Object* cell) {
-            if (ChessOperateManager* operate = target.Get()) {
-                operate->SetTipPos(cell);
-            }
-        });
-    } else {
-        logic->TipCnChessByAI();
-    }
+    // A Gomoku hint marks its cell; a Chinese chess hint plays its move.
+    platform::WeakRef<ChessOperateManager> target(input);
+    logic->Tip([target](platform::Object* cell) {
+        if (ChessOperateManager* operate = target.Get()) {
+            operate->SetTipPos(cell);
+        }
+    });
 }
 
 void GameUI::BtnEvnt_Tip() {
@@ -409,7 +400,7 @@ void GameUI::BtnEvnt_Tip() {
     if (platform::Object* tip = input->TipPos.Get(); tip != nullptr && tip->ActiveSelf()) {
         return;
     }
-    if (logic->GameType() == GameType::CnChess && logic->autoPlay) {
+    if (logic->AutoPlay()) {
         return;
     }
     // Puzzle levels are played from the level screens, which give their own
@@ -480,9 +471,7 @@ void GameUI::BtnEvnt_NextDifficulty() {
     if (logic == nullptr) {
         return;
     }
-    logic->mGameModel = info.model;
-    logic->SetAILevel(info.ModelLevelIndex + 1);
-    logic->StartGame();
+    logic->EnterGame(info.model, info.ModelLevelIndex + 1);
     InGameRow();
 }
 
@@ -494,9 +483,7 @@ void GameUI::BtnEvnt_Next() {
     const std::uint32_t index = info.ModelLevelIndex;
     const std::uint32_t next =
         needGoNextBigLv ? index - index % GlobalConst::SMALLLEVEL_MAXCOUNT + 10001 : index + 1;
-    logic->mGameModel = info.model;
-    logic->SetAILevel(next);
-    logic->StartGame();
+    logic->EnterGame(info.model, next);
     InGameRow();
     RefreshTurn();
 }
@@ -524,9 +511,7 @@ void GameUI::BtnEvnt_Jump() {
     data->SetLevelData(index, 3);
     const std::uint32_t next =
         needGoNextBigLv ? index - index % GlobalConst::SMALLLEVEL_MAXCOUNT + 10001 : index + 1;
-    logic->mGameModel = GameModel::Level;
-    logic->SetAILevel(next);
-    logic->StartGame();
+    logic->EnterGame(GameModel::Level, next);
     InGameRow();
     RefreshTurn();
 }
@@ -541,7 +526,6 @@ void GameUI::OnClose() {
     }
     StopClock();
     if (GameLogic* logic = GameLogic::Instance()) {
-        logic->autoPlay = false;
         logic->LeaveGame();
     }
 }

@@ -66,7 +66,7 @@ private:
 
 }  // namespace
 
-void GameUILayout::Arrange(platform::Object& root, GameType game) {
+void GameUILayout::Arrange(platform::Object& root, bool stones) {
     platform::Object* centre = root.Find("CenterSize");
     GameDrawManager* board = GameDrawManager::Instance();
     if (centre == nullptr || board == nullptr || root.GetRectTransform() == nullptr) {
@@ -92,11 +92,10 @@ void GameUILayout::Arrange(platform::Object& root, GameType game) {
     // The start banner lies over the river in Chinese chess, and low on the
     // Gomoku board so that the first stones in the middle stay in sight.
     const Placer screenPlacer(root);
-    const float bannerY = game == GameType::CnChess
-                              ? boardRect.Center().y
-                              : boardBottom + boardRect.height * kGomokuBannerHeight;
+    const float bannerY =
+        !stones ? boardRect.Center().y : boardBottom + boardRect.height * kGomokuBannerHeight;
     screenPlacer.Place("Start", bannerY, kBannerWidth, kBannerHeight);
-    if (game == GameType::CnChess) {
+    if (!stones) {
         // Title, sides and buttons stacked in the band under the board; the
         // spare room goes mostly around the buttons.
         const float fixed = (kChessTitleHeight + kChessSidesHeight + kChessRowHeight) * u;

@@ -9,8 +9,6 @@
 // so the layout follows taller and wider windows. Main thread only.
 #pragma once
 
-#include "app/frame/GameType.h"
-
 namespace qipan {
 
 namespace platform {
@@ -20,8 +18,9 @@ class Object;
 class GameUILayout {
 public:
     // `root` is the game screen's root; its "CenterSize" must already cover
-    // the board (BoardFrame::CoverBoard).
-    static void Arrange(platform::Object& root, GameType game);
+    // the board (BoardFrame::CoverBoard). `stones`: the Gomoku layout (the
+    // game plays with stones), else the Chinese chess one.
+    static void Arrange(platform::Object& root, bool stones);
     // Puts the visible buttons of a row side by side, centred in the row.
     static void ArrangeRow(platform::Object* row);
 };

@@ -91,8 +91,8 @@ void ModelAIUI::BtnEvnt_startGame() {
         return;
     }
     const platform::Toggle* player = Toggle_playerItem.Get();
-    logic->playerBlack = player != nullptr && player->IsOn();
-    logic->EnterGame(GameModel::AI, logic->modelAILevel);
+    logic->PlayerBlack(player != nullptr && player->IsOn());
+    logic->EnterGame(GameModel::AI, logic->ModelAILevel());
     UIManager::Instance().ShowGameUI("GameUI");
 }
 

@@ -20,7 +20,7 @@ bool ScreenNav::Go(const std::string& target, const std::string& from) {
 
 std::string ScreenNav::GameMenu() {
     GameLogic* logic = GameLogic::Instance();
-    return logic != nullptr && logic->GameType() == GameType::Gomoku ? "MenuUI" : "CCMenuUI";
+    return logic != nullptr ? logic->Rules().MenuScreen() : "CCMenuUI";
 }
 
 std::string ScreenNav::Text(std::uint32_t id) {

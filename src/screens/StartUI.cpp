@@ -41,7 +41,7 @@ void StartUI::ChooseGame(GameType type) {
     logic->AI(CommonAIEngine::AIInterface::CreatePlugin(type));
     MessageCenter::Instance().SendNotification(MessageID::GAME_CHANGEGAME, {type});
     UIManager& screens = UIManager::Instance();
-    screens.ChangeAppState(type == GameType::Gomoku ? "MenuState" : "CCMenuState");
+    screens.ChangeAppState(logic->Rules().MenuState());
     screens.CloseGameUI(NAME);
 }
 

@@ -236,9 +236,9 @@ TEST(BoardGeometry, BadBoardRequestsAreRefusedWithTheirLogLines) {
     EXPECT_TRUE(log.Has(platform::LogType::Error, "输入棋子列表长度有误"));
     // A move from an empty point changes nothing.
     table.ChooseGame(GameType::CnChess);
-    const GameStage before = table.logic->gameState.load();
+    const GameStage before = table.logic->GameState();
     board.CnAIMoveChess({51 + 16 * 2, 52, 0});
-    EXPECT_EQ(table.logic->gameState.load(), before);
+    EXPECT_EQ(table.logic->GameState(), before);
     // No canvas above the board root: no geometry, and a later call with
     // the same size does not retry.
     GameData::Instance()->MapRoot = nullptr;

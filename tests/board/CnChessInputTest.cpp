@@ -4,6 +4,7 @@
 
 #include "board/BoardTable.h"
 #include "board/CnChessInfo.h"
+#include "support/GameLogicTestAccess.h"
 
 namespace qipan {
 namespace {
@@ -44,10 +45,10 @@ TEST_F(CnChessInput, ATapSelectsAndASecondTapCapturesWithOneViewLeft) {
     ASSERT_EQ(PieceViews(), 32U);
     ASSERT_EQ(CodeAt(1, 7), EChessType::R_Pao);
     ASSERT_EQ(CodeAt(1, 0), EChessType::B_Ma);
-    const ChessType mover = table.logic->mChessTurn;
+    const ChessType mover = table.logic->CurChessTurn();
 
     TapCell(1, 7);
-    EXPECT_EQ(table.logic->gameState.load(), GameStage::During);
+    EXPECT_EQ(table.logic->GameState(), GameStage::During);
     EXPECT_EQ(table.Input().chooseChess.Get(), table.Cell(1, 7));
     EXPECT_TRUE(Lifted(1, 7));
     EXPECT_FALSE(table.Cell(1, 7)->mMapTileBg->chessShadow()->ActiveSelf());
@@ -57,11 +58,11 @@ TEST_F(CnChessInput, ATapSelectsAndASecondTapCapturesWithOneViewLeft) {
     EXPECT_EQ(table.sounds.back(), "GameTurn");
 
     TapCell(1, 0);
-    EXPECT_EQ(table.logic->gameState.load(), GameStage::Wait);  // the piece is moving
+    EXPECT_EQ(table.logic->GameState(), GameStage::Wait);  // the piece is moving
     EXPECT_FALSE(Legal(4, 7));
-    const std::int32_t steps = table.logic->playerStep;
+    const std::int32_t steps = table.logic->PlayerStep();
     table.Settle(0.6);
-    EXPECT_EQ(table.logic->gameState.load(), GameStage::During);
+    EXPECT_EQ(table.logic->GameState(), GameStage::During);
     EXPECT_EQ(CodeAt(1, 0), EChessType::R_Pao);
     EXPECT_FALSE(table.Cell(1, 7)->mBlockTile);
     EXPECT_EQ(PieceViews(), 31U);
@@ -70,8 +71,8 @@ TEST_F(CnChessInput, ATapSelectsAndASecondTapCapturesWithOneViewLeft) {
     const platform::Vector3 at = table.Cell(1, 0)->mBlockTile->GetTransform().Position();
     EXPECT_NEAR(at.x, table.Cell(1, 0)->GetTransform().Position().x, 1e-3);
     EXPECT_NEAR(at.y, table.Cell(1, 0)->GetTransform().Position().y, 1e-3);
-    EXPECT_NE(table.logic->mChessTurn, mover);
-    EXPECT_EQ(table.logic->playerStep, steps + 1);
+    EXPECT_NE(table.logic->CurChessTurn(), mover);
+    EXPECT_EQ(table.logic->PlayerStep(), steps + 1);
 }
 
 TEST_F(CnChessInput, TappingAnotherOwnPieceReselects) {
@@ -88,14 +89,14 @@ TEST_F(CnChessInput, TappingAnotherOwnPieceReselects) {
 }
 
 TEST_F(CnChessInput, TapsAreIgnoredDuringAReplayedSolutionAndRefusedWhileWaiting) {
-    table.logic->autoPlay = true;
+    GameLogicTestAccess::SetAutoPlay(*table.logic, true);
     TapCell(1, 7);
     EXPECT_FALSE(table.Input().chooseChess);
     EXPECT_FALSE(Lifted(1, 7));
     EXPECT_EQ(table.logic->Selected(), -1);
-    table.logic->autoPlay = false;
+    GameLogicTestAccess::SetAutoPlay(*table.logic, false);
 
-    table.logic->gameState.store(GameStage::Wait);
+    table.logic->GameState(GameStage::Wait);
     TapCell(1, 7);
     EXPECT_FALSE(Lifted(1, 7));
     EXPECT_NE(std::find(table.hints.begin(), table.hints.end(), "28"), table.hints.end());
@@ -106,10 +107,10 @@ TEST_F(CnChessInput, TheBoardAnimatesAMoveTheEngineHasPlayed) {
     table.logic->ClickChess(7, 7);
     table.logic->ClickChess(4, 7);
     ASSERT_TRUE(table.logic->CanMove());
-    const ChessType mover = table.logic->mChessTurn;
+    const ChessType mover = table.logic->CurChessTurn();
     table.Board().CnAIMoveChess(
         {GameLogic::MapIndexToCnBorderIndex(7, 7), GameLogic::MapIndexToCnBorderIndex(4, 7), 0});
-    EXPECT_EQ(table.logic->gameState.load(), GameStage::Wait);
+    EXPECT_EQ(table.logic->GameState(), GameStage::Wait);
     BlockTile* piece = table.Cell(7, 7)->mBlockTile.Get();
     ASSERT_NE(piece, nullptr);
     // Drawn above every other piece while it moves.
@@ -120,10 +121,10 @@ TEST_F(CnChessInput, TheBoardAnimatesAMoveTheEngineHasPlayed) {
     EXPECT_LT(half, table.Cell(7, 7)->GetTransform().Position().x);
     EXPECT_GT(half, table.Cell(4, 7)->GetTransform().Position().x);
     table.Settle(0.35);
-    EXPECT_EQ(table.logic->gameState.load(), GameStage::During);
+    EXPECT_EQ(table.logic->GameState(), GameStage::During);
     EXPECT_EQ(table.Cell(4, 7)->mBlockTile.Get(), piece);
     EXPECT_FALSE(table.Cell(7, 7)->mBlockTile);
-    EXPECT_NE(table.logic->mChessTurn, mover);
+    EXPECT_NE(table.logic->CurChessTurn(), mover);
     EXPECT_TRUE(table.sounds.back() == "GameTurnBlack" || table.sounds.back() == "GameTurnWhite");
 }
 

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(GomokuInput, PressDragReleaseConfirmPlacesTheStoneUnderTheFloatingMarker) {
-    ASSERT_EQ(table.logic->gameState.load(), GameStage::Start);
-    ASSERT_EQ(table.logic->mChessTurn, ChessType::Black);
+    ASSERT_EQ(table.logic->GameState(), GameStage::Start);
+    ASSERT_EQ(table.logic->CurChessTurn(), ChessType::Black);
     const Vector2 finger = table.CanvasOf(3, 5);
     table.Press(finger);
     EXPECT_TRUE(table.Shown(input().ObjCross));
@@ -62,7 +62,7 @@ TEST_F(GomokuInput, PressDragReleaseConfirmPlacesTheStoneUnderTheFloatingMarker)
     table.Tap(input().ObjSure->GetTransform().Position().XY());
     EXPECT_TRUE(HasStone(5, 4));
     EXPECT_EQ(table.Cell(5, 4)->mBlockTile->Info()->type, ChessType::Black);
-    EXPECT_EQ(table.logic->mChessTurn, ChessType::White);
+    EXPECT_EQ(table.logic->CurChessTurn(), ChessType::White);
     EXPECT_FALSE(input().tempChess);
     EXPECT_FALSE(table.Shown(input().ObjSure));
     EXPECT_EQ(table.Board().GetNullTile().size(), 224U);
@@ -88,9 +88,9 @@ TEST_F(GomokuInput, AnOccupiedPointShowsTheErrorMarkerAndNoConfirm) {
     EXPECT_TRUE(table.Shown(input().ObjError));
     EXPECT_FALSE(table.Shown(input().ObjSure));
     // A confirm anyway changes nothing: the game flow refuses the point.
-    const ChessType turn = table.logic->mChessTurn;
+    const ChessType turn = table.logic->CurChessTurn();
     input().OnClickedSure();
-    EXPECT_EQ(table.logic->mChessTurn, turn);
+    EXPECT_EQ(table.logic->CurChessTurn(), turn);
     EXPECT_EQ(table.Board().GetNullTile().size(), 224U);
 }
 
@@ -132,7 +132,7 @@ TEST_F(GomokuInput, NoInputWhileWatching) {
 }
 
 TEST_F(GomokuInput, TheWaitingStageRefusesInputWithTheWaitingHint) {
-    table.logic->gameState.store(GameStage::Wait);
+    table.logic->GameState(GameStage::Wait);
     table.Press(table.CanvasOf(4, 4));
     EXPECT_FALSE(input().tempChess);
     EXPECT_FALSE(table.Shown(input().ObjCross));
@@ -141,12 +141,12 @@ TEST_F(GomokuInput, TheWaitingStageRefusesInputWithTheWaitingHint) {
 
 TEST(GomokuInputAI, NothingOnTheComputersTurn) {
     BoardTable table;
-    table.logic->playerBlack = false;  // the computer plays Black and opens
+    table.logic->PlayerBlack(false);  // the computer plays Black and opens
     table.Start(GameType::Gomoku, GameModel::AI);
     ChessOperateManager& input = table.Input();
     ASSERT_EQ(input.PlayerChess, ChessType::White);
-    ASSERT_EQ(table.logic->mChessTurn, ChessType::Black);
-    const GameStage stage = table.logic->gameState.load();
+    ASSERT_EQ(table.logic->CurChessTurn(), ChessType::Black);
+    const GameStage stage = table.logic->GameState();
     ASSERT_TRUE(stage == GameStage::Start || stage == GameStage::During);
     table.Press(table.CanvasOf(4, 4));
     EXPECT_FALSE(input.tempChess);

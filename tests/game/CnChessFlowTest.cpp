@@ -22,7 +22,7 @@ using Squares = std::array<std::int32_t, 256>;
 class CnChessFlowTest : public ::testing::Test {
 protected:
     void Start(GameModel model, bool playerBlack) {
-        logic->playerBlack = playerBlack;
+        logic->PlayerBlack(playerBlack);
         logic->EnterGame(model, 1);
         table.messages.Clear();
     }
@@ -43,7 +43,7 @@ protected:
     Squares EngineSquares() const {
         Squares squares{};
         for (int i = 0; i < 256; ++i) {
-            squares[static_cast<std::size_t>(i)] = logic->cnAI->PluginGetSquares(i);
+            squares[static_cast<std::size_t>(i)] = table.CnEngine()->PluginGetSquares(i);
         }
         return squares;
     }
@@ -52,7 +52,7 @@ protected:
         for (int y = 0; y < 10; ++y) {
             for (int x = 0; x < 9; ++x) {
                 const std::int32_t square = GameLogic::MapIndexToCnBorderIndex(x, y);
-                const std::int32_t engine = logic->cnAI->PluginGetSquares(square);
+                const std::int32_t engine = table.CnEngine()->PluginGetSquares(square);
                 if (CodeAt(x, y) != engine) {
                     return ::testing::AssertionFailure() << "(" << x << "," << y << ") shows "
                                                          << CodeAt(x, y) << ", engine " << engine;
@@ -103,11 +103,11 @@ TEST_F(CnChessFlowTest, TheStartDrawsTheEnginesPosition) {
     Start(GameModel::AI, true);
     EXPECT_EQ(logic->GameState(), GameStage::Start);
     EXPECT_EQ(logic->PlayerChess(), ChessType::Black);
-    EXPECT_EQ(logic->PutChessList.size(), 32U);
+    EXPECT_EQ(logic->PutChessList().size(), 32U);
     EXPECT_EQ(PieceViews(), 32);
     EXPECT_EQ(CodeAt(4, 9), 8);   // red king
     EXPECT_EQ(CodeAt(4, 0), 16);  // black king
-    EXPECT_EQ(logic->cnChessBoard, EngineSquares());
+    EXPECT_EQ(logic->CnChessBoard(), EngineSquares());
     EXPECT_TRUE(ViewsMatchEngine());
 }
 
@@ -124,7 +124,7 @@ TEST_F(CnChessFlowTest, ATapSelectsLiftsAndMarksTheLegalDestinations) {
             ++marked;
         }
     }
-    EXPECT_EQ(marked, logic->cnAI->PluginGetPossivlyMove());
+    EXPECT_EQ(marked, table.CnEngine()->PluginGetPossivlyMove());
     EXPECT_GT(marked, 0);
     EXPECT_TRUE(Shown(table.Cell(4, 7)->mMapTileBg->legalPoint()));
     EXPECT_EQ(table.sounds.back(), "GameTurn");
@@ -138,14 +138,14 @@ TEST_F(CnChessFlowTest, AMoveAnimatesThenTheComputerReplies) {
     table.Settle(0.6);
     EXPECT_EQ(CodeAt(4, 7), 13);
     EXPECT_EQ(CodeAt(1, 7), 0);
-    EXPECT_EQ(logic->playerStep, 1);
+    EXPECT_EQ(logic->PlayerStep(), 1);
     EXPECT_EQ(logic->CurChessTurn(), ChessType::White);
     EXPECT_TRUE(ViewsMatchEngine());
     // The last move: the source cell's mark, the marker on the moved piece.
     EXPECT_TRUE(Shown(table.Cell(1, 7)->mMapTileBg->lastPoint()));
     EXPECT_TRUE(Shown(table.Board().ObjLastChoosePoint.Get()));
-    EXPECT_EQ(logic->lastPoint[0], GameLogic::MapIndexToCnBorderIndex(1, 7));
-    EXPECT_EQ(logic->lastPoint[1], GameLogic::MapIndexToCnBorderIndex(4, 7));
+    EXPECT_EQ(logic->LastPoint()[0], GameLogic::MapIndexToCnBorderIndex(1, 7));
+    EXPECT_EQ(logic->LastPoint()[1], GameLogic::MapIndexToCnBorderIndex(4, 7));
     EXPECT_TRUE(ReplyPending() || logic->SearchRunning());
 
     ASSERT_TRUE(table.RunUntil(
@@ -155,7 +155,7 @@ TEST_F(CnChessFlowTest, AMoveAnimatesThenTheComputerReplies) {
         },
         20.0));
     EXPECT_TRUE(ViewsMatchEngine());
-    EXPECT_EQ(logic->playerStep, 1) << "the computer's move is not the player's step";
+    EXPECT_EQ(logic->PlayerStep(), 1) << "the computer's move is not the player's step";
     EXPECT_FALSE(ReplyPending());
 }
 
@@ -184,25 +184,25 @@ TEST_F(CnChessFlowTest, TakeBackUndoesTheReplyAndTheMove) {
                    logic->GameState() == GameStage::During;
         },
         20.0));
-    ASSERT_EQ(logic->playerStep, 1);
+    ASSERT_EQ(logic->PlayerStep(), 1);
     logic->TakeBackCnChess();
     EXPECT_EQ(EngineSquares(), start);
     EXPECT_TRUE(ViewsMatchEngine());
     EXPECT_EQ(PieceViews(), 32);
     EXPECT_EQ(logic->CurChessTurn(), ChessType::Black);
-    EXPECT_EQ(logic->playerStep, 0);
+    EXPECT_EQ(logic->PlayerStep(), 0);
     EXPECT_EQ(logic->GameState(), GameStage::During);
     EXPECT_FALSE(Shown(table.Board().ObjLastChoosePoint.Get())) << "no last move any more";
     // A further take-back finds nothing to undo and changes nothing.
     logic->TakeBackCnChess();
     EXPECT_EQ(logic->CurChessTurn(), ChessType::Black);
-    EXPECT_EQ(logic->playerStep, 0);
+    EXPECT_EQ(logic->PlayerStep(), 0);
     EXPECT_EQ(logic->GameState(), GameStage::During);
 }
 
 TEST_F(CnChessFlowTest, TheHintPlaysTheSuggestedMove) {
     Start(GameModel::Double, false);
-    logic->cnAI->PluginSetLevel(1);
+    table.CnEngine()->PluginSetLevel(1);
     const Squares start = EngineSquares();
     logic->TipCnChessByAI();
     EXPECT_EQ(logic->GameState(), GameStage::Wait);
@@ -216,7 +216,7 @@ TEST_F(CnChessFlowTest, TheHintPlaysTheSuggestedMove) {
         20.0));
     EXPECT_NE(EngineSquares(), start);
     EXPECT_TRUE(ViewsMatchEngine());
-    EXPECT_EQ(logic->playerStep, 1) << "a hint of the player's side counts";
+    EXPECT_EQ(logic->PlayerStep(), 1) << "a hint of the player's side counts";
     EXPECT_FALSE(ReplyPending());
 }
 
@@ -228,7 +228,7 @@ TEST_F(CnChessFlowTest, WithThePlayerWhiteTheComputerOpens) {
     ASSERT_TRUE(table.RunUntil([&] { return logic->CurChessTurn() == ChessType::White; }, 20.0));
     EXPECT_GE(table.Now() - start, 2.0);
     EXPECT_TRUE(ViewsMatchEngine());
-    EXPECT_EQ(logic->playerStep, 0);
+    EXPECT_EQ(logic->PlayerStep(), 0);
 }
 
 TEST_F(CnChessFlowTest, ARestartWhileTheComputerThinksGetsNoStrayPiece) {

@@ -11,6 +11,7 @@
 #include "app/frame/Scheduler.h"
 #include "engines/ChineseChessInterface.h"
 #include "game/GameLogic.h"
+#include "support/GameLogicTestAccess.h"
 #include "support/LogRecorder.h"
 #include "support/PlayTable.h"
 
@@ -34,13 +35,12 @@ protected:
     void SetUp() override {
         auto fake = std::make_shared<ChineseChessInterface>(EngineBinding(FakeLibraries()));
         logic = table.Logic();
-        logic->gameType = GameType::CnChess;
-        logic->cnAI = fake.get();
+        logic->GameType(GameType::CnChess);
         logic->AI(fake);
-        logic->mGameModel = GameModel::AI;
-        logic->mPlayerChess = ChessType::White;
-        logic->mChessTurn = ChessType::Black;
-        logic->gameState = GameStage::During;
+        logic->GameModel(GameModel::AI);
+        ASSERT_EQ(logic->PlayerChess(), ChessType::White);  // no game started yet
+        logic->CurChessTurn(ChessType::Black);
+        logic->GameState(GameStage::During);
     }
     void TearDown() override { SetCode(0); }
 
@@ -73,15 +73,15 @@ TEST_F(EndCodeTest, EveryEndCodeAnnouncesItsResult) {
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.code);
-        logic->gameState = GameStage::During;
-        logic->autoPlay = true;
+        logic->GameState(GameStage::During);
+        GameLogicTestAccess::SetAutoPlay(*logic, true);
         table.Messages().Clear();
         test::LogRecorder log;
         SetCode(c.code);
         logic->SoleMessageType(true);
 
         EXPECT_EQ(logic->GameState(), GameStage::GotoEnd);
-        EXPECT_FALSE(logic->autoPlay);
+        EXPECT_FALSE(logic->AutoPlay());
         EXPECT_TRUE(log.Has(platform::LogType::Error, "游戏结束码：" + std::to_string(c.code)));
         const auto over = table.Messages().Of(MessageID::GAME_GAMEOVER);
         ASSERT_EQ(over.size(), 1U);
@@ -101,14 +101,14 @@ TEST_F(EndCodeTest, TheComputerRepliesOnlyToAMoveWithCodeZeroOnItsTurn) {
     SetCode(0);
     logic->SoleMessageType(false);  // the tap moved nothing
     EXPECT_FALSE(ReplyScheduled());
-    logic->mChessTurn = ChessType::White;  // the player's turn
+    logic->CurChessTurn(ChessType::White);  // the player's turn
     logic->SoleMessageType(true);
     EXPECT_FALSE(ReplyScheduled());
-    logic->mChessTurn = ChessType::Black;
-    logic->mGameModel = GameModel::Double;
+    logic->CurChessTurn(ChessType::Black);
+    logic->GameModel(GameModel::Double);
     logic->SoleMessageType(true);
     EXPECT_FALSE(ReplyScheduled());
-    logic->mGameModel = GameModel::AI;
+    logic->GameModel(GameModel::AI);
     test::LogRecorder log;
     logic->SoleMessageType(true);
     EXPECT_TRUE(ReplyScheduled());

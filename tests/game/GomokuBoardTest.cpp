@@ -40,7 +40,7 @@ protected:
         table.messages.Clear();
     }
     void Place(Vector2Int p) {
-        logic->gameState = GameStage::During;
+        logic->GameState(GameStage::During);
         logic->PutChess(p);
     }
 
@@ -116,19 +116,19 @@ TEST_F(GomokuBoardTest, ForbiddenMarkersStandOnlyWhileBlackIsToMove) {
     }
     ASSERT_EQ(logic->CurChessTurn(), ChessType::Black);
     EXPECT_EQ(table.ColourAt(9, 7), ChessType::Forbiden);
-    EXPECT_FALSE(logic->ForbidenChessList.empty());
-    const std::size_t stones = logic->PutChessList.size();
+    EXPECT_FALSE(logic->ForbidenChessList().empty());
+    const std::size_t stones = logic->PutChessList().size();
 
     // A forbidden point is taken: the stone is refused.
     Place({9, 7});
-    EXPECT_EQ(logic->PutChessList.size(), stones);
+    EXPECT_EQ(logic->PutChessList().size(), stones);
     EXPECT_EQ(logic->CurChessTurn(), ChessType::Black);
     EXPECT_EQ(table.ColourAt(9, 7), ChessType::Forbiden);
 
     // Black plays elsewhere: White to move, no markers.
     Place({3, 12});
     EXPECT_EQ(logic->CurChessTurn(), ChessType::White);
-    EXPECT_TRUE(logic->ForbidenChessList.empty());
+    EXPECT_TRUE(logic->ForbidenChessList().empty());
     EXPECT_EQ(table.ColourAt(9, 7), ChessType::Watch);
     // After White's stone they are back.
     Place({12, 3});
@@ -150,7 +150,7 @@ TEST_F(GomokuBoardTest, WithoutTheRuleNoMarkersAppear) {
              {7, 7}, {0, 0}, {8, 7}, {0, 14}, {9, 8}, {14, 0}, {9, 9}, {14, 14}}) {
         Place(p);
     }
-    EXPECT_TRUE(logic->ForbidenChessList.empty());
+    EXPECT_TRUE(logic->ForbidenChessList().empty());
     EXPECT_EQ(table.ColourAt(9, 7), ChessType::Watch);
 }
 

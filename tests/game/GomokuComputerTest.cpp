@@ -23,15 +23,15 @@ using platform::Vector2Int;
 class GomokuComputerTest : public ::testing::Test {
 protected:
     void StartAI(bool playerBlack, std::uint32_t level = 1) {
-        logic->playerBlack = playerBlack;
+        logic->PlayerBlack(playerBlack);
         logic->EnterGame(GameModel::AI, level);
         table.messages.Clear();
     }
     void Place(int x, int y) {
-        logic->gameState = GameStage::During;
+        logic->GameState(GameStage::During);
         logic->PutChess(Vector2Int{x, y});
     }
-    int Stones() const { return static_cast<int>(logic->PutChessList.size()); }
+    int Stones() const { return static_cast<int>(logic->PutChessList().size()); }
     bool ReplyPending() const {
         return Scheduler::Instance().IsAddTimer(GameData::Instance()->AIPutTime, false,
                                                 OnScheduler(logic, &GameLogic::PutChessByAI));
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(GomokuComputerTest, SetAILevelMapsTheLevelTableToStrengths) {
-    logic->mGameModel = GameModel::AI;
+    logic->GameModel(GameModel::AI);
     const std::uint32_t strengths[] = {1, 1, 2, 3, 4, 4, 6, 7, 8};
     for (std::uint32_t level = 0; level <= 8; ++level) {
         logic->SetAILevel(level);
@@ -52,7 +52,7 @@ TEST_F(GomokuComputerTest, SetAILevelMapsTheLevelTableToStrengths) {
     logic->SetAILevel(9);  // keeps the strength, shows the title
     EXPECT_EQ(logic->ModelLevelIndex(), 8U);
     EXPECT_EQ(logic->TitleIndex(), 9U);
-    logic->mGameModel = GameModel::Level;
+    logic->GameModel(GameModel::Level);
     logic->SetAILevel(10003);
     EXPECT_EQ(logic->ModelLevelIndex(), 10003U);
 }
@@ -68,8 +68,8 @@ TEST_F(GomokuComputerTest, WithThePlayerWhiteTheComputerOpensAfterTwoSeconds) {
     ASSERT_TRUE(table.RunUntil([&] { return Stones() == 1; }, 10.0));
     // The search begins at 2 s and its stone follows a 1 s pause.
     EXPECT_GE(table.Now() - start, 3.0 - 1e-6);
-    EXPECT_EQ(table.ColourAt(logic->PutChessList[0]->mMapData.IndexPos.x,
-                             logic->PutChessList[0]->mMapData.IndexPos.y),
+    EXPECT_EQ(table.ColourAt(logic->PutChessList()[0]->mMapData.IndexPos.x,
+                             logic->PutChessList()[0]->mMapData.IndexPos.y),
               ChessType::Black);
     EXPECT_EQ(logic->CurChessTurn(), ChessType::White);
     EXPECT_EQ(logic->GameState(), GameStage::During);
@@ -88,7 +88,7 @@ TEST_F(GomokuComputerTest, TheReplyComesNoSoonerThanOneAndAHalfSeconds) {
     EXPECT_GE(table.Now() - placed, 1.5 - 1e-6);
     EXPECT_EQ(logic->CurChessTurn(), ChessType::Black);
     EXPECT_EQ(logic->GameState(), GameStage::During);
-    const Vector2Int reply = logic->PutChessList[1]->mMapData.IndexPos;
+    const Vector2Int reply = logic->PutChessList()[1]->mMapData.IndexPos;
     EXPECT_EQ(table.ColourAt(reply.x, reply.y), ChessType::White);
     EXPECT_EQ(table.sounds, (std::vector<std::string>{"GameTurnWhite", "GameTurnBlack"}));
 }
@@ -253,8 +253,8 @@ TEST_F(GomokuComputerTest, TheStartSetsUpAndAnnouncesTheGame) {
     std::vector<std::pair<GameModel, std::uint32_t>> reported;
     AnalyticsService::SetModeStartReporter(
         [&](GameModel model, std::uint32_t aiLv) { reported.emplace_back(model, aiLv); });
-    logic->playerBlack = false;
-    logic->mGameModel = GameModel::AI;
+    logic->PlayerBlack(false);
+    logic->GameModel(GameModel::AI);
     table.messages.Clear();
     logic->StartGame();  // strength 0 is reported as 1
     AnalyticsService::SetModeStartReporter({});
@@ -308,7 +308,7 @@ TEST_F(GomokuComputerTest, TheComputersFiveIsThePlayersLoss) {
     EXPECT_EQ(std::any_cast<ChessType>(over[0][2]), ChessType::Black);
     EXPECT_EQ(logic->GameState(), GameStage::GotoEnd);
     EXPECT_EQ(logic->GetStepByChessType(ChessType::Black),
-              static_cast<std::int32_t>(logic->PutChessList.size() / 2));
+              static_cast<std::int32_t>(logic->PutChessList().size() / 2));
     table.Settle(3.0);
     EXPECT_EQ(table.messages.Of(MessageID::GAME_GAMEOVER).size(), 1U);
 }

@@ -27,7 +27,7 @@ protected:
     }
     // As the input's confirm does: the stage, then the stone.
     void Place(int x, int y) {
-        logic->gameState = GameStage::During;
+        logic->GameState(GameStage::During);
         logic->PutChess(Vector2Int{x, y});
     }
     // Stones in the order given, colours alternating from the side to move.
@@ -65,7 +65,7 @@ TEST_F(GomokuFlowTest, FiveInEveryDirectionWithTheNewStoneInTheMiddle) {
         EXPECT_EQ(std::any_cast<GameResult>(over[0][1]), GameResult::Win);
         EXPECT_EQ(std::any_cast<ChessType>(over[0][2]), ChessType::Black);
         EXPECT_EQ(logic->GameState(), GameStage::GotoEnd);
-        EXPECT_EQ(logic->lvList.size(), 4U);
+        EXPECT_EQ(logic->LvList().size(), 4U);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(GomokuFlowTest, SixAndMoreCountAsFive) {
     EXPECT_EQ(GameOvers(), 0U);
     Place(5, 7);
     EXPECT_EQ(GameOvers(), 1U);
-    EXPECT_EQ(logic->lvList.size(), 6U);
+    EXPECT_EQ(logic->LvList().size(), 6U);
 }
 
 TEST_F(GomokuFlowTest, TheEdgeCutsALine) {

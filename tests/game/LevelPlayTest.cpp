@@ -18,6 +18,7 @@
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "support/GameLogicTestAccess.h"
 #include "support/PlayTable.h"
 
 namespace qipan {
@@ -70,7 +71,7 @@ TEST_P(GomokuLevelPlay, FollowingTheHintWinsWithThreeStarsStored) {
     logic->EnterGame(GameModel::Level, kLevel);
     const auto layout = ChessMapLoader::LoadChessMapData(1, 9, GameType::Gomoku).gomoku;
     ASSERT_NE(layout, nullptr);
-    ASSERT_NE(logic->LevelData, nullptr);
+    ASSERT_NE(logic->LevelData(), nullptr);
     EXPECT_EQ(table->PieceCount(), static_cast<int>(layout->ChessData.size()));
     EXPECT_EQ(logic->PlayerChess(), layout->PlayerType);
     EXPECT_EQ(logic->CurChessTurn(), layout->PlayerType) << "the player moves first";
@@ -78,7 +79,7 @@ TEST_P(GomokuLevelPlay, FollowingTheHintWinsWithThreeStarsStored) {
 
     const std::vector<Vector2Int>& line = rule ? layout->forbindenClear : layout->nForbindenClear;
     ASSERT_EQ(logic->LevelLine(),
-              rule ? &logic->LevelData->forbindenClear : &logic->LevelData->nForbindenClear);
+              rule ? &logic->LevelData()->forbindenClear : &logic->LevelData()->nForbindenClear);
     logic->TipChessInLevel([this](platform::Object* cell) { table->Input().SetLevelTips(cell); });
     EXPECT_EQ(logic->GameState(), GameStage::During);
     EXPECT_EQ(table->Input().tipsCount, static_cast<int>(line.size() + 1) / 2);
@@ -86,13 +87,13 @@ TEST_P(GomokuLevelPlay, FollowingTheHintWinsWithThreeStarsStored) {
     const double started = table->Now();
     for (std::size_t i = 0; i < line.size(); i += 2) {
         // As the input's confirm does.
-        logic->gameState = GameStage::During;
+        logic->GameState(GameStage::During);
         logic->PutChess(line[i]);
         EXPECT_EQ(table->ColourAt(line[i].x, line[i].y), layout->PlayerType);
         if (i + 1 == line.size()) {
             break;
         }
-        EXPECT_EQ(logic->followList, static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(logic->FollowList(), static_cast<std::int32_t>(i + 1));
         EXPECT_EQ(logic->GameState(), GameStage::Wait);
         const Vector2Int reply = line[i + 1];
         ASSERT_TRUE(table->RunUntil(
@@ -118,34 +119,34 @@ TEST_F(LevelPlayTest, SkippingAMarkerHandsTheRepliesToTheEngine) {
     Open(GameType::Gomoku);
     logic->AI()->isForbiden = false;
     logic->EnterGame(GameModel::Level, 30001);  // a long line with threes
-    const auto& line = logic->LevelData->nForbindenClear;
+    const auto& line = logic->LevelData()->nForbindenClear;
     ASSERT_GE(line.size(), 5U);
     logic->TipChessInLevel([this](platform::Object* cell) { table->Input().SetLevelTips(cell); });
-    logic->gameState = GameStage::During;
+    logic->GameState(GameStage::During);
     logic->PutChess(line[0]);
-    EXPECT_EQ(logic->followList, 1);
+    EXPECT_EQ(logic->FollowList(), 1);
     ASSERT_TRUE(table->RunUntil(
         [&] { return table->ColourAt(line[1].x, line[1].y) != ChessType::Watch; }, 5.0));
     // Marker 3 right after marker 1: the script is left.
-    logic->gameState = GameStage::During;
+    logic->GameState(GameStage::During);
     logic->PutChess(line[4]);
-    EXPECT_EQ(logic->followList, 0);
+    EXPECT_EQ(logic->FollowList(), 0);
     EXPECT_EQ(table->Input().tipsCount, 0) << "the markers are cleared when the engine answers";
 }
 
 TEST_F(LevelPlayTest, StarsCountTheThresholdsMet) {
     Open(GameType::Gomoku);
     logic->EnterGame(GameModel::Level, 10001);
-    ASSERT_NE(logic->LevelData, nullptr);
-    auto layout = std::make_shared<ChessMapData>(*logic->LevelData);
+    ASSERT_NE(logic->LevelData(), nullptr);
+    auto layout = std::make_shared<ChessMapData>(*logic->LevelData());
     layout->Time = 60;
     layout->Step = 5;
-    logic->LevelData = layout;
+    GameLogicTestAccess::SetLevelData(*logic, layout);
     EXPECT_EQ(logic->GetStarNum(40, 5), 3);
     EXPECT_EQ(logic->GetStarNum(40, 6), 2);
     EXPECT_EQ(logic->GetStarNum(61, 5), 2);
     EXPECT_EQ(logic->GetStarNum(61, 6), 1);
-    logic->LevelData = nullptr;
+    GameLogicTestAccess::SetLevelData(*logic, nullptr);
     EXPECT_EQ(logic->GetStarNum(1, 1), 1);
 }
 
@@ -153,7 +154,7 @@ TEST_F(LevelPlayTest, AMissingLevelRowStartsAnEmptyBoard) {
     Open(GameType::Gomoku);
     logic->EnterGame(GameModel::Level, 90001);
     EXPECT_EQ(table->PieceCount(), 0);
-    EXPECT_EQ(logic->LevelData, nullptr);
+    EXPECT_EQ(logic->LevelData(), nullptr);
     logic->TipChessInLevel([this](platform::Object* cell) { table->Input().SetLevelTips(cell); });
     EXPECT_EQ(table->Input().tipsCount, 0);
     EXPECT_EQ(logic->GameState(), GameStage::Start) << "the board is not left waiting";
@@ -168,17 +169,17 @@ TEST_F(LevelPlayTest, ChineseChessReplayPlaysTheMateWithStarsStored) {
     const auto layout = ChessMapLoader::LoadChessMapData(1, 15, GameType::CnChess).cnChess;
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(logic->PlayerChess(), layout->PlayerType);
-    EXPECT_EQ(logic->cnChessTipsCount, -2);
+    EXPECT_EQ(logic->CnChessTipsCount(), -2);
     const double started = table->Now();
     logic->TipCnChessInLevel();
-    EXPECT_TRUE(logic->autoPlay);
-    EXPECT_EQ(logic->cnChessTipsCount, 1);
+    EXPECT_TRUE(logic->AutoPlay());
+    EXPECT_EQ(logic->CnChessTipsCount(), 1);
     ASSERT_TRUE(table->RunUntil([&] { return !GameOvers().empty(); }, 30.0));
     const auto over = GameOvers();
     EXPECT_EQ(std::any_cast<GameResult>(over[0][1]), GameResult::Win);
-    EXPECT_EQ(logic->cnChessTipsCount, static_cast<std::int32_t>(layout->tipsData.size()) - 1);
-    EXPECT_FALSE(logic->autoPlay);
-    EXPECT_EQ(logic->playerStep, 3);
+    EXPECT_EQ(logic->CnChessTipsCount(), static_cast<std::int32_t>(layout->tipsData.size()) - 1);
+    EXPECT_FALSE(logic->AutoPlay());
+    EXPECT_EQ(logic->PlayerStep(), 3);
     EXPECT_EQ(StoreStars(started), 3);
     EXPECT_EQ(data->GetLevelData(kLevel), 3);
     EXPECT_EQ(store->GetInt("CnChess_key_LevelData_10015"), 3);
@@ -198,15 +199,15 @@ TEST_F(LevelPlayTest, ReplayCursorNeverGoesBeforeTheFirstEntry) {
     // The first replayed move, then a take-back of "two moves".
     logic->TipCnChessInLevel();
     ASSERT_TRUE(table->RunUntil([&] { return logic->GameState() == GameStage::During; }, 5.0));
-    EXPECT_EQ(logic->cnChessTipsCount, 1);
+    EXPECT_EQ(logic->CnChessTipsCount(), 1);
     table->Frame();
     Scheduler::Instance().RemoveTimer(OnScheduler(logic, &GameLogic::TipCnChessInLevel));
     logic->TakeBackCnChess();
-    EXPECT_EQ(logic->cnChessTipsCount, -1) << "1 - 4 is clamped to the start of the line";
+    EXPECT_EQ(logic->CnChessTipsCount(), -1) << "1 - 4 is clamped to the start of the line";
 
     // The replay starts again from the first entry.
     logic->TipCnChessInLevel();
-    EXPECT_EQ(logic->cnChessTipsCount, 1);
+    EXPECT_EQ(logic->CnChessTipsCount(), 1);
     ASSERT_TRUE(table->RunUntil([&] { return logic->GameState() == GameStage::During; }, 5.0));
     EXPECT_EQ(table->ColourAt(from.x, from.y), ChessType::Watch);
     EXPECT_NE(table->ColourAt(to.x, to.y), ChessType::Watch);
@@ -215,13 +216,13 @@ TEST_F(LevelPlayTest, ReplayCursorNeverGoesBeforeTheFirstEntry) {
 TEST_F(LevelPlayTest, TakeBackBeforeAnyReplayKeepsTheCursorAtTheStart) {
     Open(GameType::CnChess);
     logic->EnterGame(GameModel::Level, 10001);
-    EXPECT_EQ(logic->cnChessTipsCount, -2);
+    EXPECT_EQ(logic->CnChessTipsCount(), -2);
     logic->TakeBackCnChess();
-    EXPECT_GE(logic->cnChessTipsCount, -2);
-    logic->cnChessTipsCount = -6;  // as an older take-back could leave it
-    logic->gameState = GameStage::During;
+    EXPECT_GE(logic->CnChessTipsCount(), -2);
+    GameLogicTestAccess::SetCnChessTipsCount(*logic, -6);  // as an older take-back could leave it
+    logic->GameState(GameStage::During);
     logic->TipCnChessInLevel();
-    EXPECT_EQ(logic->cnChessTipsCount, 1);
+    EXPECT_EQ(logic->CnChessTipsCount(), 1);
 }
 
 }  // namespace

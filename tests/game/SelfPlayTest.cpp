@@ -36,10 +36,11 @@ TEST_P(GomokuSelfPlay, PlaysAWholeGameWithLegalStonesOnly) {
         const LevelTile* cell = hinted->GetComponent<LevelTile>();
         ASSERT_NE(cell, nullptr);
         ASSERT_EQ(cell->mBlockTile.Get(), nullptr) << "hint on a taken point, ply " << plies;
-        const std::size_t before = logic->PutChessList.size();
-        logic->gameState = GameStage::During;
+        const std::size_t before = logic->PutChessList().size();
+        logic->GameState(GameStage::During);
         logic->PutChess(cell->mMapData.IndexPos);
-        ASSERT_EQ(logic->PutChessList.size(), before + 1) << "the stone was refused, ply " << plies;
+        ASSERT_EQ(logic->PutChessList().size(), before + 1)
+            << "the stone was refused, ply " << plies;
         ++plies;
     }
     table.Settle(3.0);
@@ -55,7 +56,7 @@ TEST(CnChessSelfPlay, PlaysAWholeGameWithLegalMovesOnly) {
     test::PlayTable table{test::PlayTable::Options{.game = GameType::CnChess}};
     GameLogic* logic = table.Logic();
     logic->EnterGame(GameModel::Double, 0);
-    logic->cnAI->PluginSetLevel(1);
+    table.CnEngine()->PluginSetLevel(1);
     table.messages.Clear();
 
     const auto viewsMatch = [&] {
@@ -68,7 +69,7 @@ TEST(CnChessSelfPlay, PlaysAWholeGameWithLegalMovesOnly) {
                 const std::int32_t shown =
                     info != nullptr ? static_cast<std::int32_t>(info->chesstype) : 0;
                 if (shown !=
-                    logic->cnAI->PluginGetSquares(GameLogic::MapIndexToCnBorderIndex(x, y))) {
+                    table.CnEngine()->PluginGetSquares(GameLogic::MapIndexToCnBorderIndex(x, y))) {
                     return false;
                 }
             }

@@ -35,6 +35,7 @@
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "engines/AIInterface.h"
+#include "engines/ChineseChessInterface.h"
 #include "game/GameLogic.h"
 #include "media/HintService.h"
 #include "media/ResourceManager.h"
@@ -142,6 +143,10 @@ public:
     }
 
     GameLogic* Logic() const { return logic_; }
+    // The engine wrapper in use as the Chinese chess one; none in Gomoku.
+    ChineseChessAIEngine::ChineseChessInterface* CnEngine() const {
+        return dynamic_cast<ChineseChessAIEngine::ChineseChessInterface*>(logic_->AI().get());
+    }
     GameDrawManager& Board() const { return *GameDrawManager::Instance(); }
     ChessOperateManager& Input() const { return *ChessOperateManager::Instance(); }
     MessageLog& Messages() { return messages; }

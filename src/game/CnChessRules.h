@@ -1,0 +1,90 @@
+// CnChessRules: Chinese chess behind the per-game seam. The engine owns the
+// position, the rules, the selection, the legal moves and the end of the
+// game; these rules keep the board views in step with it: the start and the
+// redraw from the engine's squares, the pass-through operations of the
+// input code, the end codes after every move, the computer's moves and the
+// hint (which plays its move), the take-back, the last-move marker and the
+// replay of a puzzle's solution. Files by concern: CnChessRules.cpp (start,
+// board, end codes, take-back, last move), CnChessComputer.cpp (the
+// engine's moves and hints) and CnChessLevel.cpp (puzzle levels).
+// Ownership: owned by GameLogic. Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/GameRules.h"
+
+namespace qipan {
+
+namespace ChineseChessAIEngine {
+class ChineseChessInterface;
+}
+
+class CnChessRules : public GameRules {
+public:
+    explicit CnChessRules(GameLogic& logic) : GameRules(logic) {}
+
+    GameType Type() const override { return GameType::CnChess; }
+
+    const char* EngineProblem() const override;
+    void Start() override;
+    void RestartEngine() override;
+    void OpenByComputer() override { TipCnChessByAI(); }
+    std::shared_ptr<ChessInfo> PlacedPiece(std::int32_t type) override;
+    std::int32_t StepsOf(ChessType colour) const override;
+    std::int32_t LevelStars(std::int32_t time, std::int32_t step) const override;
+    void TakeBack() override { TakeBackCnChess(); }
+    void Tip(CellAction action) override;
+
+    void CnChessDrawBorder() override;
+    void ClickChess(std::int32_t x, std::int32_t y) override;
+    bool CanMove() override;
+    std::int32_t Selected() override;
+    void ShowAllLegalPoint() override;
+    void SoleMessageType(bool moved) override;
+    void CreateAIPutChess() override;
+    void TipCnChessByAI() override;
+    void TakeBackCnChess() override;
+    void CnChessTakeBackOneStep() override;
+    void CreateLastPoint() override;
+    void GetLastPointPath() override;
+    void TipCnChessInLevel() override;
+    void CnMoveDrawn(bool playerStep, bool moved) override;
+    void MovedByHand() override { cnChessTipsCount_ = kMovedByHand; }
+    void StopReplay() override { autoPlay_ = false; }
+
+    const std::array<std::int32_t, 256>& CnChessBoard() const override { return cnChessBoard_; }
+    std::int32_t PlayerStep() const override { return playerStep_; }
+    std::int32_t CnChessTipsCount() const override { return cnChessTipsCount_; }
+    bool AutoPlay() const override { return autoPlay_; }
+    const std::vector<std::int32_t>& LastPoint() const override { return lastPoint_; }
+
+private:
+    friend struct GameLogicTestAccess;
+
+    // The replay cursor at a start, and once the player has moved by hand.
+    static constexpr std::int32_t kCursorAtStart = -2;
+    static constexpr std::int32_t kMovedByHand = -10000;
+
+    // The engine wrapper in use seen as the Chinese chess one; none when it
+    // is another.
+    ChineseChessAIEngine::ChineseChessInterface* Engine() const;
+    void StartCnChessLevel();
+    void ComputerMoveArrived();
+    void CnHintArrived();
+
+    // Copy of the engine's squares (0 = empty, else a piece code).
+    std::array<std::int32_t, 256> cnChessBoard_{};
+    // The last move: from square, to square, a third value.
+    std::vector<std::int32_t> lastPoint_;
+    // The puzzle replay cursor (see TipCnChessInLevel).
+    std::int32_t cnChessTipsCount_ = kCursorAtStart;
+    // The solution replay is running.
+    bool autoPlay_ = false;
+    // Moves counted for the player.
+    std::int32_t playerStep_ = 0;
+};
+
+}  // namespace qipan

@@ -1,0 +1,189 @@
+// GameRules: what differs between Gomoku and Chinese chess, behind one
+// interface with one implementation per game (GomokuRules, CnChessRules,
+// and NoGameRules before a game is chosen). GameLogic makes the rules
+// object once per game choice (GameRulesFactory) and forwards to it: the
+// game's own start, the engine's restart, the computer's opening move, the
+// take-back and hint of the game screen, the pieces placed without a move,
+// the step count and stars of a finished game and how the screens show it
+// (the board style of each game comes from GameRulesFactory::BoardOf). The operations only one game
+// has are here too, doing nothing in the other, so that GameLogic forwards every one of them
+// without asking which game is played.
+//
+// Ownership: owned by GameLogic, which it serves; it holds the game's own
+// state. Main thread only.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/frame/ChessType.h"
+#include "app/frame/GameType.h"
+#include "board/ChessInfo.h"
+#include "data/ChessMapData.h"
+#include "platform/core/Object.h"
+#include "platform/core/Vector2Int.h"
+#include "platform/core/WeakRef.h"
+
+namespace qipan {
+
+class GameLogic;
+class LevelTile;
+struct GameSession;
+
+class GameRules {
+public:
+    using Point = platform::Vector2Int;
+    using CellAction = std::function<void(platform::Object* cell)>;
+
+    explicit GameRules(GameLogic& logic) : logic_(logic) {}
+    virtual ~GameRules() = default;
+    GameRules(const GameRules&) = delete;
+    GameRules& operator=(const GameRules&) = delete;
+
+    // The game these rules play (the key of its stored progress).
+    virtual GameType Type() const = 0;
+
+    // --- the game flow ---
+    // Why the engine wrapper in use cannot play this game; null when it can.
+    virtual const char* EngineProblem() const { return nullptr; }
+    // The game's own part of every start: the engine, the level layout, the
+    // first drawing.
+    virtual void Start() {}
+    // The engine's own restart before a restarted game.
+    virtual void RestartEngine() {}
+    // Takes this game's own marks off the board as it is cleared for a start.
+    virtual void ClearBoardMarks() {}
+    // The computer's opening move, when it has the first move.
+    virtual void OpenByComputer() {}
+    // What stands on a cell placed without a move (a layout stone, a piece
+    // of the redraw); none: nothing is placed.
+    virtual std::shared_ptr<ChessInfo> PlacedPiece(std::int32_t type) {
+        (void)type;
+        return nullptr;
+    }
+    // The player's step count shown on the result screens.
+    virtual std::int32_t StepsOf(ChessType colour) const {
+        (void)colour;
+        return 0;
+    }
+    // The pre-placed stones of the puzzle layout in use, when there is one.
+    virtual std::optional<std::size_t> PrePlaced() const { return std::nullopt; }
+    // Stars of a won puzzle level of this game.
+    virtual std::int32_t LevelStars(std::int32_t time, std::int32_t step) const {
+        (void)time;
+        (void)step;
+        return 1;
+    }
+    // The game screen's take-back and engine hint.
+    virtual void TakeBack() {}
+    virtual void Tip(CellAction action) { (void)action; }
+
+    // --- how the screens show the game ---
+    // Gomoku stones and turn markers at the sides (else Chinese chess pieces).
+    virtual bool PlaysWithStones() const { return false; }
+    // Whether the engine hint plays its move itself (else it marks a cell).
+    virtual bool HintPlaysMove() const { return true; }
+    // The menu screen and the application state of this game's menu.
+    virtual const char* MenuScreen() const { return "CCMenuUI"; }
+    virtual const char* MenuState() const { return "CCMenuState"; }
+
+    // --- Gomoku: stones, lines, take-back, forbidden points, levels ---
+    virtual void PutChess(Point point) { (void)point; }
+    virtual bool CheckGameOver(Point point, ChessType colour) {
+        (void)point;
+        (void)colour;
+        return false;
+    }
+    virtual bool CheckOneLine(Point point, ChessType colour, Point direction) {
+        (void)point;
+        (void)colour;
+        (void)direction;
+        return false;
+    }
+    virtual void WaitGameOver() {}
+    virtual void TakeBackChess() {}
+    virtual void TakeBackOneStep() {}
+    virtual void UpdateForbidenChess() {}
+    virtual void PutChessByAI() {}
+    virtual void TipChessByAI(CellAction action) { (void)action; }
+    virtual void TipChessInLevel(CellAction action) { (void)action; }
+    virtual void AIPutChessByFollow() {}
+    virtual std::vector<Point> ClearLevel(std::uint32_t chapter, std::uint32_t level,
+                                          bool forbidden) {
+        (void)chapter;
+        (void)level;
+        (void)forbidden;
+        return {};
+    }
+    virtual const std::vector<Point>* LevelLine() const { return nullptr; }
+
+    // --- Chinese chess: the engine's board, moves, end codes, replay ---
+    virtual void CnChessDrawBorder() {}
+    virtual void ClickChess(std::int32_t x, std::int32_t y) {
+        (void)x;
+        (void)y;
+    }
+    virtual bool CanMove() { return false; }
+    virtual std::int32_t Selected() { return -1; }
+    virtual void ShowAllLegalPoint() {}
+    virtual void SoleMessageType(bool moved) { (void)moved; }
+    virtual void CreateAIPutChess() {}
+    virtual void TipCnChessByAI() {}
+    virtual void TakeBackCnChess() {}
+    virtual void CnChessTakeBackOneStep() {}
+    virtual void CreateLastPoint() {}
+    virtual void GetLastPointPath() {}
+    virtual void TipCnChessInLevel() {}
+    virtual void CnMoveDrawn(bool playerStep, bool moved) {
+        (void)playerStep;
+        (void)moved;
+    }
+    virtual void MovedByHand() {}
+    // The solution replay ends (restart, the game screen closes).
+    virtual void StopReplay() {}
+
+    // --- the state of one game, as GameLogic shows it (empty in the other) ---
+    using Cells = std::vector<platform::WeakRef<LevelTile>>;
+    virtual const std::shared_ptr<const ChessMapData>& LevelData() const;
+    virtual const Cells& ForbidenChessList() const;
+    virtual const Cells& LvList() const;
+    virtual std::int32_t FollowList() const { return 0; }
+    virtual const std::array<std::int32_t, 256>& CnChessBoard() const;
+    virtual std::int32_t PlayerStep() const { return 0; }
+    virtual std::int32_t CnChessTipsCount() const { return -2; }
+    virtual bool AutoPlay() const { return false; }
+    virtual const std::vector<std::int32_t>& LastPoint() const;
+
+protected:
+    GameLogic& Logic() const { return logic_; }
+    // The state both games share, owned by GameLogic.
+    GameSession& Game() const;
+    // GameLogic's search on a worker and the pause before a computer move
+    // (see GameLogic): `done` and `step` run only for the current game.
+    void RunSearch(const char* what, std::function<std::int32_t()> work,
+                   std::function<void(std::int32_t)> done) const;
+    void AfterResultPause(const char* what, std::function<void()> step) const;
+    // Whether a search runs on a worker.
+    bool Searching() const;
+
+    // The cell at a point, and what stands on it.
+    static LevelTile* CellAt(Point point);
+    static bool HasPiece(const LevelTile* cell);
+    static ChessType ColourOn(const LevelTile* cell);
+    // The hint of a board operation refused while the game waits.
+    static void ShowWaitHint();
+    // The sound of the side to move after `movedSide` has moved.
+    static void PlayTurnSound(ChessType movedSide);
+    // The other side (Black <-> White).
+    static ChessType Other(ChessType side);
+
+private:
+    GameLogic& logic_;
+};
+
+}  // namespace qipan
