@@ -1,5 +1,6 @@
 #include "board/BlockTile.h"
 
+#include "game/GameRulesFactory.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -9,7 +10,8 @@ namespace qipan {
 
 void BlockTile::SetData(std::shared_ptr<ChessInfo> info, const MapData& mapdata,
                         GameType gameType) {
-    if (gameType != GameType::Gomoku && gameType != GameType::CnChess) {
+    // Only a game with a board has pieces to show.
+    if (GameRulesFactory::BoardOf(gameType) == nullptr) {
         return;
     }
     mChessInfo = std::move(info);

@@ -16,15 +16,10 @@
 #include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WeakControls.h"
 
 namespace qipan {
 namespace {
-
-void SetShown(const platform::WeakRef<platform::Object>& ref, bool shown) {
-    if (platform::Object* object = ref.Get()) {
-        object->SetActive(shown);
-    }
-}
 
 void ShowShadow(LevelTile* cell, bool shown) {
     if (cell != nullptr) {
@@ -90,9 +85,9 @@ void ChessOperateManager::OnPointerDown(LevelTile* tile) {
     GameLogic* logic = GameLogic::Instance();
     SoundService::PlayerSound(GlobalConst::GAMETURN);
     SetTipPos(nullptr);
-    SetShown(ObjError, false);
-    SetShown(ObjSure, false);
-    SetShown(ObjCross, true);
+    platform::Show(ObjError, false);
+    platform::Show(ObjSure, false);
+    platform::Show(ObjCross, true);
     if (platform::Object* choose = ChooseState.Get()) {
         choose->SetActive(true);
         choose->SetAsFirstSibling();
@@ -193,9 +188,9 @@ void ChessOperateManager::OnPointerUp(LevelTile* tile) {
     const LevelTile* chosen =
         board != nullptr ? board->GetLevelTileByIndex(stone->mMapData.IndexPos) : nullptr;
     const bool empty = chosen != nullptr && !chosen->mBlockTile;
-    SetShown(ObjSure, empty);
-    SetShown(ObjError, !empty);
-    SetShown(ObjCross, false);
+    platform::Show(ObjSure, empty);
+    platform::Show(ObjError, !empty);
+    platform::Show(ObjCross, false);
     stone->GetObject().SetActive(false);
 }
 
@@ -223,9 +218,9 @@ void ChessOperateManager::ClearData() {
         }
     }
     tempChess.Reset();
-    SetShown(ObjError, false);
-    SetShown(ObjSure, false);
-    SetShown(ObjCross, false);
+    platform::Show(ObjError, false);
+    platform::Show(ObjSure, false);
+    platform::Show(ObjCross, false);
     SetTipPos(nullptr);
 }
 
@@ -295,10 +290,10 @@ void ChessOperateManager::OnCnPointerDown(CnChessLevelTile* tile) {
         return;
     }
     SetTipPos(nullptr);
-    SetShown(ObjError, false);
-    SetShown(ObjSure, false);
-    SetShown(ObjCross, true);
-    SetShown(ChooseState, false);
+    platform::Show(ObjError, false);
+    platform::Show(ObjSure, false);
+    platform::Show(ObjCross, true);
+    platform::Show(ChooseState, false);
     if (platform::Object* finger = FingerItem.Get()) {
         finger->GetTransform().SetLocalPosition(tile->mMapData.pos);
     }
@@ -315,9 +310,9 @@ void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
     }
     logic->GameState(GameStage::Wait);
     const bool occupied = static_cast<bool>(tile->mBlockTile);
-    SetShown(ObjError, occupied);
-    SetShown(ObjSure, !occupied);
-    SetShown(ObjCross, false);
+    platform::Show(ObjError, occupied);
+    platform::Show(ObjSure, !occupied);
+    platform::Show(ObjCross, false);
 
     logic->ClickChess(tile->mMapData.IndexPos.x, tile->mMapData.IndexPos.y);
     const bool canMove = logic->CanMove();

@@ -13,6 +13,7 @@
 #include "media/SoundService.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/WeakControls.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -20,24 +21,6 @@
 namespace qipan {
 
 namespace {
-
-void Show(const platform::WeakRef<platform::Object>& object, bool visible) {
-    if (platform::Object* o = object.Get()) {
-        o->SetActive(visible);
-    }
-}
-
-void Show(const platform::WeakRef<platform::Button>& button, bool visible) {
-    if (platform::Button* b = button.Get()) {
-        b->GetObject().SetActive(visible);
-    }
-}
-
-void SetText(const platform::WeakRef<platform::Text>& text, std::string value) {
-    if (platform::Text* t = text.Get()) {
-        t->SetText(std::move(value));
-    }
-}
 
 // The record label: the game's own Chinese text, or the string table's
 // English one.

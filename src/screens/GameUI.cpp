@@ -13,6 +13,7 @@
 #include "media/SoundService.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Logger.h"
+#include "platform/ui/WeakControls.h"
 #include "screens/GameUILayout.h"
 #include "screens/GameUIText.h"
 #include "screens/HintManager.h"
@@ -22,28 +23,6 @@
 #include "widgets/ButtonListen.h"
 
 namespace qipan {
-
-namespace {
-
-void Show(const platform::WeakRef<platform::Object>& object, bool visible) {
-    if (platform::Object* o = object.Get()) {
-        o->SetActive(visible);
-    }
-}
-
-void Show(const platform::WeakRef<platform::Button>& button, bool visible) {
-    if (platform::Button* b = button.Get()) {
-        b->GetObject().SetActive(visible);
-    }
-}
-
-void SetText(const platform::WeakRef<platform::Text>& text, std::string value) {
-    if (platform::Text* t = text.Get()) {
-        t->SetText(std::move(value));
-    }
-}
-
-}  // namespace
 
 std::string GameUI::ClockText(std::int32_t seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, (seconds % 3600) / 60, seconds % 60);

@@ -1,26 +1,11 @@
 #include "screens/HintMessageBoxUI.h"
 
 #include "app/frame/MessageID.h"
+#include "platform/ui/WeakControls.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
 
 namespace qipan {
-
-namespace {
-
-void Show(platform::Component* component, bool visible) {
-    if (component != nullptr) {
-        component->GetObject().SetActive(visible);
-    }
-}
-
-void SetText(const platform::WeakRef<platform::Text>& text, std::string value) {
-    if (platform::Text* t = text.Get()) {
-        t->SetText(std::move(value));
-    }
-}
-
-}  // namespace
 
 void HintMessageBoxUI::OnInitialize(platform::Object* uiRoot) {
     HintMessageBoxUIBase::OnInitialize(uiRoot);

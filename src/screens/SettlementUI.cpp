@@ -6,28 +6,13 @@
 #include "app/frame/GlobalConst.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
+#include "platform/ui/WeakControls.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
 #include "widgets/StarItem.h"
 
 namespace qipan {
-
-namespace {
-
-void Show(const platform::WeakRef<platform::Object>& object, bool visible) {
-    if (platform::Object* o = object.Get()) {
-        o->SetActive(visible);
-    }
-}
-
-void Show(const platform::WeakRef<platform::Button>& button, bool visible) {
-    if (platform::Button* b = button.Get()) {
-        b->GetObject().SetActive(visible);
-    }
-}
-
-}  // namespace
 
 void SettlementUI::OnInitialize(platform::Object* uiRoot) {
     SettlementUIBase::OnInitialize(uiRoot);
