@@ -7,8 +7,16 @@
 //
 // Options per engine (a or b): --X-cmd PROGRAM, --X-option NAME=VALUE
 // (repeatable), --X-go "GO COMMAND", --X-name NAME, --X-fairy (ranks
-// counted 1..10 and UCI_Variant=xiangqi). Common: --games N, --jobs N,
-// --max-plies N, --log FILE (one line per game with its moves).
+// counted 1..10 and UCI_Variant=xiangqi). Common: --games N (the most
+// games), --jobs N (games at once), --max-plies N, --log FILE (one line per
+// game with its moves), --openings FILE (the opening set; by default
+// openings.txt beside this source), --sprt ELO0,ELO1[,ALPHA,BETA] (stop as
+// soon as a sequential test accepts either Elo difference; alpha and beta
+// default to 0.05). Each opening is played twice, colours swapped.
+//
+// Screening a change at equal time per move:
+//   xiangqi-match --a-cmd new --a-go "go movetime 100" --b-cmd old --b-go "go movetime 100"
+//                 --games 600 --jobs 3 --sprt 0,30
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -21,14 +29,10 @@
 #include <vector>
 
 #include "MatchGame.h"
+#include "OpeningSet.h"
+#include "Sprt.h"
 
 namespace {
-
-const std::vector<std::vector<std::string>> kOpenings = {
-    {"h2e2", "h9g7"}, {"c3c4", "g6g5"}, {"b0c2", "b9c7"}, {"g0e2", "h7e7"}, {"h2e2", "b7e7"},
-    {"h0g2", "c6c5"}, {"c0e2", "h9g7"}, {"g3g4", "b9c7"}, {"b2d2", "h9g7"}, {"h2f2", "b9c7"},
-    {"i0i1", "h9g7"}, {"h2e2", "c9e7"}, {"b2e2", "h7e7"}, {"c3c4", "b7c7"}, {"h0g2", "h7e7"},
-};
 
 std::vector<std::string> Split(const std::string& s) {
     std::vector<std::string> out;
@@ -69,6 +73,9 @@ int main(int argc, char** argv) {
     int jobs = 4;
     int maxPlies = 300;
     std::string logPath;
+    std::string openingsPath = QIPAN_XQ_OPENINGS;
+    bool sprt = false;
+    qipan::xiangqi::match::SprtBounds bounds;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -106,6 +113,14 @@ int main(int argc, char** argv) {
                 maxPlies = std::stoi(value());
             } else if (arg == "--log") {
                 logPath = value();
+            } else if (arg == "--openings") {
+                openingsPath = value();
+            } else if (arg == "--sprt") {
+                std::string error;
+                if (!qipan::xiangqi::match::ParseSprtBounds(value(), bounds, error)) {
+                    return Usage("--sprt: " + error);
+                }
+                sprt = true;
             } else {
                 return Usage("unknown argument " + arg);
             }
@@ -118,10 +133,16 @@ int main(int argc, char** argv) {
     }
     games = std::max(1, games);
     jobs = std::clamp(jobs, 1, 8);
+    std::vector<qipan::xiangqi::match::Opening> openings;
+    if (std::string error; !qipan::xiangqi::match::ReadOpenings(openingsPath, openings, error)) {
+        return Usage(error);
+    }
 
     std::atomic<int> next{0};
     std::mutex mutex;
-    int aWins = 0, draws = 0, bWins = 0, errors = 0;
+    qipan::xiangqi::match::MatchTally tally;  // from a's side
+    int errors = 0;
+    std::atomic<bool> decided{false};
     double maxTime[2] = {0.0, 0.0};  // a, b
     double totalTime[2] = {0.0, 0.0};
     int moves[2] = {0, 0};
@@ -132,10 +153,10 @@ int main(int argc, char** argv) {
     auto worker = [&]() {
         while (true) {
             const int g = next++;
-            if (g >= games) {
+            if (g >= games || decided) {
                 return;
             }
-            const auto& opening = kOpenings[(g / 2) % kOpenings.size()];
+            const auto& opening = openings[(g / 2) % openings.size()];
             const bool aRed = g % 2 == 0;
             const auto record =
                 qipan::xiangqi::match::PlayGame(aRed ? a : b, aRed ? b : a, opening, maxPlies);
@@ -148,18 +169,30 @@ int main(int argc, char** argv) {
             }
             const char* result = "error";
             if (record.outcome == qipan::xiangqi::match::Outcome::Draw) {
-                ++draws;
+                ++tally.draws;
                 result = "1/2-1/2";
             } else if (record.outcome == qipan::xiangqi::match::Outcome::Error) {
                 ++errors;
             } else {
                 const bool redWon = record.outcome == qipan::xiangqi::match::Outcome::RedWins;
                 result = redWon ? "1-0" : "0-1";
-                (redWon == aRed ? aWins : bWins)++;
+                (redWon == aRed ? tally.wins : tally.losses)++;
             }
-            std::printf("game %d: %s (red) vs %s (black): %s, %s, %zu plies\n", g + 1,
-                        (aRed ? a : b).name.c_str(), (aRed ? b : a).name.c_str(), result,
-                        record.reason.c_str(), record.moves.size());
+            const auto elo = qipan::xiangqi::match::EstimateElo(tally);
+            std::printf(
+                "game %d: %s (red) vs %s (black): %s, %s, %zu plies; %s +%d =%d -%d, "
+                "Elo %+.0f",
+                g + 1, (aRed ? a : b).name.c_str(), (aRed ? b : a).name.c_str(), result,
+                record.reason.c_str(), record.moves.size(), a.name.c_str(), tally.wins, tally.draws,
+                tally.losses, elo.elo);
+            if (sprt) {
+                std::printf(", LLR %.2f", qipan::xiangqi::match::SprtLlr(tally, bounds));
+                if (qipan::xiangqi::match::SprtDecide(tally, bounds) !=
+                    qipan::xiangqi::match::SprtVerdict::Continue) {
+                    decided = true;
+                }
+            }
+            std::printf("\n");
             std::fflush(stdout);
             if (log) {
                 log << "game " << g + 1 << " " << result << " " << record.reason << ":";
@@ -179,14 +212,23 @@ int main(int argc, char** argv) {
         t.join();
     }
 
-    const int played = aWins + draws + bWins;
-    const double score = played ? (aWins + 0.5 * draws) / played : 0.0;
-    std::printf("%s vs %s: +%d =%d -%d (%d games, %d errors), score %.1f%%", a.name.c_str(),
-                b.name.c_str(), aWins, draws, bWins, played, errors, 100.0 * score);
-    if (score > 0.0 && score < 1.0) {
-        std::printf(", Elo %+.0f", -400.0 * std::log10(1.0 / score - 1.0));
+    const auto elo = qipan::xiangqi::match::EstimateElo(tally);
+    std::printf(
+        "%s vs %s: +%d =%d -%d (%d games, %d errors), score %.1f%%, Elo %+.0f (95%% "
+        "%+.0f..%+.0f)\n",
+        a.name.c_str(), b.name.c_str(), tally.wins, tally.draws, tally.losses, tally.Games(),
+        errors, 100.0 * elo.score, elo.elo, elo.low, elo.high);
+    if (sprt) {
+        const auto verdict = qipan::xiangqi::match::SprtDecide(tally, bounds);
+        std::printf(
+            "SPRT Elo %g against %g, alpha %g, beta %g: LLR %.2f (bounds %.2f, %.2f), "
+            "%s\n",
+            bounds.elo0, bounds.elo1, bounds.alpha, bounds.beta,
+            qipan::xiangqi::match::SprtLlr(tally, bounds), bounds.Lower(), bounds.Upper(),
+            verdict == qipan::xiangqi::match::SprtVerdict::AcceptH1   ? "H1 accepted"
+            : verdict == qipan::xiangqi::match::SprtVerdict::AcceptH0 ? "H0 accepted"
+                                                                      : "undecided");
     }
-    std::printf("\n");
     for (int who = 0; who < 2; ++who) {
         std::printf("%s: %d moves searched, %.3f s per move on average, %.3f s at most\n",
                     (who == 0 ? a : b).name.c_str(), moves[who],
