@@ -4,6 +4,8 @@
 #include <climits>
 #include <iostream>
 
+#include "xiangqi/core/BookCheck.h"
+
 namespace qipan::xiangqi {
 
 Engine::Engine() : rng_(std::random_device{}()) {
@@ -97,7 +99,8 @@ Move Engine::BestMove() {
     const LevelSettings s = LevelSettingsFor(level_);
     if (s.book) {
         const Move m = book_.Probe(game_.GetPosition(), rng_);
-        if (m != kNoMove && game_.IsLegal(m)) {
+        if (m != kNoMove && game_.IsLegal(m) &&
+            BookMoveHolds(searcher_, game_.GetPosition(), m, game_.ForbiddenRepetitions())) {
             return m;
         }
     }

@@ -9,6 +9,7 @@
 
 #include "uci/GoRequest.h"
 #include "uci/UciNumber.h"
+#include "xiangqi/core/BookCheck.h"
 #include "xiangqi/core/Notation.h"
 
 namespace qipan::xiangqi {
@@ -283,17 +284,23 @@ void UciProtocol::Go(const std::string& args) {
     limits.stop = &stop_;
     limits.excludedRootMoves = game_.ForbiddenRepetitions();
 
+    Move bookMove = kNoMove;
     if (useBook_ && level.book && !fixedWork) {
         const Move m = book_.Probe(game_.GetPosition(), rng_);
         if (m != kNoMove && game_.IsLegal(m)) {
-            Send("info string book move");
-            Send("bestmove " + MoveToText(m));
-            return;
+            bookMove = m;
         }
     }
     const Position root = game_.GetPosition();
     workIsFinite_ = false;
-    worker_ = std::thread([this, root, limits]() {
+    worker_ = std::thread([this, root, limits, bookMove]() {
+        // A book move is played when a short search does not find it losing.
+        if (bookMove != kNoMove &&
+            BookMoveHolds(searcher_, root, bookMove, limits.excludedRootMoves)) {
+            Send("info string book move");
+            Send("bestmove " + MoveToText(bookMove));
+            return;
+        }
         const auto report = [this](const SearchInfo& info) {
             std::string pv;
             for (Move m : info.pv) {

@@ -318,4 +318,21 @@ TEST_F(EngineTest, BishopPointCheck) {
     EXPECT_EQ(engine.CheckBishopPoint(), 1);
 }
 
+TEST_F(EngineTest, TheComputerTakesAHangingRookInsteadOfFollowingTheBook) {
+    // After this line the book goes on c6c5; b7b0 wins red's rook.
+    qipan::xiangqi::Game game;
+    for (const char* m : {"h2e2", "b9c7", "h0g2", "a9b9", "i0h0", "h9g7", "b0c2", "i9h9", "a0b0"}) {
+        ASSERT_TRUE(game.Play(qipan::xiangqi::TextToMove(m)));
+    }
+    const std::string fen = game.GetPosition().Fen();
+    ASSERT_TRUE(game.Play(qipan::xiangqi::TextToMove("b7b0")));
+    const std::string expected = game.GetPosition().Fen();
+    engine.SetLevel(8);
+    engine.SetThinkTime(200);
+    Load(fen);
+    engine.Start(0);  // the player has red; the computer answers with black
+    engine.TurnByComputer();
+    EXPECT_EQ(Fen().substr(0, Fen().find(' ')), expected.substr(0, expected.find(' ')));
+}
+
 }  // namespace
