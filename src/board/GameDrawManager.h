@@ -4,6 +4,9 @@
 // rebuilds the board when a game is chosen (GAME_CHANGEGAME), clears the
 // pieces at every game start, looks cells up by index or point, moves the
 // last-move marker (GAME_ENDCHESSPOS) and animates a Chinese chess move.
+// What differs between the two boards (picture, size, point geometry, cell
+// behaviour, frame placement, piece shadows, last-move marker) it asks the
+// BoardStyle of the game (GameRulesFactory::BoardOf).
 //
 // Engine encodings, for reference: a Chinese chess square is
 // (x + 3) + (y + 3) * 16; a Gomoku engine point is (x + 4) * 32 + (y + 4).

@@ -249,6 +249,22 @@ TEST_F(GomokuComputerTest, LeavingTheGameDropsThePendingOpeningAndTheSearch) {
     EXPECT_EQ(log.CountContaining(platform::LogType::Message, "dropped"), 1U);
 }
 
+TEST_F(GomokuComputerTest, ChoosingTheOtherGameWhileTheComputerThinksDropsItsStone) {
+    StartAI(true);
+    Place(7, 7);
+    logic->PutChessByAI();
+    ASSERT_TRUE(logic->SearchRunning());
+    test::LogRecorder log;
+    table.ChooseGame(GameType::CnChess);
+    ASSERT_TRUE(table.RunUntil([&] { return !logic->SearchRunning(); }, 30.0));
+    table.Settle(3.0);
+    EXPECT_EQ(log.CountContaining(platform::LogType::Message, "dropped"), 1U);
+    EXPECT_EQ(table.PieceCount(), 0) << "no stone on the new game's board";
+    // The game chosen plays normally.
+    logic->EnterGame(GameModel::Double, 0);
+    EXPECT_EQ(table.PieceCount(), 32);
+}
+
 TEST_F(GomokuComputerTest, TheStartSetsUpAndAnnouncesTheGame) {
     std::vector<std::pair<GameModel, std::uint32_t>> reported;
     AnalyticsService::SetModeStartReporter(

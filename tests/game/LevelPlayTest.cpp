@@ -14,6 +14,8 @@
 #include "Config/ConfigManager.h"
 #include "app/frame/GameResult.h"
 #include "app/frame/MessageID.h"
+#include "app/frame/OnScheduler.h"
+#include "app/frame/Scheduler.h"
 #include "data/ChessMapLoader.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
@@ -186,6 +188,17 @@ TEST_F(LevelPlayTest, ChineseChessReplayPlaysTheMateWithStarsStored) {
     // Further replay calls do nothing.
     table->Settle(4.0);
     EXPECT_EQ(GameOvers().size(), 1U);
+}
+
+TEST_F(LevelPlayTest, LeavingTheGameEndsTheReplay) {
+    Open(GameType::CnChess);
+    logic->EnterGame(GameModel::Level, 10015);
+    logic->TipCnChessInLevel();
+    ASSERT_TRUE(logic->AutoPlay());
+    logic->LeaveGame();
+    EXPECT_FALSE(logic->AutoPlay());
+    EXPECT_FALSE(Scheduler::Instance().IsAddTimer(
+        2.0, true, OnScheduler(logic, &GameLogic::TipCnChessInLevel)));
 }
 
 TEST_F(LevelPlayTest, ReplayCursorNeverGoesBeforeTheFirstEntry) {
