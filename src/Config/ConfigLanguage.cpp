@@ -1,15 +1,18 @@
 #include "Config/ConfigLanguage.h"
 
-#include "data/PlayerData.h"
-#include "platform/system/SystemLanguage.h"
+#include "Config/ConfigManager.h"
 
 namespace qipan {
 
 EAppLanguage ConfigLanguage::Current() {
-    if (PlayerData* player = PlayerData::Instance()) {
-        return player->CurrentLanguage();
+    if (const auto& source = ConfigManager::Instance().GetLanguageSource()) {
+        return source();
     }
-    return PlayerData::LanguageOf(platform::DetectSystemLanguage());
+    return Of(platform::DetectSystemLanguage());
+}
+
+EAppLanguage ConfigLanguage::Of(platform::SystemLanguage language) {
+    return platform::IsChinese(language) ? EAppLanguage::Chinese : EAppLanguage::English;
 }
 
 }  // namespace qipan

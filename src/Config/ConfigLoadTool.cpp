@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Config/ConfigConst.h"
-#include "media/ResourceManager.h"
+#include "Config/ConfigManager.h"
 
 namespace qipan {
 
@@ -17,9 +17,8 @@ std::string ConfigLoadTool::ResourceName(std::string_view rowClass, GameType gam
 
 std::shared_ptr<const std::vector<std::uint8_t>> ConfigLoadTool::LoadBytes(
     const std::string& resource) {
-    ResourceManager* resources = ResourceManager::Instance();
     // The full path: the resource names carry the "Config/" prefix already.
-    return resources != nullptr ? resources->Load<platform::Bytes>(resource) : nullptr;
+    return ConfigManager::Instance().LoadResource(resource);
 }
 
 }  // namespace qipan

@@ -45,7 +45,7 @@ public:
                                         const std::string& resource, std::string* error = nullptr);
 
 private:
-    // The resource's bytes through the resource manager; none when missing.
+    // The resource's bytes from ConfigManager's resource source; none when missing.
     static std::shared_ptr<const std::vector<std::uint8_t>> LoadBytes(const std::string& resource);
     static void Report(std::string* error, const std::string& message) {
         if (error != nullptr) {

@@ -5,8 +5,15 @@
 // LoadConfig replaces all five together, or, when one of them cannot be
 // loaded, none: the old tables stay, the fault is logged as an error and
 // kept in LastError(), and the call returns false. Main thread only.
+//
+// The packaged bytes (the tables, the puzzle layouts) and the interface
+// language come from sources the layers above set when they start: the
+// resource manager and the player data set them as they come up. Without a
+// resource source no resource is found; without a language source the
+// system language counts (ConfigLanguage).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,13 +22,19 @@
 #include "Config/ConstStringDataConfig.h"
 #include "Config/RuleDataConfig.h"
 #include "Config/SmallLevelDataConfig.h"
+#include "app/frame/EAppLanguage.h"
 #include "app/frame/GameType.h"
 #include "app/frame/Singleton.h"
+#include "platform/assets/AssetKind.h"
 
 namespace qipan {
 
 class ConfigManager : public Singleton<ConfigManager> {
 public:
+    using ResourceSource =
+        std::function<std::shared_ptr<const platform::Bytes>(const std::string& path)>;
+    using LanguageSource = std::function<EAppLanguage()>;
+
     std::shared_ptr<ConstStringDataConfig> ConstStringData;
     std::shared_ptr<AILevelDataConfig> AILevelData;
     std::shared_ptr<BigLevelDataConfig> BigLevelData;
@@ -35,8 +48,20 @@ public:
     // The message of the last failed LoadConfig; empty after a success.
     const std::string& LastError() const { return lastError_; }
 
+    // Where packaged resources are read from, by full path ("Config/RuleData_1").
+    void SetResourceSource(ResourceSource source) { resources_ = std::move(source); }
+    // The bytes of the resource at `path`; none when missing or without a source.
+    std::shared_ptr<const platform::Bytes> LoadResource(const std::string& path) const {
+        return resources_ ? resources_(path) : nullptr;
+    }
+    // The interface language the rows' Name accessors follow.
+    void SetLanguageSource(LanguageSource source) { language_ = std::move(source); }
+    const LanguageSource& GetLanguageSource() const { return language_; }
+
 private:
     std::string lastError_;
+    ResourceSource resources_;
+    LanguageSource language_;
 };
 
 }  // namespace qipan

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "media/ResourceManager.h"
+#include "Config/ConfigManager.h"
 #include "platform/log/Logger.h"
 
 namespace qipan {
@@ -131,11 +131,8 @@ ChessMapRecord ChessMapLoader::LoadChessMapData(std::uint32_t index, std::uint32
     if (path.empty()) {
         return record;
     }
-    ResourceManager* resources = ResourceManager::Instance();
-    if (resources == nullptr) {
-        return record;
-    }
-    const std::shared_ptr<const platform::Bytes> bytes = resources->Load<platform::Bytes>(path);
+    const std::shared_ptr<const platform::Bytes> bytes =
+        ConfigManager::Instance().LoadResource(path);
     if (bytes == nullptr) {
         return record;
     }

@@ -6,7 +6,7 @@
 // pairs. A record that is not such a layout (bad JSON, a field of the wrong
 // kind, a point off the board, a side that is not Black or White) is
 // refused with an error line naming the path and the fault. Main thread
-// only (it loads through ResourceManager).
+// only (it loads through ConfigManager's resource source).
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Config/ConfigLanguage.h"
 #include "Config/ConfigManager.h"
 #include "data/AdTimeText.h"
 #include "data/PrefKeys.h"
@@ -25,6 +26,15 @@ PlayerData::PlayerData(const PlayerData& other)
       levelTable_(other.levelTable_),
       language_(other.language_),
       clock_(other.clock_) {}
+
+void PlayerData::Init() {
+    ConfigManager::Instance().SetLanguageSource([] {
+        if (PlayerData* player = PlayerData::Instance()) {
+            return player->CurrentLanguage();
+        }
+        return LanguageOf(platform::DetectSystemLanguage());
+    });
+}
 
 platform::PreferencesStore& PlayerData::Store() {
     if (store_ == nullptr) {
@@ -62,7 +72,7 @@ bool PlayerData::GetNewPlayer() {
 }
 
 EAppLanguage PlayerData::LanguageOf(platform::SystemLanguage language) {
-    return platform::IsChinese(language) ? EAppLanguage::Chinese : EAppLanguage::English;
+    return ConfigLanguage::Of(language);
 }
 
 EAppLanguage PlayerData::CurrentLanguage() {

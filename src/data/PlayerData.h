@@ -39,6 +39,10 @@ public:
     // A copy shares the store and the sources and starts with empty caches.
     PlayerData(const PlayerData& other);
 
+    // Becoming the instance, it sets the tables' language source
+    // (ConfigManager): the current language of the player data of the time.
+    void Init() override;
+
     // --- wiring (the defaults serve the program) ---
     // The store; without one, the store of the data folder is opened on
     // first use.

@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "Config/ConfigManager.h"
+
 namespace qipan {
+
+void ResourceManager::Init() {
+    ConfigManager::Instance().SetResourceSource(
+        [](const std::string& path) -> std::shared_ptr<const platform::Bytes> {
+            ResourceManager* resources = ResourceManager::Instance();
+            return resources != nullptr ? resources->Load<platform::Bytes>(path) : nullptr;
+        });
+}
 
 std::shared_ptr<const platform::Object> ResourceManager::LoadUI(std::string_view name) {
     return LoadTyped<platform::Object>(GlobalConst::PATH_UI, name);

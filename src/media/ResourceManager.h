@@ -32,6 +32,11 @@ public:
     ResourceManager(const ResourceManager& other)
         : MonoSingleton<ResourceManager>(other), source_(other.source_) {}
 
+    // Becoming the instance, it sets the resource source of the tables and
+    // puzzle layouts (ConfigManager): the bytes of the resource manager of
+    // the time.
+    void Init() override;
+
     void SetAssetSource(std::shared_ptr<AssetSource> source) { source_ = std::move(source); }
     const std::shared_ptr<AssetSource>& GetAssetSource() const { return source_; }
 
