@@ -2,6 +2,7 @@
 
 #include "app/frame/MessageID.h"
 #include "data/PlayerData.h"
+#include "data/PrefKeys.h"
 #include "game/GameLogic.h"
 #include "platform/core/Scene.h"
 #include "screens/LevelNumberEntry.h"
@@ -39,7 +40,8 @@ void MenuUI::OnInitialize(platform::Object* uiRoot) {
         off->OnValueChanged().AddListener([this](bool v) { OnNoForbidenChanged(v); });
     }
     PlayerData* data = PlayerData::Instance();
-    if (data != nullptr && data->Store().GetInt("gomokeForbiden", 0) == 1 && on != nullptr) {
+    if (data != nullptr && data->Store().GetInt(PrefKeys::kGomokeForbiden, 0) == 1 &&
+        on != nullptr) {
         on->SetIsOn(true);
         OnForbidenChanged(true);
     }
@@ -77,7 +79,7 @@ void MenuUI::NotificationHandle(std::uint32_t msgID, const MessageContent&) {
     }
     PlayerData* data = PlayerData::Instance();
     if (platform::Button* rate = Btn_Rate.Get(); rate != nullptr && data != nullptr) {
-        rate->GetObject().SetActive(data->Store().GetInt("MarkerCallBack", 0) == 0);
+        rate->GetObject().SetActive(data->Store().GetInt(PrefKeys::kMarkerCallBack, 0) == 0);
     }
 }
 
@@ -142,7 +144,7 @@ void MenuUI::OnForbidenChanged(bool value) {
         logic->AI()->PluginSetForbiden(value);
     }
     if (PlayerData* data = PlayerData::Instance()) {
-        data->Store().SetInt("gomokeForbiden", value ? 1 : 0);
+        data->Store().SetInt(PrefKeys::kGomokeForbiden, value ? 1 : 0);
     }
     SlideFill(kFillOnX);
     ShowRuleLabels();
@@ -150,7 +152,7 @@ void MenuUI::OnForbidenChanged(bool value) {
 
 void MenuUI::OnNoForbidenChanged(bool value) {
     if (PlayerData* data = PlayerData::Instance()) {
-        data->Store().SetInt("gomokeForbiden", value ? 0 : 1);
+        data->Store().SetInt(PrefKeys::kGomokeForbiden, value ? 0 : 1);
     }
     SlideFill(kFillOffX);
     ShowRuleLabels();

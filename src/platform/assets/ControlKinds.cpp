@@ -6,6 +6,7 @@
 #include "platform/assets/ComponentFactory.h"
 #include "platform/assets/JsonFields.h"
 #include "platform/assets/SpriteClipFile.h"
+#include "platform/assets/SpriteRef.h"
 #include "platform/core/Object.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/BackKeyButton.h"
@@ -27,22 +28,6 @@
 
 namespace qipan::platform {
 namespace {
-
-std::shared_ptr<const Sprite> LoadSpriteRef(const std::string& ref, TemplateContext& context) {
-    std::shared_ptr<const Sprite> sprite;
-    const std::size_t colon = ref.find(':');
-    if (colon != std::string::npos) {
-        if (auto set = context.store.LoadSpriteSet(ref.substr(0, colon))) {
-            sprite = set->GetSprite(ref.substr(colon + 1));
-        }
-    } else {
-        sprite = context.store.LoadSprite(ref);
-    }
-    if (sprite == nullptr) {
-        Log::Warning(context.templatePath + ": sprite \"" + ref + "\" not found");
-    }
-    return sprite;
-}
 
 bool ReadSelectable(Selectable& s, JsonFields& f, TemplateContext& context) {
     bool interactable = s.Interactable();
@@ -68,10 +53,10 @@ bool ReadSelectable(Selectable& s, JsonFields& f, TemplateContext& context) {
     s.SetColors(colors);
     s.SetTargetGraphicPath(target);
     if (!pressedSprite.empty()) {
-        s.SetPressedSprite(LoadSpriteRef(pressedSprite, context));
+        s.SetPressedSprite(ResolveSprite(pressedSprite, context));
     }
     if (!disabledSprite.empty()) {
-        s.SetDisabledSprite(LoadSpriteRef(disabledSprite, context));
+        s.SetDisabledSprite(ResolveSprite(disabledSprite, context));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/assets/ComponentFactory.h"
 #include "platform/assets/ControlKinds.h"
 #include "platform/assets/JsonFields.h"
+#include "platform/assets/SpriteRef.h"
 #include "platform/core/Object.h"
 #include "platform/log/Logger.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,24 +30,6 @@ Component* ReadCanvasGroup(Object& o, JsonFields& f, TemplateContext&) {
     group->SetBlocksRaycasts(blocks);
     group->SetIgnoreParentGroups(ignoreParents);
     return group;
-}
-
-// "Image/bg" (a PNG) or "Atlas/Common:btn_ok" (a sprite of a set). A missing
-// sprite is a warning, not a broken template: the image draws its colour.
-std::shared_ptr<const Sprite> ResolveSprite(const std::string& ref, TemplateContext& context) {
-    std::shared_ptr<const Sprite> sprite;
-    const std::size_t colon = ref.find(':');
-    if (colon != std::string::npos) {
-        if (auto set = context.store.LoadSpriteSet(ref.substr(0, colon))) {
-            sprite = set->GetSprite(ref.substr(colon + 1));
-        }
-    } else {
-        sprite = context.store.LoadSprite(ref);
-    }
-    if (sprite == nullptr) {
-        Log::Warning(context.templatePath + ": sprite \"" + ref + "\" not found");
-    }
-    return sprite;
 }
 
 bool ReadGraphic(Graphic& g, JsonFields& f) {
