@@ -11,7 +11,7 @@ ifdef QIPAN_CI
 CMAKE_ARGS += -DQIPAN_SANITIZE=ON -DQIPAN_WERROR=ON
 endif
 
-.PHONY: all setup configure build run test bench clean format
+.PHONY: all setup configure build run test bench clean format install package
 
 all: build
 
@@ -31,6 +31,16 @@ run: build
 # whole process; the variable reaches every test and the programs it starts.
 test: build
 	@LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Installs under PREFIX (default /usr/local; the program finds its assets and
+# engines there).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, written into build/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD)

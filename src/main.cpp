@@ -39,6 +39,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Environment.h"
+#include "platform/system/InstallFolders.h"
 #include "platform/system/ProductInfo.h"
 #include "platform/time/DrivenClock.h"
 #include "platform/time/RealClock.h"
@@ -74,14 +75,9 @@ struct Options {
     bool chooseGame = false;
 };
 
-// The runtime assets folder the build writes: build/assets beside build/bin.
+// The runtime assets folder: the build tree's or the installed one.
 std::filesystem::path AssetsFolder() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) {
-        return "assets";
-    }
-    return exe.parent_path().parent_path() / "assets";
+    return InstallFolders::Assets(ProcessEnvironment(), InstallFolders::Program());
 }
 
 // The application roots ("/Main", "/UIRoot") in a scene of the design size;

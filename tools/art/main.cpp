@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "AppIconArt.h"
+#include "AssetWriter.h"
 #include "Catalog.h"
 #include "ContactSheet.h"
 #include "Generator.h"
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     std::string sheet;
     std::string filter;
     std::string rules;
+    std::string icons;
     bool list = false;
     bool timing = false;
     int threads = static_cast<int>(std::max(1U, std::min(8U, std::thread::hardware_concurrency())));
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
     app.add_option("--cell", cell, "contact sheet: cell size in pixels")
         ->check(CLI::Range(64, 2048));
     app.add_option("--threads", threads, "drawing threads")->check(CLI::Range(1, 64));
+    app.add_option("--icons", icons, "also write the program's icon theme (hicolor/...) here");
     app.add_flag("--list", list, "print every picture's name, size and sets");
     app.add_flag("--timing", timing, "print the slowest pictures' drawing times");
     CLI11_PARSE(app, argc, argv);
@@ -73,14 +77,21 @@ int main(int argc, char** argv) {
         }
         if (!out.empty()) {
             const qipan::art::GeneratorReport r = qipan::art::Generator::Run(catalog, out, threads);
+            // The window's own icon, read by the program from its assets.
+            qipan::art::AssetWriter(out).Write("Icon/AppIcon.png",
+                                               qipan::art::AppIconArt::Render(256)->EncodePng());
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::cout << fmt::format("qipan-art: {} pictures, {} files, {:.1f} MB in {:.2f} s\n",
                                      r.pictures, r.files, static_cast<double>(r.bytes) / 1e6,
                                      seconds);
         }
-        if (out.empty() && sheet.empty() && !list) {
-            std::cerr << "qipan-art: nothing to do (give --out, --sheet or --list)\n";
+        if (!icons.empty()) {
+            const int files = qipan::art::AppIconArt::WriteTheme(icons, "org.qipan.Qipan");
+            std::cout << fmt::format("qipan-art: {} icons in {}\n", files, icons);
+        }
+        if (out.empty() && sheet.empty() && icons.empty() && !list) {
+            std::cerr << "qipan-art: nothing to do (give --out, --sheet, --icons or --list)\n";
             return 2;
         }
     } catch (const std::exception& e) {

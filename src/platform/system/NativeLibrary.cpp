@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "platform/system/InstallFolders.h"
+
 namespace qipan::platform {
 
 namespace {
@@ -26,13 +28,7 @@ NativeLibrary::~NativeLibrary() {
 }
 
 std::vector<std::filesystem::path> NativeLibrary::DefaultSearchFolders() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || program.empty()) {
-        return {};
-    }
-    const auto folder = program.parent_path();
-    return {folder.parent_path() / "lib", folder};
+    return InstallFolders::Engines(InstallFolders::Program());
 }
 
 std::unique_ptr<NativeLibrary> NativeLibrary::Load(

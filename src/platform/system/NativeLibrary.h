@@ -24,7 +24,7 @@ public:
         const std::string& name, const std::vector<std::filesystem::path>& searchFolders);
 
     // The folders searched before the library path: the running program's
-    // "../lib" and its own folder.
+    // "../lib", "../lib/qipan" (installed) and its own folder.
     static std::vector<std::filesystem::path> DefaultSearchFolders();
 
     // Only Load makes libraries; the key keeps the constructor to it.
