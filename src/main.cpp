@@ -14,6 +14,7 @@
 #include "app/Main.h"
 #include "automation/HeadlessApp.h"
 #include "automation/ScenarioFile.h"
+#include "data/PlayerData.h"
 #include "media/StoreAssetSource.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/core/Canvas.h"
@@ -37,6 +38,7 @@
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlTextInputHost.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowPlacement.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Environment.h"
 #include "platform/system/InstallFolders.h"
@@ -126,6 +128,17 @@ int RunHeadless(const Options& options) {
     return 0;
 }
 
+// The window opens where the last run left it, with the program's icon.
+void RestoreWindow(SdlWindow& window, const std::filesystem::path& assets) {
+    qipan::PlayerData* data = qipan::PlayerData::Instance();
+    if (const auto placement = data ? WindowPlacement::Read(data->Store()) : std::nullopt) {
+        window.Restore(*placement);
+    }
+    if (std::string error; !window.SetIcon(assets / "Icon" / "AppIcon.png", error)) {
+        Log::Warning(error);
+    }
+}
+
 int RunWindowed(const Options& options) {
     if (!EnvironmentOffersDisplay(ProcessEnvironment())) {
         std::cerr << NoDisplayMessage << '\n';
@@ -157,6 +170,7 @@ int RunWindowed(const Options& options) {
     PointerInput pointers;
     const std::filesystem::path assets = AssetsFolder();
     const qipan::Main* app = BuildScene(scene, assets, options.App());
+    RestoreWindow(*window, assets);
     PointerRouter router(scene, pointers);
     KeyInput keys;
     KeyRouter keyRouter(scene, keys);
@@ -194,6 +208,9 @@ int RunWindowed(const Options& options) {
     bool failed = false;
     hooks.quit = [&] { return failed = StartupFailed(app); };
     loop.Run(hooks, options.frames);
+    if (qipan::PlayerData* data = qipan::PlayerData::Instance()) {
+        WindowPlacement::Write(data->Store(), window->Placement());
+    }
     if (failed) {
         return 1;
     }

@@ -54,6 +54,11 @@ std::uint64_t SdlFrameLoop::Run(const FrameHooks& hooks, std::optional<std::uint
                     }
                     break;
                 }
+                case AppSignal::ToggleFullScreen:
+                    window_.ToggleFullScreen();
+                    map = window_.PointerMap();
+                    impl_->stale = true;
+                    break;
                 case AppSignal::Resized:
                     map = window_.PointerMap();
                     impl_->stale = true;

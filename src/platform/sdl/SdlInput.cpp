@@ -91,6 +91,12 @@ TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& m
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (event.key.keysym.sym == SDLK_F11) {
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+                    out.signal = AppSignal::ToggleFullScreen;
+                }
+                break;
+            }
             std::optional<KeyCode> key;
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:

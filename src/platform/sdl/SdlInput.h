@@ -13,7 +13,7 @@ union SDL_Event;
 namespace qipan::platform {
 
 // Resized also stands for "exposed": the window must be drawn again.
-enum class AppSignal { None, Quit, Suspend, Resume, Resized };
+enum class AppSignal { None, Quit, Suspend, Resume, Resized, ToggleFullScreen };
 
 struct TranslatedEvent {
     AppSignal signal = AppSignal::None;
@@ -26,7 +26,8 @@ struct TranslatedEvent {
 // Escape and the AC Back key become key events, as do the editing keys
 // (backspace, delete, arrows, home, end, enter; their repeats too); typed
 // text becomes a Text key event and the wheel a Scroll pointer event at the
-// mouse. Other keys and repeats of escape and back are skipped.
+// mouse. F11 (pressed, not its repeats) asks for full screen or back.
+// Other keys and repeats of escape and back are skipped.
 TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& map);
 
 }  // namespace qipan::platform

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace qipan::platform {
 
@@ -32,7 +33,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
 }
 
 SdlWindow::SdlWindow(Key, SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {}
+    : window_(window), renderer_(renderer) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+}
 
 SdlWindow::~SdlWindow() {
     SDL_DestroyRenderer(renderer_);
@@ -54,6 +58,71 @@ WindowPointerMap SdlWindow::PointerMap() const {
         pixelH = windowH;
     }
     return WindowPointerMap(windowW, windowH, pixelW, pixelH);
+}
+
+bool SdlWindow::SetIcon(const std::filesystem::path& png, std::string& error) {
+    SDL_Surface* icon = IMG_Load(png.c_str());
+    if (icon == nullptr) {
+        error = "cannot read the window icon " + png.string() + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+bool SdlWindow::FullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+WindowPlacement SdlWindow::Placement() const {
+    WindowPlacement placement{windowed_, FullScreen()};
+    if (!placement.fullScreen) {
+        SDL_GetWindowPosition(window_, &placement.rect.x, &placement.rect.y);
+        SDL_GetWindowSize(window_, &placement.rect.w, &placement.rect.h);
+        // SDL reports where the window's contents are; a place given to it
+        // is where the window manager puts the frame. Without this the
+        // window would creep by its title bar on every run.
+        int top = 0;
+        int left = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+            placement.rect.x -= left;
+            placement.rect.y -= top;
+        }
+    }
+    return placement;
+}
+
+void SdlWindow::Restore(const WindowPlacement& placement) {
+    windowed_ = WindowPlacement::FitToDisplays(placement.rect, DisplayBounds());
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    if (placement.fullScreen != FullScreen()) {
+        ToggleFullScreen();
+    }
+}
+
+void SdlWindow::ToggleFullScreen() {
+    if (FullScreen()) {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    windowed_ = Placement().rect;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::vector<PixelRect> SdlWindow::DisplayBounds() {
+    std::vector<PixelRect> bounds;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 || SDL_GetDisplayBounds(i, &usable) == 0) {
+            bounds.push_back(PixelRect{usable.x, usable.y, usable.w, usable.h});
+        }
+    }
+    return bounds;
 }
 
 }  // namespace qipan::platform

@@ -57,6 +57,24 @@ TEST(SdlInput, EscapeAndBackBecomeKeyEventsAndOtherKeysAndRepeatsDoNot) {
     }
 }
 
+TEST(SdlInput, F11PressAsksForFullScreenItsRepeatAndReleaseDoNot) {
+    const WindowPointerMap map;
+    struct Case {
+        SDL_Event event;
+        AppSignal expected;
+    };
+    const Case cases[] = {
+        {Key(SDL_KEYDOWN, SDLK_F11), AppSignal::ToggleFullScreen},
+        {Key(SDL_KEYDOWN, SDLK_F11, 1), AppSignal::None},
+        {Key(SDL_KEYUP, SDLK_F11), AppSignal::None},
+    };
+    for (const Case& c : cases) {
+        const TranslatedEvent out = TranslateEvent(c.event, map);
+        EXPECT_EQ(out.signal, c.expected) << "type " << c.event.type;
+        EXPECT_FALSE(out.key);
+    }
+}
+
 TEST(SdlInput, TypedTextBecomesATextEvent) {
     const WindowPointerMap map(360, 640, 360, 640);
     SDL_Event e{};

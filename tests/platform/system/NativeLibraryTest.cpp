@@ -22,12 +22,13 @@ std::string ErrorOf(const std::function<void()>& call) {
     return "no error";
 }
 
-TEST(NativeLibrary, DefaultFoldersAreTheProgramsLibAndOwnFolder) {
+TEST(NativeLibrary, DefaultFoldersAreTheProgramsLibItsPrivateFolderAndOwnFolder) {
     const auto folders = NativeLibrary::DefaultSearchFolders();
-    ASSERT_EQ(folders.size(), 2U);
+    ASSERT_EQ(folders.size(), 3U);
     EXPECT_EQ(folders[0].filename(), "lib");
-    EXPECT_EQ(folders[0].parent_path(), folders[1].parent_path());
-    EXPECT_EQ(folders[1].filename(), "tests");  // the tests live in build/bin/tests
+    EXPECT_EQ(folders[0].parent_path(), folders[2].parent_path());
+    EXPECT_EQ(folders[1], folders[0] / "qipan");  // the installed engines
+    EXPECT_EQ(folders[2].filename(), "tests");    // the tests live in build/bin/tests
 }
 
 TEST(NativeLibrary, FindsALibraryInTheProgramsFolderAndCallsIt) {
