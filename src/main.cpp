@@ -29,6 +29,7 @@
 #include "platform/input/PointerRouter.h"
 #include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "platform/render/SceneDrawList.h"
 #include "platform/sdl/DisplayCheck.h"
 #include "platform/sdl/DrawListRenderer.h"
@@ -130,9 +131,13 @@ int RunHeadless(const Options& options) {
 
 // The window opens where the last run left it, with the program's icon.
 void RestoreWindow(SdlWindow& window, const std::filesystem::path& assets) {
-    qipan::PlayerData* data = qipan::PlayerData::Instance();
-    if (const auto placement = data ? WindowPlacement::Read(data->Store()) : std::nullopt) {
-        window.Restore(*placement);
+    if (qipan::PlayerData* data = qipan::PlayerData::Instance()) {
+        PreferencesStore& store = data->Store();
+        if (const auto placement =
+                WindowPlacement::FromStored(store.GetString(WindowPlacement::kRectKey),
+                                            store.GetInt(WindowPlacement::kFullScreenKey, 0))) {
+            window.Restore(*placement);
+        }
     }
     if (std::string error; !window.SetIcon(assets / "Icon" / "AppIcon.png", error)) {
         Log::Warning(error);
@@ -209,7 +214,10 @@ int RunWindowed(const Options& options) {
     hooks.quit = [&] { return failed = StartupFailed(app); };
     loop.Run(hooks, options.frames);
     if (qipan::PlayerData* data = qipan::PlayerData::Instance()) {
-        WindowPlacement::Write(data->Store(), window->Placement());
+        const WindowPlacement placement = window->Placement();
+        data->Store().SetString(WindowPlacement::kRectKey,
+                                WindowPlacement::FormatRect(placement.rect));
+        data->Store().SetInt(WindowPlacement::kFullScreenKey, placement.fullScreen ? 1 : 0);
     }
     if (failed) {
         return 1;

@@ -43,17 +43,12 @@ std::string WindowPlacement::FormatRect(const PixelRect& rect) {
     return fmt::format("{},{},{},{}", rect.x, rect.y, rect.w, rect.h);
 }
 
-std::optional<WindowPlacement> WindowPlacement::Read(PreferencesStore& store) {
-    const auto rect = ParseRect(store.GetString(kRectKey));
-    if (!rect) {
+std::optional<WindowPlacement> WindowPlacement::FromStored(std::string_view rect, int fullScreen) {
+    const auto parsed = ParseRect(rect);
+    if (!parsed) {
         return std::nullopt;
     }
-    return WindowPlacement{*rect, store.GetInt(kFullScreenKey, 0) == 1};
-}
-
-void WindowPlacement::Write(PreferencesStore& store, const WindowPlacement& placement) {
-    store.SetString(kRectKey, FormatRect(placement.rect));
-    store.SetInt(kFullScreenKey, placement.fullScreen ? 1 : 0);
+    return WindowPlacement{*parsed, fullScreen == 1};
 }
 
 PixelRect WindowPlacement::FitToDisplays(const PixelRect& rect,

@@ -1,6 +1,6 @@
 // WindowPlacement: where the window stood and how large it was when the
-// program last ended, kept in the preferences store so the next run opens
-// it there ("Window_Placement" as "x,y,width,height", "Window_FullScreen"
+// program last ended, kept by the program in its preferences so the next run
+// opens it there ("Window_Placement" as "x,y,width,height", "Window_FullScreen"
 // 0 or 1). A stored place that no longer fits a display (a monitor
 // unplugged, a smaller screen) is moved and shrunk onto the nearest one.
 #pragma once
@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/prefs/PreferencesStore.h"
 #include "platform/render/Letterbox.h"
 
 namespace qipan::platform {
@@ -31,9 +30,9 @@ struct WindowPlacement {
     static std::optional<PixelRect> ParseRect(std::string_view text);
     static std::string FormatRect(const PixelRect& rect);
 
-    // The stored placement, none when nothing usable is stored.
-    static std::optional<WindowPlacement> Read(PreferencesStore& store);
-    static void Write(PreferencesStore& store, const WindowPlacement& placement);
+    // The placement from its two stored values, none when the rectangle is
+    // not usable.
+    static std::optional<WindowPlacement> FromStored(std::string_view rect, int fullScreen);
 
     // `rect` moved and shrunk so that it lies on the display bounds that
     // overlap it most (the first when none does). No displays: unchanged.

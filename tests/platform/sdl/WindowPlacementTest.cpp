@@ -3,12 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "SdlTestEnvironment.h"
 #include "platform/sdl/SdlWindow.h"
@@ -65,39 +61,13 @@ TEST(WindowPlacement, KeepsThePlaceOnTheDisplayItOverlapsMostAndMovesItOnIfNeede
     EXPECT_EQ(WindowPlacement::FitToDisplays({1, 2, 3, 4}, {}), (PixelRect{1, 2, 3, 4}));
 }
 
-class ScratchStore {
-public:
-    ScratchStore() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qipan-window-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            folder_ = pattern;
-        }
-    }
-    ~ScratchStore() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    ScratchStore(const ScratchStore&) = delete;
-    ScratchStore& operator=(const ScratchStore&) = delete;
-    std::filesystem::path File() const { return folder_ / PreferencesStore::kFileName; }
-
-private:
-    std::filesystem::path folder_;
-};
-
-TEST(WindowPlacement, SurvivesTheStoreBeingClosedAndOpenedAgain) {
-    const ScratchStore scratch;
-    const WindowPlacement placement{{30, 40, 500, 890}, true};
-    {
-        PreferencesStore store(scratch.File());
-        EXPECT_EQ(WindowPlacement::Read(store), std::nullopt) << "nothing stored yet";
-        WindowPlacement::Write(store, placement);
-    }
-    PreferencesStore store(scratch.File());
-    EXPECT_EQ(WindowPlacement::Read(store), placement);
-    store.SetString(WindowPlacement::kRectKey, "garbage");
-    EXPECT_EQ(WindowPlacement::Read(store), std::nullopt) << "a damaged value reads as none";
+TEST(WindowPlacement, ComesBackFromItsStoredValues) {
+    EXPECT_EQ(WindowPlacement::FromStored("30,40,500,890", 1),
+              (WindowPlacement{{30, 40, 500, 890}, true}));
+    EXPECT_EQ(WindowPlacement::FromStored("30,40,500,890", 0),
+              (WindowPlacement{{30, 40, 500, 890}, false}));
+    EXPECT_EQ(WindowPlacement::FromStored("", 1), std::nullopt) << "nothing stored yet";
+    EXPECT_EQ(WindowPlacement::FromStored("garbage", 0), std::nullopt);
 }
 
 class SdlWindowPlacementTest : public testing::SdlSuite {};
