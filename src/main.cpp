@@ -59,6 +59,7 @@ struct Options {
     qipan::AppOptions App() const {
         qipan::AppOptions app;
         app.chooseGame = chooseGame;
+        app.editor = editor;
         app.seed = seed;
         if (lang == "zh") {
             app.language = SystemLanguage::Chinese;
@@ -76,6 +77,7 @@ struct Options {
     std::string lang;
     std::optional<std::uint64_t> seed;
     bool chooseGame = false;
+    bool editor = false;
 };
 
 // The runtime assets folder: the build tree's or the installed one.
@@ -251,6 +253,8 @@ static int Run(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the engines' choices, for repeatable games");
     app.add_flag("--choose-game", options.chooseGame,
                  "The start screen lets the player choose the game; both menus lead back to it");
+    app.add_flag("--editor", options.editor,
+                 "Open the Gomoku level editor in place of the start screen");
     app.add_flag("--version", showVersion, "Print the product name and version");
     CLI11_PARSE(app, argc, argv);
     if (!options.script.empty() && !options.headless) {

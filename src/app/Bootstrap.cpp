@@ -53,6 +53,7 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
         ::setenv("QIPAN_ENGINE_SEED", std::to_string(*options.seed).c_str(), 1);
     }
     UIManager::Instance().SetChooseGame(options.chooseGame);
+    roots.app->isEditorLevel = options.editor;
     // The dispatcher is a child of the root, so its step follows the root's tick.
     Loom::Initialize();
     return roots;

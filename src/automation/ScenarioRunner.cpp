@@ -175,6 +175,18 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     if (verb == "play-tip") {
         return PlayTip(command);
     }
+    if (verb == "expect-hint") {
+        return ExpectHint(command);
+    }
+    if (verb == "write-data") {
+        return WriteData(command);
+    }
+    if (verb == "expect-data") {
+        return ExpectData(command, true);
+    }
+    if (verb == "expect-no-data") {
+        return ExpectData(command, false);
+    }
     if (verb == "quit") {
         quit_ = true;
         return std::nullopt;
@@ -331,12 +343,18 @@ std::optional<std::string> ScenarioRunner::ExpectTextInput(const ScenarioCommand
 }
 
 std::optional<std::string> ScenarioRunner::Key(const ScenarioCommand& command) {
-    if (command.words.size() != 1 || (command.words[0] != "escape" && command.words[0] != "back")) {
-        return "expected escape or back";
+    static const std::map<std::string, platform::KeyCode, std::less<>> keys{
+        {"escape", platform::KeyCode::Escape},
+        {"back", platform::KeyCode::Back},
+        {"up", platform::KeyCode::Up},
+        {"down", platform::KeyCode::Down},
+        {"enter", platform::KeyCode::Enter}};
+    const auto key = command.words.size() == 1 ? keys.find(command.words[0]) : keys.end();
+    if (key == keys.end()) {
+        return "expected escape, back, up, down or enter";
     }
     Loom::WaitForJobs();
-    app_.Driver().PressKey(command.words[0] == "escape" ? platform::KeyCode::Escape
-                                                        : platform::KeyCode::Back);
+    app_.Driver().PressKey(key->second);
     return std::nullopt;
 }
 

@@ -110,6 +110,11 @@ private:
     std::optional<std::string> ExpectCell(const ScenarioCommand& command);
     std::optional<std::string> ExpectTurn(const ScenarioCommand& command);
     std::optional<std::string> LogBoard();
+    // Files of the data folder (ScenarioDataFiles.cpp).
+    std::optional<std::string> WriteData(const ScenarioCommand& command);
+    std::optional<std::string> ExpectData(const ScenarioCommand& command, bool present);
+    // A floating hint in view shows the text (ScenarioHints.cpp).
+    std::optional<std::string> ExpectHint(const ScenarioCommand& command);
 
     // The canvas point of cell (x, y) of the command's first two words.
     std::optional<std::string> CellPoint(const ScenarioCommand& command, float& x, float& y,

@@ -76,6 +76,22 @@ std::string CommonFunction::GetSpriteNameByType(const std::string& name, EAppLan
     return LocalizationLanguage::GetSpriteNameByType(name, language);
 }
 
+float CommonFunction::GetWinRate(const AILevelDataInfo& info) {
+    const std::int64_t games = static_cast<std::int64_t>(info.win) + info.lose + info.draw;
+    if (games <= 0) {
+        return 0.0F;
+    }
+    return static_cast<float>(static_cast<double>(info.win) / static_cast<double>(games));
+}
+
+std::string CommonFunction::WinRateText(const AILevelDataInfo& info) {
+    // Worked in integers so that 2 of 3 shows 66 and 1 of 1 shows 100, with
+    // no rounding of the float in between.
+    const std::int64_t games = static_cast<std::int64_t>(info.win) + info.lose + info.draw;
+    const std::int64_t percent = games > 0 ? static_cast<std::int64_t>(info.win) * 100 / games : 0;
+    return std::to_string(percent) + "%";
+}
+
 ChessMapRecord CommonFunction::LoadChessMapData(std::uint32_t index, std::uint32_t smallID,
                                                 GameType gameType) {
     return ChessMapLoader::LoadChessMapData(index, smallID, gameType);

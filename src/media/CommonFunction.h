@@ -11,6 +11,7 @@
 #include "app/frame/EAppLanguage.h"
 #include "app/frame/GameModel.h"
 #include "app/frame/GameType.h"
+#include "data/AILevelDataInfo.h"
 #include "data/ChessMapLoader.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -34,6 +35,12 @@ public:
     // "<name>_CN" for Chinese, the name unchanged for any other language: the
     // sprite of a localized picture (LocalizationLanguage).
     static std::string GetSpriteNameByType(const std::string& name, EAppLanguage language);
+
+    // Games won out of all games of the record (0 without games), and the
+    // same as the records screen shows it: the rate in whole percent, cut
+    // towards zero, as "{0}%".
+    static float GetWinRate(const AILevelDataInfo& info);
+    static std::string WinRateText(const AILevelDataInfo& info);
 
     // The puzzle layout of level `smallID` of chapter `index` as the layout
     // type of `gameType`, from "Levels/" or "CnLevels/" (ChessMapLoader).

@@ -2,6 +2,7 @@
 
 #include "screens/BlackItemUI.h"
 #include "screens/CCMenuUI.h"
+#include "screens/EditorLevelUI.h"
 #include "screens/GameOverUI.h"
 #include "screens/GameUI.h"
 #include "screens/HintMessageBoxUI.h"
@@ -37,7 +38,7 @@ UIManager_GetUIClass::UIManager_GetUIClass()
           {"GameOverUI", Make<GameOverUI>()},
           {"SettlementUI", Make<SettlementUI>()},
           {"RecordUI", {}},
-          {"EditorLevelUI", {}},
+          {"EditorLevelUI", Make<EditorLevelUI>()},
           {"HintUI", Make<HintUI>()},
           {"HintMessageBoxUI", Make<HintMessageBoxUI>()},
           {"BigLevelUI", {}},

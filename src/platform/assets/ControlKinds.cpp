@@ -13,6 +13,7 @@
 #include "platform/ui/BackKeyDispatcher.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonAlpha.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/FadeEffect.h"
 #include "platform/ui/ImageMaskRect.h"
 #include "platform/ui/InputField.h"
@@ -172,6 +173,23 @@ Component* ReadInputField(Object& o, JsonFields& f, TemplateContext& context) {
     return added;
 }
 
+// The options come from code; the template gives the caption, the list and
+// the item by path.
+Component* ReadDropdown(Object& o, JsonFields& f, TemplateContext& context) {
+    auto dropdown = std::make_unique<Dropdown>();
+    std::string caption = "Label";
+    std::string list = "Template";
+    std::string item = "Template/Content/Item";
+    if (!ReadSelectable(*dropdown, f, context) || !f.String("captionText", caption) ||
+        !f.String("template", list) || !f.String("item", item)) {
+        return nullptr;
+    }
+    dropdown->SetCaptionTextPath(caption);
+    dropdown->SetTemplatePath(list);
+    dropdown->SetItemPath(item);
+    return o.AddComponent(std::move(dropdown));
+}
+
 Component* ReadScrollRect(Object& o, JsonFields& f, TemplateContext&) {
     auto scroll = std::make_unique<ScrollRect>();
     bool horizontal = scroll->Horizontal();
@@ -305,6 +323,7 @@ void RegisterControlKinds(ComponentFactory& factory) {
     factory.Register("Toggle", ReadToggle);
     factory.Register("ToggleGroup", ReadToggleGroup);
     factory.Register("InputField", ReadInputField);
+    factory.Register("Dropdown", ReadDropdown);
     factory.Register("ScrollRect", ReadScrollRect);
     factory.Register("Scrollbar", ReadScrollbar);
     factory.Register("RectMask", ReadRectMask);

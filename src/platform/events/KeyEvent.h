@@ -19,6 +19,9 @@ enum class KeyCode {
     Home,
     End,
     Enter,
+    // Stepping through a list (drop-downs).
+    Up,
+    Down,
 };
 
 enum class KeyPhase {

@@ -117,6 +117,12 @@ TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& m
                 case SDLK_RIGHT:
                     key = KeyCode::Right;
                     break;
+                case SDLK_UP:
+                    key = KeyCode::Up;
+                    break;
+                case SDLK_DOWN:
+                    key = KeyCode::Down;
+                    break;
                 case SDLK_HOME:
                     key = KeyCode::Home;
                     break;

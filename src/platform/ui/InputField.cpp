@@ -266,6 +266,8 @@ void InputField::OnKeyDown(const KeyEvent& event) {
             return;
         case KeyCode::Escape:
         case KeyCode::Back:
+        case KeyCode::Up:
+        case KeyCode::Down:
             return;
     }
     if (Scene* scene = GetObject().GetScene()) {

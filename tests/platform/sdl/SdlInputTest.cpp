@@ -48,6 +48,8 @@ TEST(SdlInput, EscapeAndBackBecomeKeyEventsAndOtherKeysAndRepeatsDoNot) {
         {Key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), KeyEvent{KeyPhase::Press, KeyCode::Backspace}},
         {Key(SDL_KEYDOWN, SDLK_LEFT), KeyEvent{KeyPhase::Press, KeyCode::Left}},
         {Key(SDL_KEYDOWN, SDLK_DELETE), KeyEvent{KeyPhase::Press, KeyCode::Delete}},
+        {Key(SDL_KEYDOWN, SDLK_UP), KeyEvent{KeyPhase::Press, KeyCode::Up}},
+        {Key(SDL_KEYDOWN, SDLK_DOWN, 1), KeyEvent{KeyPhase::Press, KeyCode::Down}},
     };
     for (const Case& c : cases) {
         const TranslatedEvent out = TranslateEvent(c.event, map);
