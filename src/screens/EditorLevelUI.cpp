@@ -12,9 +12,9 @@
 #include "game/GameLogic.h"
 #include "media/ResourceManager.h"
 #include "platform/log/Logger.h"
-#include "screens/ButtonListen.h"
 #include "screens/HintManager.h"
 #include "screens/ScreenNav.h"
+#include "widgets/ButtonListen.h"
 
 namespace qipan {
 

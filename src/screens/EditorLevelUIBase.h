@@ -9,8 +9,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "screens/UIBase.h"
-#include "screens/UIBind.h"
-#include "screens/UIButton.h"
+#include "widgets/UIBind.h"
+#include "widgets/UIButton.h"
 
 namespace qipan {
 
