@@ -139,7 +139,7 @@ std::optional<ChessMapData> EditorLevelUI::Collect(std::string& error) const {
     const platform::Toggle* rule = Toggle_Forbiden.Get();
     data.isForbiden = rule != nullptr && rule->IsOn();
     if (const GameLogic* logic = GameLogic::Instance()) {
-        for (const auto& cell : logic->PutChessList) {
+        for (const auto& cell : logic->PutChessList()) {
             if (const LevelTile* tile = cell.Get()) {
                 data.ChessData.push_back(tile->mMapData.IndexPos);
             }
