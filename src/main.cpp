@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
+#include "app/HostStartup.h"
 #include "app/Main.h"
 #include "automation/HeadlessApp.h"
 #include "automation/ScenarioFile.h"
@@ -88,9 +89,11 @@ std::filesystem::path AssetsFolder() {
 // The application roots ("/Main", "/UIRoot") in a scene of the design size;
 // the screens open on the first frame.
 qipan::Main* BuildScene(Scene& scene, const std::filesystem::path& assets,
-                        const qipan::AppOptions& options) {
+                        const qipan::AppOptions& options, std::shared_ptr<AudioOutput> audio) {
     scene.SetScreenSize({static_cast<float>(DesignWidth), static_cast<float>(DesignHeight)});
-    return qipan::CreateApp(scene, std::make_shared<qipan::StoreAssetSource>(assets), options).app;
+    return qipan::CreateApp(scene, std::make_shared<qipan::StoreAssetSource>(assets), options,
+                            std::move(audio))
+        .app;
 }
 
 // True (after telling standard error, unless the log already writes there)
@@ -165,9 +168,10 @@ int RunWindowed(const Options& options) {
         std::cerr << "qipan: cannot open a window: " << error << '\n';
         return 1;
     }
-    std::unique_ptr<MixerAudioOutput> mixer;
+    // Without a sound device the game plays on a null output.
+    std::shared_ptr<MixerAudioOutput> mixer;
     if (runtime->HasAudio()) {
-        mixer = std::make_unique<MixerAudioOutput>();
+        mixer = std::make_shared<MixerAudioOutput>();
     }
     RealClock clock;
     // Declared before the scene, which refers to it for its whole life.
@@ -176,9 +180,10 @@ int RunWindowed(const Options& options) {
     scene.SetTextInputHost(&textInput);
     PointerInput pointers;
     const std::filesystem::path assets = AssetsFolder();
-    const qipan::Main* app = BuildScene(scene, assets, options.App());
+    const qipan::Main* app = BuildScene(scene, assets, options.App(), mixer);
     RestoreWindow(*window, assets);
     PointerRouter router(scene, pointers);
+    qipan::ListenForTouches(pointers);
     KeyInput keys;
     KeyRouter keyRouter(scene, keys);
     SdlFrameLoop loop(*window, pointers);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/HostStartup.h"
 #include "app/Main.h"
 #include "app/ScreenStartup.h"
 #include "app/frame/Loom.h"
@@ -10,6 +11,7 @@
 #include "data/PlayerData.h"
 #include "media/LocalizationKinds.h"
 #include "media/ResourceManager.h"
+#include "media/SoundManager.h"
 #include "media/StoreAssetSource.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
@@ -20,7 +22,7 @@
 namespace qipan {
 
 AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
-                   const AppOptions& options) {
+                   const AppOptions& options, std::shared_ptr<platform::AudioOutput> audio) {
     AppRoots roots;
     // Root order is frame order: the root ticks before the screens.
     roots.main = scene.CreateObject("Main");
@@ -34,6 +36,7 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
 
     roots.app = roots.main->AddComponent<Main>();
     ConnectScreens(*roots.app);
+    ConnectHost(*roots.app);
     // The component types of the board, screen and localization templates.
     if (auto* store = dynamic_cast<StoreAssetSource*>(assets.get())) {
         BoardKinds::Register(store->Store().Factory());
@@ -42,6 +45,9 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
     }
     if (ResourceManager* resources = ResourceManager::Instance()) {
         resources->SetAssetSource(std::move(assets));
+    }
+    if (SoundManager* sound = SoundManager::Instance(); sound != nullptr && audio) {
+        sound->SetOutput(std::move(audio));
     }
     if (options.language) {
         if (PlayerData* data = PlayerData::Instance()) {

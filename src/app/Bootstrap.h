@@ -19,6 +19,7 @@
 
 #include "app/AppOptions.h"
 #include "media/AssetSource.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 
@@ -36,7 +37,10 @@ struct AppRoots {
 // command line's choices: the language replaces the system's, the seed goes
 // to the engine libraries (environment variable QIPAN_ENGINE_SEED, read when
 // they are bound), chooseGame keeps the start screen on its first show.
+// Sound plays on `audio` (the SDL mixer in a window); null gives the sound
+// manager a null output of its own.
 AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
-                   const AppOptions& options = {});
+                   const AppOptions& options = {},
+                   std::shared_ptr<platform::AudioOutput> audio = nullptr);
 
 }  // namespace qipan

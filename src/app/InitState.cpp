@@ -1,8 +1,10 @@
 #include "app/InitState.h"
 
 #include "app/Main.h"
+#include "app/frame/GlobalConst.h"
 #include "data/PlayerData.h"
 #include "media/ResourceManager.h"
+#include "media/SoundManager.h"
 
 namespace qipan {
 
@@ -15,10 +17,12 @@ void InitState::Enter() {
         return;
     }
     // The stored progress: a new player's free take-backs and tips, the
-    // interstitial clock of this launch. (The background music "GameBgm"
-    // starts here once the sound manager exists.)
+    // interstitial clock of this launch.
     if (PlayerData* data = PlayerData::Instance()) {
         data->LoadData();
+    }
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlayerBG(GlobalConst::GAMEBGM);
     }
     main->ShowGameUI(main->isEditorLevel ? "EditorLevelUI" : "StartUI");
     main->ChangeState("GameState");

@@ -11,6 +11,7 @@
 #include "app/frame/SingletonRoot.h"
 #include "board/GameDrawManager.h"
 #include "data/PlayerData.h"
+#include "media/SoundManager.h"
 #include "platform/core/Scene.h"
 #include "platform/time/Clock.h"
 
@@ -18,11 +19,10 @@ namespace qipan {
 
 Main::Main() : startupSteps_(DefaultStartupSteps()) {}
 
-// The order of start-up. Services of later parts take their place here:
-// the sound players (after the configuration tables), then after the
-// message registry the screen manager (the screens insert it), the board's
-// registration, the ad manager and the privacy notice, before the states
-// are registered.
+// The order of start-up: the configuration tables, the sound players, the
+// message registry, the screen manager (the screens insert it after the
+// registry), the board's registration, the ad manager and the privacy
+// notice, then the states.
 std::vector<Main::StartupStep> Main::DefaultStartupSteps() {
     return {
         {"SetTargetFrameRate",
@@ -51,6 +51,13 @@ std::vector<Main::StartupStep> Main::DefaultStartupSteps() {
                      }
                      return ids;
                  });
+             }
+         }},
+        // The players and the stored sound switch.
+        {"SoundManager.Initialize",
+         [](Main&) {
+             if (SoundManager* sound = SoundManager::Instance()) {
+                 sound->Initialize();
              }
          }},
         {"MessageCenter.Initialize", [](Main&) { MessageCenter::Instance().Initialize(); }},

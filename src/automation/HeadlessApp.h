@@ -29,7 +29,7 @@ public:
     HeadlessApp(const HeadlessApp&) = delete;
     HeadlessApp& operator=(const HeadlessApp&) = delete;
 
-    // One frame of 1/60 s: events, the scene, the sound clock.
+    // One frame of 1/60 s: events, the scene; the sound follows the clock.
     void StepFrame();
 
     platform::Scene& GetScene() { return *scene_; }
@@ -40,6 +40,8 @@ public:
     // What the text fields asked of the host's text input.
     const platform::RecordingTextInputHost& TextInput() const { return textInput_; }
     const AppRoots& Roots() const { return roots_; }
+    // Every sound the application played (its clock is the driven clock).
+    const platform::NullAudioOutput& Audio() const { return *audio_; }
 
 private:
     platform::DrivenClock clock_;
@@ -47,7 +49,8 @@ private:
     std::unique_ptr<platform::Scene> scene_;
     platform::PointerInput pointers_;
     platform::KeyInput keys_;
-    platform::NullAudioOutput audio_;
+    std::shared_ptr<platform::NullAudioOutput> audio_ =
+        std::make_shared<platform::NullAudioOutput>();
     AppRoots roots_;
     std::unique_ptr<platform::PointerRouter> pointerRouter_;
     std::unique_ptr<platform::KeyRouter> keyRouter_;

@@ -33,6 +33,10 @@
 //   log TEXT                writes the text to standard output
 //   log-board               writes the board to standard output, one line per
 //                           row ("." for an empty cell)
+//   expect-sounds [NAME...] the sounds started since the last expect-sounds
+//                           or log-sounds, in order (none for no names)
+//   log-sounds              writes those sounds to standard output, one line
+//                           each: the name, the volume and whether it loops
 //   quit                    ends the script with success
 // Main thread only.
 #pragma once
@@ -115,6 +119,10 @@ private:
     std::optional<std::string> ExpectData(const ScenarioCommand& command, bool present);
     // A floating hint in view shows the text (ScenarioHints.cpp).
     std::optional<std::string> ExpectHint(const ScenarioCommand& command);
+    // The sounds started since the last expect-sounds or log-sounds.
+    std::vector<std::string> NewSounds();
+    std::optional<std::string> ExpectSounds(const ScenarioCommand& command);
+    std::optional<std::string> LogSounds();
 
     // The canvas point of cell (x, y) of the command's first two words.
     std::optional<std::string> CellPoint(const ScenarioCommand& command, float& x, float& y,
@@ -126,6 +134,7 @@ private:
     void WaitForPlayer();
 
     HeadlessApp& app_;
+    std::size_t soundsSeen_ = 0;
     std::optional<std::pair<float, float>> lastCell_;
     std::ostream& out_;
     bool quit_ = false;

@@ -2,6 +2,7 @@
 
 #include "game/GameLogic.h"
 #include "platform/ui/Graphic.h"
+#include "screens/HostButtons.h"
 #include "screens/LevelNumberEntry.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -20,13 +21,7 @@ void CCMenuUI::OnInitialize(platform::Object* uiRoot) {
         UIManager::ChangeTopPosition(&setting->GetObject());
     }
     top_.Bind(Rect_Top.Get());
-    // No host: no rating page, no more-games page.
-    if (platform::Button* rate = Btn_Rate.Get()) {
-        rate->GetObject().SetActive(false);
-    }
-    if (platform::Button* more = Btn_More.Get()) {
-        more->GetObject().SetActive(false);
-    }
+    HostButtons::Show(Btn_Rate.Get(), Btn_More.Get());
     if (platform::Button* close = Btn_Close.Get()) {
         const bool choose = UIManager::Instance().ChooseGame();
         close->SetEnabled(choose);
@@ -94,7 +89,9 @@ void CCMenuUI::BtnEvnt_Rate() {
     UIManager::Instance().ShowGameUI("RateUI");
 }
 
-void CCMenuUI::BtnEvnt_More() {}
+void CCMenuUI::BtnEvnt_More() {
+    HostButtons::OpenMoreGames();
+}
 
 void CCMenuUI::BtnEvnt_Close() {
     UIManager& screens = UIManager::Instance();

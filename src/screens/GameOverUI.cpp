@@ -2,16 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "Config/ConfigManager.h"
 #include "app/frame/GlobalConst.h"
 #include "app/frame/MessageCenter.h"
 #include "app/frame/MessageID.h"
+#include "app/frame/Scheduler.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
+#include "host/AdTypes.h"
+#include "host/GameADManager.h"
+#include "host/InlandSdkTools.h"
 #include "media/CommonFunction.h"
 #include "media/ResourceManager.h"
 #include "media/SoundService.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Scene.h"
+#include "platform/input/ScreenCamera.h"
+#include "platform/log/Logger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/WeakControls.h"
 #include "screens/GameUI.h"
@@ -156,11 +165,11 @@ void GameOverUI::OnShow(const MessageContent& paras) {
     if (PlayerData* data = PlayerData::Instance()) {
         data->SetAIData(info.ModelLevelIndex, info.Result);
     }
-    if (platform::Object* panel = Gobj_bg.Get()) {
-        if (platform::RectTransform* rect = panel->GetRectTransform()) {
-            rect->SetSize({508.0F, 170.0F});
-            rect->SetAnchoredPosition({0.0F, 176.0F});
-        }
+    PlacePanel(170.0F, 176.0F);
+    ReportLevel(logic);
+    if (GameADManager* ads = GameADManager::Instance(); ads != nullptr && ads->NoAdsFive()) {
+        Scheduler::Instance().AddTimer(kRevealSeconds, false,
+                                       platform::Callback(this, &GameOverUI::ShowNativeAd));
     }
     Reveal(false);
     platform::Scene* scene = ScreenNav::SceneOf(Tran_UIRoot.Get());
@@ -168,6 +177,77 @@ void GameOverUI::OnShow(const MessageContent& paras) {
         scene->Routines().Stop(reveal_);
         reveal_ = scene->Routines().Delay(
             kRevealSeconds, [this] { Reveal(true); }, Tran_UIRoot.Get());
+    }
+}
+
+void GameOverUI::PlacePanel(float height, float y) {
+    if (platform::Object* panel = Gobj_bg.Get()) {
+        if (platform::RectTransform* rect = panel->GetRectTransform()) {
+            rect->SetSize({508.0F, height});
+            rect->SetAnchoredPosition({0.0F, y});
+        }
+    }
+}
+
+void GameOverUI::ReportLevel(const GameLogic* logic) {
+    InlandSdkTools* sdk = InlandSdkTools::Instance();
+    if (sdk == nullptr || logic == nullptr || info.model != GameModel::Level) {
+        return;
+    }
+    if (info.Result == GameResult::Win) {
+        sdk->LevelFinish(logic->BigLevel(), info.ModelLevelIndex);
+    } else if (info.Result == GameResult::Lose) {
+        sdk->LevelFail(logic->BigLevel(), info.ModelLevelIndex);
+    }
+}
+
+void GameOverUI::ShowNativeAd() {
+    InlandSdkTools* sdk = InlandSdkTools::Instance();
+    GameADManager* ads = GameADManager::Instance();
+    if (sdk == nullptr || ads == nullptr) {
+        return;
+    }
+    PlacePanel(408.0F, 304.0F);
+    const std::string_view kind = Name(info.Result == GameResult::Win ? NativeAdType::successNative
+                                                                      : NativeAdType::failedNative);
+    // The area between the corner markers, in screen pixels from the top left.
+    const platform::Object* topLeft = Gobj_topLeft.Get();
+    const platform::Object* bottomRight = Gobj_bottomRight.Get();
+    const platform::Object* cameraObject = UIManager::Instance().UICamera();
+    const platform::ScreenCamera* camera =
+        cameraObject != nullptr ? cameraObject->GetComponent<platform::ScreenCamera>() : nullptr;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    if (topLeft != nullptr && bottomRight != nullptr && camera != nullptr) {
+        const platform::Vector2 a = camera->WorldToScreenPoint(topLeft->GetTransform().Position());
+        const platform::Vector2 b =
+            camera->WorldToScreenPoint(bottomRight->GetTransform().Position());
+        x = static_cast<int>(a.x);
+        y = static_cast<int>(camera->ScreenSize().y - a.y);
+        width = static_cast<int>(std::fabs(b.x - a.x));
+        height = static_cast<int>(std::fabs(b.y - a.y));
+    }
+    sdk->SetNativeAdSize(width, height);
+    if (ads->IncludeAD() && sdk->HasNative(kind)) {
+        platform::Log::Info(
+            fmt::format("调用原生广告成功大小以及范围为：{},{},{},{}", x, y, width, height));
+        sdk->ShowNativeAd(kind, x, y, width, height);
+        nativeState = true;
+        return;
+    }
+    platform::Log::Info(fmt::format("调用原生广告{}失败", kind));
+    PlacePanel(408.0F - 238.0F, 176.0F);
+}
+
+void GameOverUI::CloseNativeAd() {
+    Scheduler::Instance().RemoveTimer(platform::Callback(this, &GameOverUI::ShowNativeAd));
+    if (nativeState) {
+        nativeState = false;
+        if (InlandSdkTools* sdk = InlandSdkTools::Instance()) {
+            sdk->HideNativeAd();
+        }
     }
 }
 
@@ -180,7 +260,12 @@ void GameOverUI::BtnEvnt_Sure() {
     screens.CloseGameUI(NAME);
     MessageCenter::Instance().SendNotification(MessageID::GAME_BACKGAMEUI,
                                                {info.model, info.Result, info.Winner});
-    nativeState = false;
+    CloseNativeAd();
+    if (GameADManager* ads = GameADManager::Instance()) {
+        ads->ShowInterstitialVideoAd(Name(info.Result == GameResult::Win
+                                              ? InterstitialVideoAdType::successVideo
+                                              : InterstitialVideoAdType::failedVideo));
+    }
 }
 
 void GameOverUI::OnClose() {
@@ -191,6 +276,7 @@ void GameOverUI::OnClose() {
 }
 
 void GameOverUI::OnDestory() {
+    Scheduler::Instance().RemoveTimer(platform::Callback(this, &GameOverUI::ShowNativeAd));
     if (platform::Scene* scene = ScreenNav::SceneOf(Tran_UIRoot.Get())) {
         scene->Routines().Stop(reveal_);
     }

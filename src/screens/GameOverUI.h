@@ -12,6 +12,8 @@
 
 namespace qipan {
 
+class GameLogic;
+
 class GameOverUI : public GameOverUIBase {
 public:
     static constexpr const char* NAME = "GameOverUI";
@@ -35,6 +37,13 @@ private:
                            const std::string& name);
     void SetTips();
     void Reveal(bool visible);
+    // The result panel's height and anchored height.
+    void PlacePanel(float height, float y);
+    // A won or lost puzzle level goes to the host.
+    void ReportLevel(const GameLogic* logic);
+    // The host's native advertisement in the panel, 2 s after the show.
+    void ShowNativeAd();
+    void CloseNativeAd();
 
     SettlementInfo info;
     bool nativeState = false;

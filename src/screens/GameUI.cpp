@@ -9,10 +9,13 @@
 #include "board/GameDrawManager.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
+#include "host/GameADManager.h"
+#include "host/InlandSdkTools.h"
 #include "media/HintService.h"
 #include "media/SoundService.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Logger.h"
+#include "platform/system/ProductInfo.h"
 #include "platform/ui/WeakControls.h"
 #include "screens/GameUILayout.h"
 #include "screens/GameUIText.h"
@@ -48,6 +51,7 @@ platform::RoutineRunner* GameUI::Routines() const {
 void GameUI::OnInitialize(platform::Object* uiRoot) {
     GameUIBase::OnInitialize(uiRoot);
     BindingBtnEvent();
+    SubscribeRewards();
     UIManager::ChangeTopPosition(Gobj_Top.Get());
 }
 
@@ -120,9 +124,12 @@ void GameUI::OnShow(const MessageContent&) {
     }
     RefreshTurn();
     RefreshCounts();
-    // The badges show only when a rewarded video is offered.
-    Show(Gobj_TakeBackTimes, false);
-    Show(Gobj_TipsTimes, false);
+    // The badges show only when a rewarded video of their kind is offered.
+    const GameLogic* logic = GameLogic::Instance();
+    const GameModel model = logic != nullptr ? logic->GameModel() : GameModel::Network;
+    Show(Gobj_TakeBackTimes, model != GameModel::Double && VideoOffered("regret"));
+    Show(Gobj_TipsTimes, (model == GameModel::AI && VideoOffered("tips")) ||
+                             (model == GameModel::Level && VideoOffered("skip")));
 }
 
 void GameUI::GameStart() {
@@ -318,9 +325,59 @@ void GameUI::UpdateBottomBtnState(const MessageContent& content) {
     ArrangeBottomRow();
 }
 
-bool GameUI::VideoOffered(const char*) const {
-    // A rewarded video needs the phone's host application; there is none.
-    return false;
+bool GameUI::VideoOffered(const char* kind) const {
+    GameADManager* ads = GameADManager::Instance();
+    return ads != nullptr && ads->IncludeAD() && ads->HasAwardVideoAD(kind) && ads->IncentiveAd();
+}
+
+void GameUI::PlayVideo(const char* kind) {
+    if (GameADManager* ads = GameADManager::Instance()) {
+        ads->PlayAwardVideo(kind);
+    }
+}
+
+void GameUI::SubscribeRewards() {
+    GameADManager* ads = GameADManager::Instance();
+    if (ads == nullptr) {
+        return;
+    }
+    // The tokens live as long as this screen: a screen the menus destroyed
+    // hears no more results, and the one built after it hears each once.
+    rewardTokens_.clear();
+    rewardTokens_.push_back(ads->eventAwardVideoCallBack.Subscribe(
+        [this](const std::string& kind) { OnRegret(kind); }));
+    rewardTokens_.push_back(
+        ads->eventAwardVideoCallBack.Subscribe([this](const std::string& kind) { OnTips(kind); }));
+    rewardTokens_.push_back(
+        ads->eventAwardVideoCallBack.Subscribe([this](const std::string& kind) { OnSkip(kind); }));
+}
+
+void GameUI::OnRegret(const std::string& kind) {
+    PlayerData* data = PlayerData::Instance();
+    if (kind != "regret" || data == nullptr) {
+        return;
+    }
+    data->AddFreeBackTimes();
+    RefreshCounts();
+    HintService::ShowConstStringHint(kRegretRewardHint);
+}
+
+void GameUI::OnTips(const std::string& kind) {
+    PlayerData* data = PlayerData::Instance();
+    if (kind != "tips" || data == nullptr) {
+        return;
+    }
+    data->AddFreeTipsTimes();
+    RefreshCounts();
+    HintService::ShowConstStringHint(kTipsRewardHint);
+}
+
+void GameUI::OnSkip(const std::string& kind) {
+    GameLogic* logic = GameLogic::Instance();
+    if (kind != "skip" || logic == nullptr || logic->GameModel() != GameModel::Level) {
+        return;
+    }
+    SkipLevel();
 }
 
 void GameUI::BtnEvnt_TakeBack() {
@@ -341,7 +398,8 @@ void GameUI::BtnEvnt_TakeBack() {
         data->UseFreeBack();
         RefreshCounts();
     } else {
-        HintManager::Instance().ShowMessageBox(MessageBoxType::YesAndNo, 0, 17, {}, {}, 15, 16);
+        HintManager::Instance().ShowMessageBox(
+            MessageBoxType::YesAndNo, 0, 17, [] { PlayVideo("regret"); }, {}, 15, 16);
     }
     RefreshTakeBack();
     RefreshTurn();
@@ -383,8 +441,21 @@ void GameUI::BtnEvnt_Tip() {
         return;
     }
     // Puzzle levels are played from the level screens, which give their own
-    // tips; in every other mode the tip is the engine's.
-    EngineTip();
+    // tips; in every other mode the tip is the engine's. With a "tips" video
+    // offered the free tips are spent, and refilled by watching one.
+    PlayerData* data = PlayerData::Instance();
+    if (!VideoOffered("tips") || data == nullptr) {
+        EngineTip();
+        return;
+    }
+    if (logic->GameModel() == GameModel::Double || data->GetFreeTipsTimes() > 0) {
+        EngineTip();
+        data->UseFreeTips();
+        RefreshCounts();
+        return;
+    }
+    HintManager::Instance().ShowMessageBox(
+        MessageBoxType::YesAndNo, 0, 17, [] { PlayVideo("tips"); }, {}, 15, 16);
 }
 
 void GameUI::BtnEvnt_Restart() {
@@ -441,8 +512,12 @@ void GameUI::BtnEvnt_Close() {
 }
 
 void GameUI::BtnEvnt_Share() {
-    // Sharing goes through the phone's host application; there is none.
-    platform::Log::Info("Share: no host application to share through");
+    InlandSdkTools* sdk = InlandSdkTools::Instance();
+    if (sdk == nullptr) {
+        return;
+    }
+    sdk->SetShareCallBack([] { platform::Log::Info("分享成功！！！"); });
+    sdk->Share(std::string(platform::ProductName()));
 }
 
 void GameUI::BtnEvnt_NextDifficulty() {
@@ -475,6 +550,23 @@ void GameUI::BtnEvnt_MoreOne() {
 }
 
 void GameUI::BtnEvnt_Jump() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
+    // A "skip" video offered: the skip waits for the video.
+    if (VideoOffered("skip")) {
+        HintManager::Instance().ShowMessageBox(
+            MessageBoxType::YesAndNo, 0, 24, [] { PlayVideo("skip"); }, {}, 15, 16);
+    } else {
+        SkipLevel();
+    }
+    if (InlandSdkTools* sdk = InlandSdkTools::Instance()) {
+        sdk->LevelFail(logic->BigLevel(), logic->ModelLevelIndex());
+    }
+}
+
+void GameUI::SkipLevel() {
     GameLogic* logic = GameLogic::Instance();
     PlayerData* data = PlayerData::Instance();
     if (logic == nullptr || data == nullptr) {
@@ -510,6 +602,7 @@ void GameUI::OnClose() {
 }
 
 void GameUI::OnDestory() {
+    rewardTokens_.clear();
     StopClock();
     if (platform::RoutineRunner* routines = Routines()) {
         routines->Stop(delyShow);

@@ -13,7 +13,8 @@
 //
 // Take-backs and tips spend free counters only when the host offers a
 // rewarded video of the kind; no host offers one on the desktop, so both are
-// free and the counters stay as stored.
+// free and the counters stay as stored. The video results reach the screen
+// through subscriptions it holds for its life (refills and the skip).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/frame/GameType.h"
+#include "host/HostEvent.h"
 #include "platform/core/RoutineRunner.h"
 #include "screens/GameUIBase.h"
 #include "screens/SettlementInfo.h"
@@ -31,6 +33,9 @@ class GameUI : public GameUIBase {
 public:
     static constexpr const char* NAME = "GameUI";
     static constexpr double kBannerSeconds = 2.0;
+    // The hints after a take-back and a tip video.
+    static constexpr std::uint32_t kRegretRewardHint = 19;
+    static constexpr std::uint32_t kTipsRewardHint = 20;
 
     void OnInitialize(platform::Object* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
@@ -75,7 +80,17 @@ private:
     void StartClock();
     void StopClock();
     void Tick();
+    // A rewarded video of the kind is offered: the host has ads, a video is
+    // ready and the offers are switched on.
     bool VideoOffered(const char* kind) const;
+    static void PlayVideo(const char* kind);
+    void SubscribeRewards();
+    void OnRegret(const std::string& kind);
+    void OnTips(const std::string& kind);
+    void OnSkip(const std::string& kind);
+    // Records the level as won and starts the next one (the next chapter's
+    // first when this level unlocks it).
+    void SkipLevel();
     void EngineTip();
     platform::RoutineRunner* Routines() const;
 
@@ -87,6 +102,7 @@ private:
     platform::RoutineHandle delyShow;
     bool dotTips = false;
     SettlementInfo info;
+    std::vector<HostEvent<const std::string&>::Token> rewardTokens_;
 };
 
 }  // namespace qipan

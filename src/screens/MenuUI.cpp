@@ -5,6 +5,7 @@
 #include "data/PrefKeys.h"
 #include "game/GameLogic.h"
 #include "platform/core/Scene.h"
+#include "screens/HostButtons.h"
 #include "screens/LevelNumberEntry.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -25,12 +26,7 @@ void MenuUI::OnInitialize(platform::Object* uiRoot) {
     top_.Bind(Rect_Top.Get());
     // The rating and more-games pages come from the phone's host; without
     // one the host answers no, and both stay hidden.
-    if (platform::Button* rate = Btn_Rate.Get()) {
-        rate->GetObject().SetActive(false);
-    }
-    if (platform::Button* more = Btn_More.Get()) {
-        more->GetObject().SetActive(false);
-    }
+    HostButtons::Show(Btn_Rate.Get(), Btn_More.Get());
     platform::Toggle* on = Toggle_forbiden.Get();
     platform::Toggle* off = Toggle_noForbiden.Get();
     if (on != nullptr && off != nullptr) {
@@ -123,7 +119,7 @@ void MenuUI::BtnEvnt_Rate() {
 }
 
 void MenuUI::BtnEvnt_More() {
-    // The host's more-games page; there is no host on the desktop.
+    HostButtons::OpenMoreGames();
 }
 
 void MenuUI::BtnEvnt_Close() {

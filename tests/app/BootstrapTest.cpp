@@ -41,11 +41,13 @@ TEST(BootstrapTest, MakesTheRootsAndStartsOnTheFirstFrame) {
     EXPECT_TRUE(roots.app->CompletedStartupSteps().empty());
     clock.Step(1.0 / 60.0);
     scene.Update();
-    EXPECT_THAT(roots.app->CompletedStartupSteps(),
-                ElementsAre("SetTargetFrameRate", "ConfigManager.LoadConfig(Gomoku)",
-                            "MessageCenter.Initialize", "UIManager.Initialize",
-                            "GameDrawManager.Initialize", "InitGameState", "ChangeState(InitState)",
-                            "SetGlobalStateState(GlobalState)"));
+    EXPECT_THAT(
+        roots.app->CompletedStartupSteps(),
+        ElementsAre("SetTargetFrameRate", "ConfigManager.LoadConfig(Gomoku)",
+                    "SoundManager.Initialize", "MessageCenter.Initialize", "UIManager.Initialize",
+                    "GameDrawManager.Initialize", "GameADManager.Initialize",
+                    "InlandSdkTools.ShowPrivacyPolicy", "InitGameState", "ChangeState(InitState)",
+                    "SetGlobalStateState(GlobalState)"));
     // The screen manager has the layers; without templates the start screen
     // is not built and makes no choice.
     EXPECT_NE(UIManager::Instance().MiddleCanvas(), nullptr);

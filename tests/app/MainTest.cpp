@@ -66,15 +66,15 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrderOnTheFirstFrame) {
     EXPECT_TRUE(main->CompletedStartupSteps().empty());
     clock.SetTargetFrameRate(30);
     Frame();
-    EXPECT_THAT(
-        main->CompletedStartupSteps(),
-        ElementsAre("SetTargetFrameRate", "ConfigManager.LoadConfig(Gomoku)",
-                    "MessageCenter.Initialize", "GameDrawManager.Initialize", "InitGameState",
-                    "ChangeState(InitState)", "SetGlobalStateState(GlobalState)"));
+    EXPECT_THAT(main->CompletedStartupSteps(),
+                ElementsAre("SetTargetFrameRate", "ConfigManager.LoadConfig(Gomoku)",
+                            "SoundManager.Initialize", "MessageCenter.Initialize",
+                            "GameDrawManager.Initialize", "InitGameState", "ChangeState(InitState)",
+                            "SetGlobalStateState(GlobalState)"));
     EXPECT_EQ(clock.TargetFrameRate(), 60);
     EXPECT_TRUE(MessageCenter::Instance().IsInitialized());
     main->Initialize();  // once only
-    EXPECT_EQ(main->CompletedStartupSteps().size(), 7U);
+    EXPECT_EQ(main->CompletedStartupSteps().size(), 8U);
 }
 
 TEST_F(MainTest, StartUpEndsIdleOnTheChineseChessMenu) {

@@ -44,6 +44,17 @@ public:
         std::lock_guard lock(mutex_);
         atlases_[path] = std::move(atlas);
     }
+    // A silent clip of `seconds` under `path` ("Sound/GameWin"), named after
+    // the last part of the path.
+    void AddAudioClip(const std::string& path, double seconds) {
+        auto clip = std::make_shared<platform::AudioClip>();
+        clip->name = path.substr(path.rfind('/') + 1);
+        clip->lengthSeconds = seconds;
+        clip->channels = 1;
+        clip->sampleRate = 44100;
+        std::lock_guard lock(mutex_);
+        clips_[path] = std::move(clip);
+    }
     void AddBytes(const std::string& path, std::string text) {
         auto bytes = std::make_shared<platform::Bytes>(text.begin(), text.end());
         std::lock_guard lock(mutex_);
@@ -82,6 +93,8 @@ public:
                 return BuiltTable(path);
             case platform::AssetKind::Font:
                 return Find(fonts_, path);
+            case platform::AssetKind::AudioClip:
+                return Find(clips_, path);
             default:
                 Count(path);
                 return nullptr;
@@ -128,6 +141,7 @@ private:
     std::map<std::string, std::shared_ptr<const platform::SpriteSet>> atlases_;
     std::map<std::string, std::shared_ptr<const platform::Bytes>> bytes_;
     std::map<std::string, std::shared_ptr<const platform::FontAsset>> fonts_;
+    std::map<std::string, std::shared_ptr<const platform::AudioClip>> clips_;
     std::map<std::string, std::shared_ptr<const platform::Object>> templates_;
 };
 
