@@ -186,6 +186,7 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     }
     if (verb == "expect-no-data") {
         return ExpectData(command, false);
+    }
     if (verb == "expect-sounds") {
         return ExpectSounds(command);
     }

@@ -97,20 +97,21 @@ PLATFORM_BELOW = {
 
 # The service folders in the same form. From the bottom:
 #   nrbf (the table-stream reader), diagnostics (log writer, overlay),
-#   engines (the engine wrappers), host (analytics)
+#   engines (the engine wrappers)
 #   Config (the tables)        -> nrbf
 #   data (player data, layouts, preference keys) -> Config
 #   media (resources, pools, sound, hints, localization) -> data
+#   host (the host bridge, ads, analytics: player data, hints) -> media
 # Config and data take the packaged bytes and the interface language from
 # sources the media and data singletons set when they start.
 SERVICES_BELOW = {
     "nrbf": [],
     "diagnostics": [],
     "engines": [],
-    "host": [],
     "Config": ["nrbf"],
     "data": ["Config"],
     "media": ["data"],
+    "host": ["media"],
 }
 
 # Layers whose folders keep an order of their own: layer -> (table, prefix of
