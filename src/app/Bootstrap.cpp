@@ -18,6 +18,7 @@
 #include "screens/ScreenKinds.h"
 #include "screens/UIBackKey.h"
 #include "screens/UIManager.h"
+#include "widgets/WidgetKinds.h"
 
 namespace qipan {
 
@@ -41,6 +42,7 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
     if (auto* store = dynamic_cast<StoreAssetSource*>(assets.get())) {
         BoardKinds::Register(store->Store().Factory());
         ScreenKinds::Register(store->Store().Factory());
+        WidgetKinds::Register(store->Store().Factory());
         LocalizationKinds::Register(store->Store().Factory());
     }
     if (ResourceManager* resources = ResourceManager::Instance()) {
