@@ -175,6 +175,15 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     if (verb == "play-tip") {
         return PlayTip(command);
     }
+    if (verb == "expect-toggle") {
+        return ExpectToggle(command);
+    }
+    if (verb == "play-away") {
+        return PlayAway(command);
+    }
+    if (verb == "drag") {
+        return Drag(command);
+    }
     if (verb == "expect-hint") {
         return ExpectHint(command);
     }

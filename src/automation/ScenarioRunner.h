@@ -117,6 +117,12 @@ private:
     // Files of the data folder (ScenarioDataFiles.cpp).
     std::optional<std::string> WriteData(const ScenarioCommand& command);
     std::optional<std::string> ExpectData(const ScenarioCommand& command, bool present);
+    // A toggle's value (ScenarioToggles.cpp).
+    std::optional<std::string> ExpectToggle(const ScenarioCommand& command);
+    // A weak Gomoku move far from every stone (ScenarioWeakMove.cpp).
+    std::optional<std::string> PlayAway(const ScenarioCommand& command);
+    // A finger drag across a control (ScenarioDrag.cpp).
+    std::optional<std::string> Drag(const ScenarioCommand& command);
     // A floating hint in view shows the text (ScenarioHints.cpp).
     std::optional<std::string> ExpectHint(const ScenarioCommand& command);
     // The sounds started since the last expect-sounds or log-sounds.

@@ -30,9 +30,17 @@ std::string_view StripComment(std::string_view line) {
     return line;
 }
 
-// The first word of `text` and what follows it (trimmed).
+// The first word of `text` and what follows it (trimmed). A word in double
+// quotes may hold spaces (a control path through "Scroll View").
 std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
     text = Trim(text);
+    if (!text.empty() && text.front() == '"') {
+        const auto close = text.find('"', 1);
+        if (close != std::string_view::npos &&
+            (close + 1 == text.size() || text[close + 1] == ' ' || text[close + 1] == '\t')) {
+            return {text.substr(0, close + 1), Trim(text.substr(close + 1))};
+        }
+    }
     const auto end = text.find_first_of(" \t");
     if (end == std::string_view::npos) {
         return {text, {}};
@@ -81,7 +89,7 @@ std::vector<ScenarioCommand> ScenarioScript::Parse(std::string_view text) {
         std::string_view words = after;
         while (!words.empty()) {
             auto [word, remaining] = SplitWord(words);
-            command.words.emplace_back(word);
+            command.words.emplace_back(Unquote(word));
             words = remaining;
         }
         (void)first;

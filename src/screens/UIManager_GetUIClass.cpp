@@ -9,6 +9,8 @@
 #include "screens/HintUI.h"
 #include "screens/MenuUI.h"
 #include "screens/ModelAIUI.h"
+#include "screens/RecordUI.h"
+#include "screens/RuleUI.h"
 #include "screens/SettlementUI.h"
 #include "screens/StartUI.h"
 #include "screens/TestUI.h"
@@ -37,14 +39,14 @@ UIManager_GetUIClass::UIManager_GetUIClass()
           {"GameUI", Make<GameUI>()},
           {"GameOverUI", Make<GameOverUI>()},
           {"SettlementUI", Make<SettlementUI>()},
-          {"RecordUI", {}},
+          {"RecordUI", Make<RecordUI>()},
           {"EditorLevelUI", Make<EditorLevelUI>()},
           {"HintUI", Make<HintUI>()},
           {"HintMessageBoxUI", Make<HintMessageBoxUI>()},
           {"BigLevelUI", {}},
           {"SmallLevelUI", {}},
           {"SettingUI", {}},
-          {"RuleUI", {}},
+          {"RuleUI", Make<RuleUI>()},
           {"LevelUI", {}},
           {"BlackItemUI", Make<BlackItemUI>()},
           {"RateUI", {}},

@@ -102,6 +102,28 @@ void UiArt::AddTo(Catalog& catalog) {
         cairo_paint(cr);
     };
     catalog.Add(veil);
+
+    // Page dots of a paged view: the current page a red dot with a light
+    // ring, the others a quiet grey dot.
+    for (const bool on : {true, false}) {
+        SpriteSpec dot;
+        dot.name = on ? "tu_yema" : "tu_yema_hui";
+        dot.width = 48;
+        dot.height = 48;
+        dot.sets = {"Common"};
+        dot.paint = [on](cairo_t* cr, double w, double h) {
+            const double r = on ? w * 0.40 : w * 0.30;
+            Shapes::Circle(cr, w / 2, h / 2, r);
+            const Rgba fill = on ? palette::kRed : palette::kGrey.WithAlpha(0.75);
+            cairo_set_source_rgba(cr, fill.r, fill.g, fill.b, fill.a);
+            cairo_fill_preserve(cr);
+            const Rgba ring = on ? palette::kPaper : palette::kPaperEdge;
+            cairo_set_source_rgba(cr, ring.r, ring.g, ring.b, ring.a);
+            cairo_set_line_width(cr, on ? 4.0 : 2.0);
+            cairo_stroke(cr);
+        };
+        catalog.Add(dot);
+    }
 }
 
 }  // namespace qipan::art
