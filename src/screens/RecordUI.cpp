@@ -3,6 +3,7 @@
 #include "Config/ConfigManager.h"
 #include "data/PlayerData.h"
 #include "platform/core/Object.h"
+#include "platform/core/RectTransform.h"
 #include "screens/AILevelRecordItem.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -28,6 +29,14 @@ void RecordUI::OnInitialize(platform::Object* uiRoot) {
     }
     AIDataInfo.clear();
     if (UIDynamic* list = Dynamic_Content.Get()) {
+        // The rows span the list, however wide the board's area made it.
+        const platform::RectTransform* content = list->Content();
+        platform::Object* prefab = list->ItemPrefab();
+        platform::RectTransform* row = prefab != nullptr ? prefab->GetRectTransform() : nullptr;
+        if (content != nullptr && row != nullptr && content->Size().x > 0.0F) {
+            list->cellWidth = content->Size().x;
+            row->SetSizeDelta({list->cellWidth, row->SizeDelta().y});
+        }
         list->UpdateItem = [this](platform::Object* item, std::int32_t index) {
             UpdateItem(item, index);
         };
