@@ -130,8 +130,11 @@ void SoundManager::StartMusic(AudioItem item, float fadeTime) {
     if (player == nullptr) {
         return;
     }
+    // The track starts silent and the per-frame update fades it in. (Started
+    // at the switch's full volume it would sound its first frame up to
+    // three times as loud as the 0.35 it plays at.)
     player->SetClip(item.clip);
-    player->SetVolume(_musicVolume);
+    player->SetVolume(0.0F);
     player->Play();
 }
 

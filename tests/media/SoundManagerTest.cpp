@@ -101,6 +101,7 @@ TEST_F(SoundManagerTest, MusicFadesInToItsVolumeAndNeverPlaysTwice) {
     sound->PlayerBG("GameBgm");
     EXPECT_THAT(Played(), ElementsAre("GameBgm"));
     EXPECT_TRUE(output->History()[0].settings.loop);
+    EXPECT_FLOAT_EQ(output->History()[0].settings.volume, 0.0F);  // faded in from silence
     Run(0.1);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.35F);
     EXPECT_THAT(sound->BgMusics(), ElementsAre("GameBgm"));
