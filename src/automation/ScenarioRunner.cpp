@@ -202,6 +202,15 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     if (verb == "log-sounds") {
         return LogSounds();
     }
+    if (verb == "host") {
+        return Host(command);
+    }
+    if (verb == "host-callback") {
+        return HostCallback(command);
+    }
+    if (verb == "expect-host-calls") {
+        return ExpectHostCalls(command);
+    }
     if (verb == "quit") {
         quit_ = true;
         return std::nullopt;

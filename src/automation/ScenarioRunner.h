@@ -37,18 +37,26 @@
 //                           or log-sounds, in order (none for no names)
 //   log-sounds              writes those sounds to standard output, one line
 //                           each: the name, the volume and whether it loops
+//   host on|off             a phone host that answers yes (ads on, every
+//                           video ready, every switch on), or none again
+//   host-callback NAME TEXT the host calls back (ShowAwardVideoCallBack
+//                           regret, ADClose "BANNER,x", GotoMarketCallBack)
+//   expect-host-calls METHOD N
+//                           the host was called N times by that name
 //   quit                    ends the script with success
 // Main thread only.
 #pragma once
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "automation/HeadlessApp.h"
 #include "automation/ScenarioCommand.h"
+#include "automation/ScenarioHost.h"
 #include "platform/core/Vector3.h"
 #include "platform/events/PointerEvent.h"
 
@@ -129,6 +137,10 @@ private:
     std::vector<std::string> NewSounds();
     std::optional<std::string> ExpectSounds(const ScenarioCommand& command);
     std::optional<std::string> LogSounds();
+    // The phone's host application (ScenarioHostCommands.cpp).
+    std::optional<std::string> Host(const ScenarioCommand& command);
+    std::optional<std::string> HostCallback(const ScenarioCommand& command);
+    std::optional<std::string> ExpectHostCalls(const ScenarioCommand& command);
 
     // The canvas point of cell (x, y) of the command's first two words.
     std::optional<std::string> CellPoint(const ScenarioCommand& command, float& x, float& y,
@@ -141,6 +153,7 @@ private:
 
     HeadlessApp& app_;
     std::size_t soundsSeen_ = 0;
+    std::shared_ptr<ScenarioHost> host_;
     std::optional<std::pair<float, float>> lastCell_;
     std::ostream& out_;
     bool quit_ = false;
