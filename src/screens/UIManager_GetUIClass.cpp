@@ -9,8 +9,10 @@
 #include "screens/HintUI.h"
 #include "screens/MenuUI.h"
 #include "screens/ModelAIUI.h"
+#include "screens/RateUI.h"
 #include "screens/RecordUI.h"
 #include "screens/RuleUI.h"
+#include "screens/SettingUI.h"
 #include "screens/SettlementUI.h"
 #include "screens/StartUI.h"
 #include "screens/TestUI.h"
@@ -45,11 +47,11 @@ UIManager_GetUIClass::UIManager_GetUIClass()
           {"HintMessageBoxUI", Make<HintMessageBoxUI>()},
           {"BigLevelUI", {}},
           {"SmallLevelUI", {}},
-          {"SettingUI", {}},
+          {"SettingUI", Make<SettingUI>()},
           {"RuleUI", Make<RuleUI>()},
           {"LevelUI", {}},
           {"BlackItemUI", Make<BlackItemUI>()},
-          {"RateUI", {}},
+          {"RateUI", Make<RateUI>()},
           {"CCMenuUI", Make<CCMenuUI>()},
       } {}
 

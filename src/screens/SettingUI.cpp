@@ -1,0 +1,124 @@
+#include "screens/SettingUI.h"
+
+#include "host/InlandSdkTools.h"
+#include "media/SoundManager.h"
+#include "platform/log/Logger.h"
+#include "platform/system/ProductInfo.h"
+#include "screens/HintManager.h"
+#include "screens/MessageBoxType.h"
+#include "screens/ScreenNav.h"
+#include "screens/UIManager.h"
+#include "widgets/ButtonListen.h"
+
+namespace qipan {
+
+namespace {
+
+constexpr std::uint32_t kCopiedText = 21;
+constexpr std::uint32_t kSureText = 15;
+constexpr std::uint32_t kCancelText = 16;
+
+bool HostShows(const char* key) {
+    InlandSdkTools* host = InlandSdkTools::Instance();
+    return host != nullptr && host->ShowState(key);
+}
+
+}  // namespace
+
+void SettingUI::OnInitialize(platform::Object* uiRoot) {
+    SettingUIBase::OnInitialize(uiRoot);
+    BindingBtnEvent();
+    if (platform::Button* close = Btn_Close.Get()) {
+        UIManager::ChangeTopPosition(&close->GetObject());
+    }
+    ShowSoundState();
+    if (platform::Text* version = Txt_version.Get()) {
+        version->SetText(VersionText());
+    }
+    const bool contact = HostShows("kefu");
+    if (platform::Object* line = Gobj_line.Get()) {
+        line->SetActive(contact);
+    }
+    if (platform::Button* about = Btn_AboutUs.Get()) {
+        about->GetObject().SetActive(contact);
+    }
+    if (platform::RectTransform* bg = Rect_BG.Get()) {
+        bg->SetSizeDelta({kPanelWidth, contact ? kPanelHeightWithContact : kPanelHeight});
+    }
+}
+
+void SettingUI::BindingBtnEvent() {
+    ListenClick(Btn_Close, [this] { BtnEvnt_Close(); });
+    ListenClick(Btn_Share, [this] { BtnEvnt_Share(); });
+    ListenClick(Btn_Sound, [this] { BtnEvnt_Sound(); });
+    ListenClick(Btn_Rate, [this] { BtnEvnt_Rate(); });
+    ListenClick(Btn_AboutUs, [this] { BtnEvnt_AboutUs(); });
+}
+
+void SettingUI::OnShow(const MessageContent&) {
+    // The switch may have changed elsewhere since the screen was made.
+    ShowSoundState();
+}
+
+std::string SettingUI::VersionText() {
+    return "APK版本号：" + std::string(platform::ProductVersion());
+}
+
+void SettingUI::ShowSoundState() {
+    SoundManager* sound = SoundManager::Instance();
+    const bool on = sound == nullptr || !sound->IsMute();
+    if (platform::Object* open = Gobj_SoundOpen.Get()) {
+        open->SetActive(on);
+    }
+    if (platform::Object* closed = Gobj_SoundClose.Get()) {
+        closed->SetActive(!on);
+    }
+}
+
+void SettingUI::BtnEvnt_Close() {
+    UIManager& screens = UIManager::Instance();
+    screens.ShowGameUI(UIManager::isFormStart ? "StartUI" : ScreenNav::GameMenu());
+    screens.CloseGameUI(NAME);
+}
+
+void SettingUI::ShareCallBack() {
+    platform::Log::Info("分享成功！！！");
+}
+
+void SettingUI::BtnEvnt_Share() {
+    InlandSdkTools* host = InlandSdkTools::Instance();
+    if (host == nullptr) {
+        return;
+    }
+    host->SetShareCallBack(&SettingUI::ShareCallBack);
+    host->Share(std::string(platform::ProductName()));
+}
+
+void SettingUI::BtnEvnt_Sound() {
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SetMusicMute(!sound->IsMute());
+    }
+    ShowSoundState();
+}
+
+void SettingUI::BtnEvnt_Rate() {
+    if (InlandSdkTools* host = InlandSdkTools::Instance()) {
+        host->GotoMarket(nullptr);
+    }
+}
+
+void SettingUI::BtnEvnt_AboutUs() {
+    InlandSdkTools* host = InlandSdkTools::Instance();
+    if (host == nullptr || !host->ShowState("kefu")) {
+        return;
+    }
+    if (host->skipQQChat(kServiceContact)) {
+        return;
+    }
+    if (host->CopyContent(kServiceContact)) {
+        HintManager::Instance().ShowMessageBox(MessageBoxType::YesAndNo, 0, kCopiedText, nullptr,
+                                               nullptr, kSureText, kCancelText);
+    }
+}
+
+}  // namespace qipan

@@ -1,0 +1,41 @@
+// SettingUI: the settings screen: the sound switch (music and effects
+// together, kept across runs by the sound manager), sharing, the store page,
+// the customer-service contact (only where the host offers it; the panel is
+// taller then) and the version line. Close returns to the start screen when
+// the settings were opened from it, else to the current game's menu.
+#pragma once
+
+#include <string>
+
+#include "screens/SettingUIBase.h"
+
+namespace qipan {
+
+class SettingUI : public SettingUIBase {
+public:
+    static constexpr const char* NAME = "SettingUI";
+    // The customer-service contact of this build.
+    static constexpr const char* kServiceContact = "800000000";
+    static constexpr float kPanelWidth = 520.0F;
+    static constexpr float kPanelHeightWithContact = 425.0F;
+    static constexpr float kPanelHeight = 250.0F;
+
+    void OnInitialize(platform::Object* uiRoot) override;
+    void OnShow(const MessageContent& paras) override;
+
+    void BtnEvnt_Close();
+    void BtnEvnt_Share();
+    void BtnEvnt_Sound();
+    void BtnEvnt_Rate();
+    void BtnEvnt_AboutUs();
+
+    // The version line: "APK版本号：" and the program's version.
+    static std::string VersionText();
+
+private:
+    void BindingBtnEvent();
+    void ShowSoundState();
+    static void ShareCallBack();
+};
+
+}  // namespace qipan
