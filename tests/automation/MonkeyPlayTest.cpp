@@ -50,13 +50,11 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
     return end != nullptr && *end == '\0' ? value : fallback;
 }
 
-// Error lines the application is known to log: the screens registered in the
-// screen factory but made in a later version (level lists, records, rules,
-// settings, rating, the editor) report their missing class when shown.
+// Error lines the application is known to log: the level screens registered
+// in the screen factory but made in a later version report their missing
+// class when shown.
 bool Expected(const std::string& line) {
-    static const std::vector<std::string> later{"RecordUI",     "EditorLevelUI", "BigLevelUI",
-                                                "SmallLevelUI", "SettingUI",     "RuleUI",
-                                                "LevelUI",      "RateUI"};
+    static const std::vector<std::string> later{"BigLevelUI", "SmallLevelUI", "LevelUI"};
     for (const std::string& name : later) {
         if (line == "The name of the UIClass [ " + name + " ] is not exist" ||
             line == "The Game view/ui [ " + name + " ] is not exist") {
