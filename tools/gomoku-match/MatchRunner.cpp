@@ -1,5 +1,8 @@
 #include "MatchRunner.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -10,6 +13,13 @@ namespace qipan::gomoku::match {
 namespace {
 
 constexpr int kAnswerTimeoutMs = 60000;
+
+// How long a brain may take for one answer before it loses: the minute
+// without a time per move, else ten times the time given.
+int AnswerTimeoutMs(const GameSpec& spec) {
+    return spec.turnTimeoutMs > 0 ? std::max(kAnswerTimeoutMs / 10, 10 * spec.turnTimeoutMs)
+                                  : kAnswerTimeoutMs;
+}
 
 int RunLength(const Board& board, int cell, int dir) {
     const Color c = board.At(cell);
@@ -59,6 +69,9 @@ GameRecord PlayGame(const GameSpec& spec) {
         if (spec.turnTimeoutMs > 0) {
             brain.Send("INFO timeout_turn " + std::to_string(spec.turnTimeoutMs));
         }
+        if (spec.matchTimeoutMs > 0) {
+            brain.Send("INFO timeout_match " + std::to_string(spec.matchTimeoutMs));
+        }
         brain.Send(std::string("INFO rule ") + (spec.renju ? "4" : "0"));
         if (!brain.Running() || !brain.Send("START 15") ||
             !brain.Receive(answer, kAnswerTimeoutMs) || answer != "OK") {
@@ -73,6 +86,11 @@ GameRecord PlayGame(const GameSpec& spec) {
         const Color mover = board.SideToMove();
         const int index = mover == kBlack ? 0 : 1;
         BrainProcess& brain = *brains[index];
+        if (spec.matchTimeoutMs > 0) {
+            const double left = std::max(0.0, spec.matchTimeoutMs - record.totalMs[index]);
+            brain.Send("INFO time_left " + std::to_string(static_cast<int64_t>(left)));
+        }
+        const auto asked = std::chrono::steady_clock::now();
         if (!told[index]) {
             brain.Send("BOARD");
             for (int i = 0; i < board.MoveCount(); ++i) {
@@ -90,7 +108,14 @@ GameRecord PlayGame(const GameSpec& spec) {
         std::string answer;
         int x, y;
         const Outcome loss = mover == kBlack ? Outcome::kWhiteWins : Outcome::kBlackWins;
-        if (!brain.Receive(answer, kAnswerTimeoutMs) || !ParsePoint(answer, x, y)) {
+        const bool received = brain.Receive(answer, AnswerTimeoutMs(spec));
+        const double tookMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked)
+                .count();
+        record.answered[index]++;
+        record.totalMs[index] += tookMs;
+        record.longestMs[index] = std::max(record.longestMs[index], tookMs);
+        if (!received || !ParsePoint(answer, x, y)) {
             record.outcome = loss;
             record.reason = "no valid answer: '" + answer + "'";
             return record;

@@ -21,6 +21,9 @@ struct GameSpec {
     std::vector<std::pair<int, int>> opening;  // stones, Black first
     bool renju = false;
     int turnTimeoutMs = 0;  // sent as INFO timeout_turn when > 0
+    // Sent as INFO timeout_match when > 0, and then before every move each
+    // brain's INFO time_left (this budget less the time it has used).
+    int matchTimeoutMs = 0;
 };
 
 enum class Outcome { kBlackWins, kWhiteWins, kDraw };
@@ -31,6 +34,11 @@ struct GameRecord {
     int moves = 0;
     std::vector<std::pair<int, int>> stones;
     std::vector<std::string> notes;  // the brains' MESSAGE line for each move
+    // Per colour (Black, White): the moves answered, their total and longest
+    // answer time in milliseconds, as the runner measured them.
+    int answered[2] = {0, 0};
+    double totalMs[2] = {0, 0};
+    double longestMs[2] = {0, 0};
 };
 
 GameRecord PlayGame(const GameSpec& spec);

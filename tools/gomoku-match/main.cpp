@@ -9,6 +9,13 @@
 //   gomoku-match [--brain PATH] [--from N] [--to N] [--games N] [--jobs N]
 //                [--renju] [--seed N] [--opponent PATH --level N] [--moves]
 //                [--a "brain args" --b "brain args"]   (two configurations)
+//                [--b-brain PATH]       (B runs this program, e.g. an older build)
+//                [--time MS]            (time per move, INFO timeout_turn to both brains)
+//                [--match-time MS]      (INFO timeout_match, and time_left before each move)
+//                [--record FILE]        (appends each game: result, then its stones "x,y" from
+//                                        the first, e.g. "B 7,7 8,8 ..."; B, W or D)
+//                [--sprt E0,E1[,A,B]]   (stop when the SPRT of H0 "E0 Elo" against H1
+//                                        "E1 Elo" decides, error rates A and B, default 0.05)
 //                [--openings FILE]      (one opening a line: "7,7 8,8 6,8")
 //                [--print-openings]     (print the opening set and stop)
 //                [--verbose]            (every judged candidate and its verdict; with
@@ -21,7 +28,10 @@
 //                [--playout-depth N]    (plies of the play-out's search, default 6)
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +41,7 @@
 #include <vector>
 
 #include "MatchRunner.h"
+#include "MatchStats.h"
 #include "Opening.h"
 #include "OpeningGenerator.h"
 #include "OpeningJudge.h"
@@ -68,7 +79,9 @@ int Usage() {
         "                    [--seed N] [--opponent PATH --level N] [--moves] [--a ARGS --b ARGS]\n"
         "                    [--openings FILE] [--print-openings] [--verbose] [--balance N]\n"
         "                    [--judge-depth N] [--judge-nodes N] [--playout-moves N] "
-        "[--playout-depth N]\n");
+        "[--playout-depth N]\n"
+        "                    [--b-brain PATH] [--time MS] [--match-time MS] [--sprt E0,E1[,A,B]]\n"
+        "                    [--record FILE]\n");
     return 2;
 }
 
@@ -82,6 +95,11 @@ int main(int argc, char** argv) {
     bool renju = false;
     bool verbose = false;
     std::string argsA, argsB;
+    std::string brainB;
+    std::string recordFile;
+    int turnMs = 0, matchMs = 0;
+    bool sprt = false;
+    SprtSettings sprtSettings;
     std::string openingsFile;
     bool printOpenings = false;
     bool judgeVerbose = false;
@@ -129,6 +147,22 @@ int main(int argc, char** argv) {
             argsA = argv[++i];
         } else if (arg == "--b" && hasValue) {
             argsB = argv[++i];
+        } else if (arg == "--record" && hasValue) {
+            recordFile = argv[++i];
+        } else if (arg == "--b-brain" && hasValue) {
+            brainB = argv[++i];
+        } else if (arg == "--time" && hasValue) {
+            turnMs = std::atoi(argv[++i]);
+        } else if (arg == "--match-time" && hasValue) {
+            matchMs = std::atoi(argv[++i]);
+        } else if (arg == "--sprt" && hasValue) {
+            sprt = true;
+            if (!ParseSprt(argv[++i], sprtSettings)) {
+                std::fprintf(stderr,
+                             "gomoku-match: --sprt wants E0,E1 or E0,E1,ALPHA,BETA with E0 < E1 "
+                             "and error rates in (0, 0.5)\n");
+                return 2;
+            }
         } else {
             return Usage();
         }
@@ -137,8 +171,13 @@ int main(int argc, char** argv) {
         judgeSettings.balance < 0 || judgeSettings.searchDepth < 1 ||
         judgeSettings.searchDepth > 30 || judgeSettings.searchNodes < 1 ||
         judgeSettings.playoutMoves < 0 || judgeSettings.playoutMoves > 225 ||
-        judgeSettings.playoutDepth < 1 || judgeSettings.playoutDepth > 30) {
+        judgeSettings.playoutDepth < 1 || judgeSettings.playoutDepth > 30 || turnMs < 0 ||
+        matchMs < 0) {
         return Usage();
+    }
+    if (!brainB.empty() && access(brainB.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "gomoku-match: brain '%s' is not executable\n", brainB.c_str());
+        return 1;
     }
     if (access(brain.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "gomoku-match: brain '%s' is not executable\n", brain.c_str());
@@ -171,8 +210,9 @@ int main(int argc, char** argv) {
     };
     if (!argsA.empty() && !argsB.empty()) {
         // Two configurations of the same brain; the first is scored.
-        pairings.push_back({Player{brain, split(argsA), "A[" + argsA + "]"},
-                            Player{brain, split(argsB), "B[" + argsB + "]"}});
+        pairings.push_back(
+            {Player{brain, split(argsA), "A[" + argsA + "]"},
+             Player{brainB.empty() ? brain : brainB, split(argsB), "B[" + argsB + "]"}});
     } else if (!opponent.empty()) {
         pairings.push_back({qipan(level), Player{opponent, {}, opponent}});
     } else {
@@ -274,7 +314,31 @@ int main(int argc, char** argv) {
             queue.push_back({p, g});
         }
     }
+    if (sprt && pairings.size() != 1) {
+        std::fprintf(stderr, "gomoku-match: --sprt tests one pairing (--a/--b or --opponent)\n");
+        return 2;
+    }
     std::vector<Score> scores(pairings.size());
+    std::vector<PairTally> tallies(pairings.size());
+    // Per pair: the scored side's answers and their time, and the other's.
+    struct TimeUse {
+        int answered[2] = {0, 0};
+        double totalMs[2] = {0, 0};
+        double longestMs[2] = {0, 0};
+    };
+    std::vector<TimeUse> times(pairings.size());
+    std::vector<std::vector<double>> gamePoints(
+        pairings.size(), std::vector<double>(static_cast<std::size_t>(games), -1));
+    std::atomic<bool> decided{false};
+    FILE* recordOut = nullptr;
+    if (!recordFile.empty()) {
+        recordOut = std::fopen(recordFile.c_str(), "a");
+        if (recordOut == nullptr) {
+            std::fprintf(stderr, "gomoku-match: cannot open '%s' to record the games: %s\n",
+                         recordFile.c_str(), std::strerror(errno));
+            return 1;
+        }
+    }
     // Per pair and game: 1 the scored side won, 0 it lost, -1 draw.
     std::vector<std::vector<int>> results(pairings.size(),
                                           std::vector<int>(static_cast<std::size_t>(games), -1));
@@ -283,7 +347,7 @@ int main(int argc, char** argv) {
     const auto worker = [&]() {
         for (;;) {
             const std::size_t index = next.fetch_add(1);
-            if (index >= queue.size()) {
+            if (index >= queue.size() || decided.load()) {
                 return;
             }
             const Job job = queue[index];
@@ -303,6 +367,8 @@ int main(int argc, char** argv) {
             }
             spec.opening = openings[static_cast<std::size_t>(job.game / 2)];
             spec.renju = renju;
+            spec.turnTimeoutMs = turnMs;
+            spec.matchTimeoutMs = matchMs;
             const GameRecord record = PlayGame(spec);
             double points = 0.5;
             if (record.outcome != Outcome::kDraw) {
@@ -316,6 +382,44 @@ int main(int argc, char** argv) {
             (points == 1.0 ? score.wins : points == 0.0 ? score.losses : score.draws)++;
             if (points != 0.5) {
                 results[job.pairing][static_cast<std::size_t>(job.game)] = points == 1.0 ? 1 : 0;
+            }
+            if (recordOut != nullptr) {
+                std::fprintf(recordOut, "%c",
+                             record.outcome == Outcome::kDraw        ? 'D'
+                             : record.outcome == Outcome::kBlackWins ? 'B'
+                                                                     : 'W');
+                for (const auto& [x, y] : record.stones) {
+                    std::fprintf(recordOut, " %d,%d", x, y);
+                }
+                std::fprintf(recordOut, "\n");
+                std::fflush(recordOut);
+            }
+            TimeUse& use = times[job.pairing];
+            for (int colour = 0; colour < 2; ++colour) {
+                // Slot 0: the scored side.
+                const int side = (colour == 0) == strongIsBlack ? 0 : 1;
+                use.answered[side] += record.answered[colour];
+                use.totalMs[side] += record.totalMs[colour];
+                use.longestMs[side] = std::max(use.longestMs[side], record.longestMs[colour]);
+            }
+            auto& pairPoints = gamePoints[job.pairing];
+            pairPoints[static_cast<std::size_t>(job.game)] = points;
+            const std::size_t mate = static_cast<std::size_t>(job.game ^ 1);
+            if (mate < pairPoints.size() && pairPoints[mate] >= 0) {
+                tallies[job.pairing].Add(points, pairPoints[mate]);
+                if (sprt && !decided.load()) {
+                    const PairTally& tally = tallies[job.pairing];
+                    const SprtVerdict verdict = tally.Verdict(sprtSettings);
+                    std::printf("sprt: %d pairs, LLR %.2f (bounds %.2f, %.2f)\n", tally.Pairs(),
+                                tally.Llr(sprtSettings),
+                                std::log(sprtSettings.beta / (1 - sprtSettings.alpha)),
+                                std::log((1 - sprtSettings.beta) / sprtSettings.alpha));
+                    if (verdict != SprtVerdict::kContinue) {
+                        decided = true;
+                        std::printf("sprt: %s accepted\n",
+                                    verdict == SprtVerdict::kAcceptH1 ? "H1" : "H0");
+                    }
+                }
             }
             std::printf("game %s(%s) vs %s(%s) opening %d: %s after %d moves (%s)\n",
                         spec.black.name.c_str(), "black", spec.white.name.c_str(), "white",
@@ -343,6 +447,9 @@ int main(int argc, char** argv) {
     }
     for (auto& t : threads) {
         t.join();
+    }
+    if (recordOut != nullptr) {
+        std::fclose(recordOut);
     }
 
     std::printf(
@@ -375,6 +482,33 @@ int main(int argc, char** argv) {
             pairings[p].strong.name.c_str(), pairings[p].weak.name.c_str(), s.points, s.played,
             s.played ? 100.0 * s.points / s.played : 0.0, s.wins, s.draws, s.losses, both, neither,
             blackBoth, whiteBoth);
+        const EloEstimate elo = tallies[p].Estimate();
+        if (elo.pairs > 0) {
+            std::printf("  Elo %+.0f (95%% %+.0f .. %+.0f) over %d complete pairs, pentanomial",
+                        elo.elo, elo.low, elo.high, elo.pairs);
+            for (const int c : tallies[p].Counts()) {
+                std::printf(" %d", c);
+            }
+            std::printf("\n");
+        }
+        const TimeUse& use = times[p];
+        for (int side = 0; side < 2; ++side) {
+            if (use.answered[side] > 0) {
+                std::printf("  %s: %d answers, %.0f ms average, %.0f ms longest\n",
+                            (side == 0 ? pairings[p].strong : pairings[p].weak).name.c_str(),
+                            use.answered[side], use.totalMs[side] / use.answered[side],
+                            use.longestMs[side]);
+            }
+        }
+        if (sprt) {
+            const SprtVerdict verdict = tallies[p].Verdict(sprtSettings);
+            std::printf("  SPRT [%g, %g] alpha %g beta %g: LLR %.2f, %s\n", sprtSettings.elo0,
+                        sprtSettings.elo1, sprtSettings.alpha, sprtSettings.beta,
+                        tallies[p].Llr(sprtSettings),
+                        verdict == SprtVerdict::kAcceptH1   ? "H1 accepted"
+                        : verdict == SprtVerdict::kAcceptH0 ? "H0 accepted"
+                                                            : "undecided");
+        }
     }
     return 0;
 }

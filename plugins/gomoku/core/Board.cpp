@@ -3,25 +3,10 @@
 #include <algorithm>
 #include <bit>
 
+#include "gomoku/core/EvalWeights.h"
+
 namespace qipan::gomoku {
 namespace {
-
-// Worth of one line shape as a potential move, used by the evaluation and by
-// move ordering.
-constexpr int16_t kPatternValue[kPatternCount] = {
-    0,     // kDead
-    0,     // kOverline
-    0,     // kDoubleFourLine
-    1,     // kB1
-    4,     // kF1
-    8,     // kB2
-    30,    // kF2
-    30,    // kB3
-    120,   // kF3
-    150,   // kB4
-    1000,  // kF4
-    10000  // kF5
-};
 
 // Per pattern pair (PatternTable::PairOf): both colours' counts, and both
 // colours' values, as the halves the cell state keeps.
@@ -81,8 +66,6 @@ constexpr uint32_t WindowInner(uint64_t window) {
     return static_cast<uint32_t>(((window >> 2) & 0xFFu) | ((window >> 4) & 0xFF00u));
 }
 
-constexpr int kComboFourThree = 1500;  // four plus open three, or two fours
-constexpr int kComboDoubleThree = 600;
 // Indexed by PatternTable::Bonus: what is added to the value sum, and the
 // mask it is kept with (a forbidden point is worth nothing).
 constexpr int kBonusAdd[4] = {0, kComboDoubleThree, kComboFourThree, 0};

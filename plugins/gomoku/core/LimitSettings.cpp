@@ -37,6 +37,9 @@ const Field kFields[] = {
     {"branching", 1, 450, [](SearchLimits& l, int64_t v) { l.branching = Narrow(v); }},
     {"leafvcf", 0, 30, [](SearchLimits& l, int64_t v) { l.leafVcfDepth = Narrow(v); }},
     {"leafvcfnodes", 0, kBig, [](SearchLimits& l, int64_t v) { l.leafVcfNodes = v; }},
+    {"leafvct", 0, 30, [](SearchLimits& l, int64_t v) { l.leafVctDepth = Narrow(v); }},
+    {"leafvctnodes", 0, kBig, [](SearchLimits& l, int64_t v) { l.leafVctNodes = v; }},
+    {"killers", 0, 1, [](SearchLimits& l, int64_t v) { l.killers = Narrow(v); }},
     {"quiesce", 0, 16, [](SearchLimits& l, int64_t v) { l.quiescePlies = Narrow(v); }},
     {"hash", 0, 64, [](SearchLimits& l, int64_t v) { l.hashMegabytes = Narrow(v); }},
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "gomoku/core/EvalWeights.h"
+
 namespace qipan::gomoku {
 namespace {
 
@@ -79,7 +81,7 @@ bool Searcher::CheckStop() {
 int Searcher::Evaluate() const {
     const Color s = board_.SideToMove();
     const Color o = Opponent(s);
-    const int score = board_.ValueSum(s) * 6 / 5 - board_.ValueSum(o);
+    const int score = board_.ValueSum(s) * kTempoNum / kTempoDen - board_.ValueSum(o);
     return std::clamp(score, -kEvalLimit, kEvalLimit);
 }
 
@@ -120,6 +122,10 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* c
             int key = board_.Value(cell, s) * 4 + board_.Value(cell, o) * 3 + history_[cell] / 16;
             if (cell == ttMove) {
                 key = 1 << 30;
+            } else if (limits_.killers > 0 && ply > 0 &&
+                       (cell == killers_[ply][0] || cell == killers_[ply][1])) {
+                // Below fours and the answers to them, above quiet moves.
+                key += cell == killers_[ply][0] ? 2400 : 2200;
             }
             ranked[n++] = static_cast<int64_t>(key) * 65536 + (0xFFFF - cell);
             if (mine & kFlagFour) {
@@ -193,6 +199,10 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
         if (limits_.leafVcfDepth > 0 && board_.FlagCount(kFlagFour, s) > 0 && LeafVcf()) {
             return kWinScore - ply - threats_.LineLength();
         }
+        if (limits_.leafVctDepth > 0 && board_.FlagCount(kFlagThree, s) > 0 &&
+            board_.FlagCount(kFlagFour, o) == 0 && LeafVct()) {
+            return kWinScore - ply - threats_.LineLength();
+        }
         // An open three of the opponent makes the evaluation meaningless: its
         // answers are searched (a few plies at most) before judging.
         if (limits_.quiescePlies == 0 || board_.FlagCount(kFlagWin4, o) == 0 ||
@@ -253,6 +263,10 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
                 alpha = score;
                 if (alpha >= beta) {
                     history_[move] += depth * depth;
+                    if (killers_[ply][0] != move) {
+                        killers_[ply][1] = killers_[ply][0];
+                        killers_[ply][0] = static_cast<int16_t>(move);
+                    }
                     return true;
                 }
             }
@@ -313,6 +327,19 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
 bool Searcher::LeafVcf() {
     threats_.SetNodeLimits(std::max<int64_t>(limits_.leafVcfNodes, 1), 1);
     const bool found = threats_.Vcf(limits_.leafVcfDepth) && !threats_.Aborted();
+    threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1),
+                           std::max<int64_t>(limits_.vctNodes, 1));
+    if (threats_.Aborted() && timed_ && std::chrono::steady_clock::now() >= deadline_) {
+        stop_ = true;
+    }
+    return found;
+}
+
+bool Searcher::LeafVct() {
+    threats_.SetNodeLimits(std::max<int64_t>(limits_.leafVctNodes, 1),
+                           std::max<int64_t>(limits_.leafVctNodes, 1));
+    const bool found = threats_.Vct(limits_.leafVctDepth, std::max(limits_.leafVcfDepth, 4)) &&
+                       !threats_.Aborted();
     threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1),
                            std::max<int64_t>(limits_.vctNodes, 1));
     if (threats_.Aborted() && timed_ && std::chrono::steady_clock::now() >= deadline_) {

@@ -34,9 +34,17 @@ struct SearchLimits {
     // `leafVcfNodes`); a found one scores as a win. 0: leaves only evaluate.
     int leafVcfDepth = 0;
     int64_t leafVcfNodes = 0;
+    // Leaves where the side to move can make an open three (and the
+    // opponent has no four to answer with) try a VCT of this many threats
+    // (within `leafVctNodes`); a found one scores as a win. 0: off.
+    int leafVctDepth = 0;
+    int64_t leafVctNodes = 0;
     // Leaves where the opponent has an open three search its answers instead
     // of evaluating, up to this many plies past the iteration's depth. 0: off.
     int quiescePlies = 0;
+    // Move ordering: the two moves that last cut off at a ply are tried
+    // right after the table's move (0: ordering by shape and history only).
+    int killers = 0;
     // Transposition table size for this search in MB (0: the engine's own).
     int hashMegabytes = 0;
 };
@@ -102,6 +110,8 @@ private:
     SearchResult Finish(SearchResult result);
     // The side to move wins by fours within the leaf's small VCF budget.
     bool LeafVcf();
+    // The side to move wins by fours and threes within the leaf's VCT budget.
+    bool LeafVct();
 
     Board& board_;
     TranspositionTable& table_;
@@ -117,6 +127,7 @@ private:
     std::chrono::steady_clock::time_point hardDeadline_{};
     std::array<std::array<int16_t, 2 * kBoardCells>, kMaxPly + 2> moves_{};
     std::array<int, kCellCount> history_{};
+    std::array<std::array<int16_t, 2>, kMaxPly + 2> killers_{};
 };
 
 }  // namespace qipan::gomoku

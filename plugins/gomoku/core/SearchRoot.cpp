@@ -54,6 +54,9 @@ void Searcher::BeginThink(const SearchLimits& limits) {
     threats_.SetNodeLimits(std::max<int64_t>(limits.vcfNodes, 1),
                            std::max<int64_t>(limits.vctNodes, 1));
     table_.NewSearch();
+    for (auto& pair : killers_) {
+        pair = {static_cast<int16_t>(kNoMove), static_cast<int16_t>(kNoMove)};
+    }
 }
 
 bool Searcher::RootShortcut(SearchResult& result) {
