@@ -1,5 +1,6 @@
 #include "MatchStats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -80,10 +81,12 @@ double PairTally::Llr(const SprtSettings& settings) const {
     if (!PairMoments(counts_, mean, variance, pairs)) {
         return 0;
     }
-    // All pairs alike: no spread to judge by yet.
-    if (variance <= 0) {
-        variance = 1e-3;
+    // The spread of a few pairs says little (all alike: none at all): no
+    // verdict before kMinPairs, and the variance is kept from vanishing.
+    if (pairs < kMinSprtPairs) {
+        return 0;
     }
+    variance = std::max(variance, 0.01);
     const double s0 = ScoreFromElo(settings.elo0);
     const double s1 = ScoreFromElo(settings.elo1);
     return pairs * (s1 - s0) * (2 * mean - s0 - s1) / (2 * variance);

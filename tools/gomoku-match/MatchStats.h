@@ -30,6 +30,9 @@ struct SprtSettings {
     double beta = 0.05;
 };
 
+// The SPRT decides nothing before this many complete pairs.
+constexpr int kMinSprtPairs = 10;
+
 enum class SprtVerdict { kContinue, kAcceptH0, kAcceptH1 };
 
 // Counts of the pair scores: index k holds the pairs that scored k / 2.
@@ -40,7 +43,7 @@ public:
     int Pairs() const;
     EloEstimate Estimate() const;
     // Log-likelihood ratio of H1 against H0 (the normal approximation of the
-    // generalised SPRT); 0 before any pair.
+    // generalised SPRT); 0 before kMinSprtPairs.
     double Llr(const SprtSettings& settings) const;
     // H0 when the ratio drops below log(beta / (1 - alpha)), H1 above
     // log((1 - beta) / alpha).

@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const int openingCount = (games + 1) / 2;
+    int openingCount = (games + 1) / 2;
     std::vector<Opening> openings;
     const char* rule = renju ? "renju" : "freestyle";
     if (!openingsFile.empty()) {
@@ -239,12 +239,16 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        if (static_cast<int>(openings.size()) < openingCount) {
-            std::fprintf(stderr, "gomoku-match: %s holds %zu openings, %d games need %d\n",
-                         openingsFile.c_str(), openings.size(), games, openingCount);
+        if (openings.empty()) {
+            std::fprintf(stderr, "gomoku-match: %s holds no opening\n", openingsFile.c_str());
             return 1;
         }
-        openings.resize(static_cast<std::size_t>(openingCount));
+        // More games than the file has openings for: the set is played again
+        // (with other seeds), opening by opening.
+        if (static_cast<int>(openings.size()) > openingCount) {
+            openings.resize(static_cast<std::size_t>(openingCount));
+        }
+        openingCount = static_cast<int>(openings.size());
         std::printf("openings: %d from %s\n", openingCount, openingsFile.c_str());
         if (judgeVerbose) {
             // The judge's view of the given set; it is played as given.
@@ -365,7 +369,7 @@ int main(int argc, char** argv) {
                     player->args.push_back(gameSeed + (player == &spec.black ? "1" : "2"));
                 }
             }
-            spec.opening = openings[static_cast<std::size_t>(job.game / 2)];
+            spec.opening = openings[static_cast<std::size_t>(job.game / 2 % openingCount)];
             spec.renju = renju;
             spec.turnTimeoutMs = turnMs;
             spec.matchTimeoutMs = matchMs;
@@ -423,7 +427,7 @@ int main(int argc, char** argv) {
             }
             std::printf("game %s(%s) vs %s(%s) opening %d: %s after %d moves (%s)\n",
                         spec.black.name.c_str(), "black", spec.white.name.c_str(), "white",
-                        job.game / 2,
+                        job.game / 2 % openingCount,
                         record.outcome == Outcome::kDraw        ? "draw"
                         : record.outcome == Outcome::kBlackWins ? "black wins"
                                                                 : "white wins",

@@ -142,8 +142,8 @@ double FitScale(const Weights& weights, const std::vector<Sample>& samples) {
     return std::exp((lo + hi) / 2);
 }
 
-Weights Fit(const Weights& start, double scale, const std::vector<Sample>& samples,
-            int iterations) {
+Weights Fit(const Weights& start, double scale, const std::vector<Sample>& samples, int iterations,
+            double l2) {
     Weights w = start;
     if (samples.empty()) {
         return w;
@@ -172,7 +172,9 @@ Weights Fit(const Weights& start, double scale, const std::vector<Sample>& sampl
         }
         for (int i = 0; i < kParams; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            const double g = grad[k] / n * unit[k];
+            const double now = i < kSlots ? w.values[k] : w.tempo;
+            const double was = i < kSlots ? start.values[k] : start.tempo;
+            const double g = grad[k] / n * unit[k] + 2 * l2 * (now - was) / unit[k];
             m[k] = beta1 * m[k] + (1 - beta1) * g;
             v[k] = beta2 * v[k] + (1 - beta2) * g * g;
             const double mh = m[k] / (1 - std::pow(beta1, it));

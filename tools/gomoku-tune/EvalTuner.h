@@ -56,7 +56,10 @@ double LogLoss(const Weights& weights, double scale, const std::vector<Sample>& 
 // The scale that best fits the given weights (golden-section search).
 double FitScale(const Weights& weights, const std::vector<Sample>& samples);
 // Gradient descent (Adam) on the values and the tempo from `start`, the
-// scale held; values stay non-negative.
-Weights Fit(const Weights& start, double scale, const std::vector<Sample>& samples, int iterations);
+// scale held; values stay non-negative. `l2` pulls each parameter towards
+// its start (in units of its starting size), against fitting the few games
+// a short run records.
+Weights Fit(const Weights& start, double scale, const std::vector<Sample>& samples, int iterations,
+            double l2 = 0);
 
 }  // namespace qipan::gomoku::tune

@@ -1,7 +1,7 @@
 // gomoku-tune: fits the evaluation's shape values (gomoku/core/EvalWeights.h)
 // to the results of recorded games (gomoku-match --record FILE).
 //
-//   gomoku-tune [--renju] [--skip N] [--iterations N] FILE...
+//   gomoku-tune [--renju] [--skip N] [--iterations N] [--l2 X] FILE...
 //
 // Every fifth game is held out; the log-loss of the engine's weights and of
 // the fitted ones is printed for both parts, then the fitted table.
@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     bool renju = false;
     int skip = 6;
     int iterations = 2000;
+    double l2 = 0.001;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -27,18 +28,22 @@ int main(int argc, char** argv) {
             renju = true;
         } else if (arg == "--skip" && i + 1 < argc) {
             skip = std::atoi(argv[++i]);
+        } else if (arg == "--l2" && i + 1 < argc) {
+            l2 = std::atof(argv[++i]);
         } else if (arg == "--iterations" && i + 1 < argc) {
             iterations = std::atoi(argv[++i]);
         } else if (!arg.empty() && arg[0] != '-') {
             files.push_back(arg);
         } else {
-            std::fprintf(stderr,
-                         "usage: gomoku-tune [--renju] [--skip N] [--iterations N] FILE...\n");
+            std::fprintf(
+                stderr,
+                "usage: gomoku-tune [--renju] [--skip N] [--iterations N] [--l2 X] FILE...\n");
             return 2;
         }
     }
-    if (files.empty() || skip < 0 || iterations < 1) {
-        std::fprintf(stderr, "usage: gomoku-tune [--renju] [--skip N] [--iterations N] FILE...\n");
+    if (files.empty() || skip < 0 || iterations < 1 || l2 < 0) {
+        std::fprintf(stderr,
+                     "usage: gomoku-tune [--renju] [--skip N] [--iterations N] [--l2 X] FILE...\n");
         return 2;
     }
     std::vector<Sample> train, test;
@@ -70,7 +75,7 @@ int main(int argc, char** argv) {
                 test.size(), scale);
     std::printf("engine weights: log-loss %.4f training, %.4f held out\n",
                 LogLoss(engine, scale, train), LogLoss(engine, scale, test));
-    const Weights fitted = Fit(engine, scale, train, iterations);
+    const Weights fitted = Fit(engine, scale, train, iterations, l2);
     std::printf("fitted weights: log-loss %.4f training, %.4f held out\n",
                 LogLoss(fitted, scale, train), LogLoss(fitted, scale, test));
     const char* names[kSlots] = {"kB1", "kF1", "kB2", "kF2",        "kB3",

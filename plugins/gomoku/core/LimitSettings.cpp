@@ -39,7 +39,11 @@ const Field kFields[] = {
     {"leafvcfnodes", 0, kBig, [](SearchLimits& l, int64_t v) { l.leafVcfNodes = v; }},
     {"leafvct", 0, 30, [](SearchLimits& l, int64_t v) { l.leafVctDepth = Narrow(v); }},
     {"leafvctnodes", 0, kBig, [](SearchLimits& l, int64_t v) { l.leafVctNodes = v; }},
+    {"lmr", 0, 1, [](SearchLimits& l, int64_t v) { l.lmr = Narrow(v); }},
     {"killers", 0, 1, [](SearchLimits& l, int64_t v) { l.killers = Narrow(v); }},
+    {"nodevct", 0, 30, [](SearchLimits& l, int64_t v) { l.nodeVctDepth = Narrow(v); }},
+    {"nodevctplies", 1, 60, [](SearchLimits& l, int64_t v) { l.nodeVctPlies = Narrow(v); }},
+    {"nodevctnodes", 0, kBig, [](SearchLimits& l, int64_t v) { l.nodeVctNodes = v; }},
     {"quiesce", 0, 16, [](SearchLimits& l, int64_t v) { l.quiescePlies = Narrow(v); }},
     {"hash", 0, 64, [](SearchLimits& l, int64_t v) { l.hashMegabytes = Narrow(v); }},
 };

@@ -230,19 +230,38 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
         }
     }
 
+    if (limits_.nodeVctDepth > 0 && depth >= limits_.nodeVctPlies && opponentFives == 0 &&
+        board_.FlagCount(kFlagThree, s) > 0 &&
+        BudgetVct(limits_.nodeVctDepth, limits_.nodeVctNodes)) {
+        const int win = kWinScore - ply - threats_.LineLength();
+        table_.Store(key, depth, ScoreToTT(win, ply, kWinThreshold), Bound::kExact,
+                     threats_.LineMove(0));
+        return win;
+    }
+    if (stop_) {
+        return 0;
+    }
+
     const int originalAlpha = alpha;
     int best = -kInfinity;
     int bestMove = kNoMove;
     int searched = 0;
     // Searches one move; true on a beta cut-off.
     const auto tryMove = [&](int move, int newDepth) {
+        // A move that makes a four or an open three is not reduced.
+        const bool threat = (board_.Flags(move, s) & (kFlagFour | kFlagThree)) != 0;
         board_.Place(move, s);
         table_.Prefetch(board_.Key());
         int score;
         if (searched == 0) {
             score = -Pvs(newDepth, -beta, -alpha, ply + 1, pvNode);
         } else {
-            const int reduction = (searched >= 4 && depth >= 3) ? 1 : 0;
+            int reduction = (searched >= 4 && depth >= 3) ? 1 : 0;
+            if (limits_.lmr > 0) {
+                reduction = threat || searched < 3 || depth < 3 ? 0
+                            : (searched >= 8 && depth >= 5)     ? 2
+                                                                : 1;
+            }
             score = -Pvs(newDepth - reduction, -alpha - 1, -alpha, ply + 1, false);
             if (score > alpha && reduction) {
                 score = -Pvs(newDepth, -alpha - 1, -alpha, ply + 1, false);
@@ -336,10 +355,13 @@ bool Searcher::LeafVcf() {
 }
 
 bool Searcher::LeafVct() {
-    threats_.SetNodeLimits(std::max<int64_t>(limits_.leafVctNodes, 1),
-                           std::max<int64_t>(limits_.leafVctNodes, 1));
-    const bool found = threats_.Vct(limits_.leafVctDepth, std::max(limits_.leafVcfDepth, 4)) &&
-                       !threats_.Aborted();
+    return BudgetVct(limits_.leafVctDepth, limits_.leafVctNodes);
+}
+
+bool Searcher::BudgetVct(int depth, int64_t nodes) {
+    threats_.SetNodeLimits(std::max<int64_t>(nodes, 1), std::max<int64_t>(nodes, 1));
+    const bool found =
+        threats_.Vct(depth, std::max(limits_.leafVcfDepth, 4)) && !threats_.Aborted();
     threats_.SetNodeLimits(std::max<int64_t>(limits_.vcfNodes, 1),
                            std::max<int64_t>(limits_.vctNodes, 1));
     if (threats_.Aborted() && timed_ && std::chrono::steady_clock::now() >= deadline_) {

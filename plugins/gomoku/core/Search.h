@@ -39,12 +39,22 @@ struct SearchLimits {
     // (within `leafVctNodes`); a found one scores as a win. 0: off.
     int leafVctDepth = 0;
     int64_t leafVctNodes = 0;
+    // Inner nodes with at least `nodeVctPlies` plies left, where the side to
+    // move can make an open three and faces no five, try a VCT of this many
+    // threats (within `nodeVctNodes`) before their moves. 0: off.
+    int nodeVctDepth = 0;
+    int nodeVctPlies = 3;
+    int64_t nodeVctNodes = 0;
     // Leaves where the opponent has an open three search its answers instead
     // of evaluating, up to this many plies past the iteration's depth. 0: off.
     int quiescePlies = 0;
     // Move ordering: the two moves that last cut off at a ply are tried
     // right after the table's move (0: ordering by shape and history only).
     int killers = 0;
+    // Late-move reductions: 0 one ply for the fifth move on at depth 3 and
+    // more; 1 also two plies for the ninth on at depth 5 and more, and none
+    // for moves that make a four or an open three.
+    int lmr = 0;
     // Transposition table size for this search in MB (0: the engine's own).
     int hashMegabytes = 0;
 };
@@ -112,6 +122,8 @@ private:
     bool LeafVcf();
     // The side to move wins by fours and threes within the leaf's VCT budget.
     bool LeafVct();
+    // A VCT for the side to move within `nodes` threat-search nodes.
+    bool BudgetVct(int depth, int64_t nodes);
 
     Board& board_;
     TranspositionTable& table_;

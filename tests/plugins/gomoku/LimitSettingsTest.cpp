@@ -31,6 +31,11 @@ TEST(LimitSettings, SearchExtensionSettingsReachTheirFields) {
         int value;
     } cases[] = {{"leafvcf=7", &SearchLimits::leafVcfDepth, 7},
                  {"quiesce=3", &SearchLimits::quiescePlies, 3},
+                 {"leafvct=4", &SearchLimits::leafVctDepth, 4},
+                 {"killers=1", &SearchLimits::killers, 1},
+                 {"lmr=1", &SearchLimits::lmr, 1},
+                 {"lmr=2", nullptr, 0},
+                 {"nodevct=3", &SearchLimits::nodeVctDepth, 3},
                  {"hash=32", &SearchLimits::hashMegabytes, 32},
                  {"hash=99", nullptr, 0}};
     for (const auto& c : cases) {

@@ -49,10 +49,14 @@ TEST(MatchStats, SprtDecidesBothWaysAndWaitsWhenUnclear) {
     EXPECT_EQ(empty.Llr(bounds), 0.0);
     EXPECT_EQ(empty.Verdict(bounds), SprtVerdict::kContinue);
 
+    // A few pairs decide nothing, however one-sided.
     PairTally few;
-    few.Add(1, 0.5);
-    few.Add(0.5, 0);
+    for (int i = 0; i + 1 < kMinSprtPairs; ++i) {
+        few.Add(1, 1);
+    }
     EXPECT_EQ(few.Verdict(bounds), SprtVerdict::kContinue);
+    few.Add(1, 1);
+    EXPECT_EQ(few.Verdict(bounds), SprtVerdict::kAcceptH1);
 
     PairTally stronger;
     PairTally even;
