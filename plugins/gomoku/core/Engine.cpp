@@ -99,12 +99,18 @@ SearchLimits Engine::LevelLimits(int level, bool renju) {
         case 7:
             return MakeLimits(8, 1200, 20, 100000, 3, 60000, 16, 0, 0, 12);
         // level 8 searches 28 per node as deep as its time allows, with short
-        // VCFs at the leaves.
-        default:
-            return WithLeafVcf(
+        // VCFs at the leaves; held to 300 ms or less a move it searches 12 per
+        // node (at 0.2 s a move the beam of 12 is the stronger, at 1 s the
+        // beam of 28).
+        default: {
+            SearchLimits limits = WithLeafVcf(
                 CheckingOpponentVct(MakeLimits(24, 1900, 30, 300000, 5, 200000, 20, 0, 0, 28), 5,
                                     30000),
                 10, 200);
+            limits.shortTimeMs = 300;
+            limits.shortBranching = 12;
+            return limits;
+        }
     }
 }
 

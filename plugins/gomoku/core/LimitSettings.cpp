@@ -44,6 +44,8 @@ const Field kFields[] = {
     {"nodevct", 0, 30, [](SearchLimits& l, int64_t v) { l.nodeVctDepth = Narrow(v); }},
     {"nodevctplies", 1, 60, [](SearchLimits& l, int64_t v) { l.nodeVctPlies = Narrow(v); }},
     {"nodevctnodes", 0, kBig, [](SearchLimits& l, int64_t v) { l.nodeVctNodes = v; }},
+    {"shorttime", 0, 600000, [](SearchLimits& l, int64_t v) { l.shortTimeMs = Narrow(v); }},
+    {"shortbranching", 0, 450, [](SearchLimits& l, int64_t v) { l.shortBranching = Narrow(v); }},
     {"quiesce", 0, 16, [](SearchLimits& l, int64_t v) { l.quiescePlies = Narrow(v); }},
     {"hash", 0, 64, [](SearchLimits& l, int64_t v) { l.hashMegabytes = Narrow(v); }},
 };

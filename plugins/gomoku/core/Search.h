@@ -30,6 +30,11 @@ struct SearchLimits {
     int noise = 0;           // random score spread at the root (weak levels)
     int blunderPercent = 0;  // chance of a random reasonable move (weak levels)
     int branching = 20;      // candidates searched per node
+    // A move given at most `shortTimeMs` (> 0) searches `shortBranching`
+    // candidates per node instead: with little time a narrower beam's extra
+    // depth is worth more than the moves it leaves out. 0: off.
+    int shortTimeMs = 0;
+    int shortBranching = 0;
     // Leaves: a side to move with a four tries a VCF of this depth (within
     // `leafVcfNodes`); a found one scores as a win. 0: leaves only evaluate.
     int leafVcfDepth = 0;

@@ -37,6 +37,9 @@ SearchResult Searcher::Think(const SearchLimits& limits, std::mt19937_64& rng) {
 
 void Searcher::BeginThink(const SearchLimits& limits) {
     limits_ = limits;
+    if (limits.shortBranching > 0 && limits.timeMs > 0 && limits.timeMs <= limits.shortTimeMs) {
+        limits_.branching = limits.shortBranching;
+    }
     nodes_ = 0;
     stop_ = false;
     timed_ = limits.timeMs > 0;

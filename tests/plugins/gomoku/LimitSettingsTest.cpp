@@ -36,6 +36,7 @@ TEST(LimitSettings, SearchExtensionSettingsReachTheirFields) {
                  {"lmr=1", &SearchLimits::lmr, 1},
                  {"lmr=2", nullptr, 0},
                  {"nodevct=3", &SearchLimits::nodeVctDepth, 3},
+                 {"shortbranching=10", &SearchLimits::shortBranching, 10},
                  {"hash=32", &SearchLimits::hashMegabytes, 32},
                  {"hash=99", nullptr, 0}};
     for (const auto& c : cases) {
