@@ -8,7 +8,7 @@ namespace qipan {
 
 namespace {
 
-std::string ReplaceAll(std::string text, const std::string& from, char to) {
+std::string ReplaceAll(const std::string& text, const std::string& from, char to) {
     std::string result;
     result.reserve(text.size());
     std::size_t start = 0;

@@ -118,9 +118,10 @@ void GameDrawManager::UpdateGameType(const MessageContent& content) {
 
 platform::Vector2 GameDrawManager::CountGridCenter() {
     const platform::Vector2 screen = ScreenPixels(GetObject().GetScene());
-    const auto width = static_cast<std::int32_t>(screen.x);
+    // The centre column in whole pixels, as the board was laid out.
+    const std::int32_t halfWidth = static_cast<std::int32_t>(screen.x) / 2;
     const auto height = static_cast<float>(static_cast<std::int32_t>(screen.y));
-    CentorPositionInScene = {static_cast<float>(width / 2), height * 0.5F + height / 50.0F};
+    CentorPositionInScene = {static_cast<float>(halfWidth), height * 0.5F + height / 50.0F};
     return CentorPositionInScene;
 }
 
@@ -161,7 +162,8 @@ void GameDrawManager::DrawBG(GameType gameType) {
     GameData* data = GameData::Instance();
     GamePools* pools = GamePools::Instance();
     const BoardStyle* style = GameRulesFactory::BoardOf(gameType);
-    const auto cellCount = static_cast<std::size_t>(levelHorizontalNum * levelVerticalNum);
+    const auto cellCount =
+        static_cast<std::size_t>(levelHorizontalNum) * static_cast<std::size_t>(levelVerticalNum);
     if (mapList.size() != cellCount) {
         for (const platform::WeakRef<LevelTile>& ref : mapList) {
             if (LevelTile* cell = ref.Get(); cell != nullptr && pools != nullptr) {

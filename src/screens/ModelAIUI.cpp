@@ -70,7 +70,8 @@ void ModelAIUI::BuildItems() {
         item->GetObject().SetName("AILeveItem" + std::to_string(rows[i]->ID));
         if (platform::RectTransform* rect = item->GetObject().GetRectTransform()) {
             const float column = static_cast<float>(i % 2);
-            const float row = static_cast<float>(i / 2);
+            const std::size_t rowIndex = i / 2;
+            const float row = static_cast<float>(rowIndex);
             rect->SetSizeDelta({columnWidth - kColumnGap / 2.0F, itemHeight});
             rect->SetAnchoredPosition({(column - 0.5F) * columnWidth,
                                        top - itemHeight / 2.0F - row * (itemHeight + gap)});

@@ -32,6 +32,7 @@ bool StateMachine::ChangeState(const std::shared_ptr<State>& state) {
         return false;
     }
     // Keep the target alive even if a hook unregisters it meanwhile.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<State> target = state;
     if (_currentState != nullptr) {
         const std::shared_ptr<State> leaving = _currentState;

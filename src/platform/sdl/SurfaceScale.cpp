@@ -54,6 +54,7 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
 // plus one half is exact in double precision, so truncating it rounds
 // halves up as lround does.
 std::uint32_t RoundByte(float v) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint32_t>(static_cast<double>(v) + 0.5);
 }
 
