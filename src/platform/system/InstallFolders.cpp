@@ -16,17 +16,17 @@ bool IsFolder(const std::filesystem::path& path) {
 std::filesystem::path InstallFolders::Assets(const EnvironmentLookup& environment,
                                              const std::filesystem::path& program) {
     if (const auto value = environment ? environment("QIPAN_ASSETS_DIR") : std::nullopt) {
-        const std::filesystem::path chosen(*value);
+        std::filesystem::path chosen(*value);
         if (chosen.is_absolute()) {
             return chosen;
         }
     }
     const std::filesystem::path prefix = program.parent_path().parent_path();
-    const std::filesystem::path buildTree = prefix / "assets";
+    std::filesystem::path buildTree = prefix / "assets";
     if (IsFolder(buildTree)) {
         return buildTree;
     }
-    const std::filesystem::path installed = prefix / "share" / "qipan" / "assets";
+    std::filesystem::path installed = prefix / "share" / "qipan" / "assets";
     if (IsFolder(installed)) {
         return installed;
     }
