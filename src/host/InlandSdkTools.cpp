@@ -36,15 +36,15 @@ void InlandSdkTools::Init() {
     });
 }
 
-HostValue InlandSdkTools::Call(std::string_view method, std::vector<HostValue> args) {
+HostValue InlandSdkTools::Call(std::string_view method, const std::vector<HostValue>& args) {
     if (!activity_) {
         return {};
     }
     return activity_->Call(method, args);
 }
 
-bool InlandSdkTools::CallBool(std::string_view method, std::vector<HostValue> args) {
-    const HostValue answer = Call(method, std::move(args));
+bool InlandSdkTools::CallBool(std::string_view method, const std::vector<HostValue>& args) {
+    const HostValue answer = Call(method, args);
     const bool* value = std::get_if<bool>(&answer);
     return value != nullptr && *value;
 }

@@ -87,8 +87,8 @@ public:
     std::function<void()> RateSuccessCallback;
 
 private:
-    HostValue Call(std::string_view method, std::vector<HostValue> args = {});
-    bool CallBool(std::string_view method, std::vector<HostValue> args = {});
+    HostValue Call(std::string_view method, const std::vector<HostValue>& args = {});
+    bool CallBool(std::string_view method, const std::vector<HostValue>& args = {});
     // Sends `eventid` once per device: false when it was sent before.
     bool SendOnce(const std::string& eventid);
 

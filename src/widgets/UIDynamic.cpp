@@ -164,7 +164,9 @@ void UIDynamic::OnDestroy() {
 
 platform::Vector3 UIDynamic::GetLocalPositionByIndex(std::int32_t index) const {
     const std::int32_t perLine = std::max(1, maxPerLine);
-    const float q = static_cast<float>(index / perLine);
+    // The whole line the item stands on, and its place in that line.
+    const std::int32_t line = index / perLine;
+    const float q = static_cast<float>(line);
     const float r = static_cast<float>(index % perLine);
     if (arrangement == Arrangement::Vertical) {
         return {r * (cellWidth + widthSpace), -q * (cellHeight + hegithSpace), 0.0F};
