@@ -52,8 +52,12 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
 
 // Error lines the application is known to log: the level screens registered
 // in the screen factory but made in a later version report their missing
-// class when shown.
+// class when shown; the level editor logs a save with an empty step or time
+// input as an error.
 bool Expected(const std::string& line) {
+    if (line == "步数为空" || line == "时间为空") {
+        return true;
+    }
     static const std::vector<std::string> later{"BigLevelUI", "SmallLevelUI", "LevelUI"};
     for (const std::string& name : later) {
         if (line == "The name of the UIClass [ " + name + " ] is not exist" ||
@@ -100,8 +104,17 @@ protected:
         if (app) {
             HeadlessAppTest::TearDown();
         }
-        StartApp(language, "monkey-seed-" + std::to_string(seed));
+        // Every fourth session is one of the level editor, and one in four
+        // plays on a phone host that answers yes (the rating and more-games
+        // buttons show, videos and ads are ready).
+        const bool editor = seed % 4 == 0;
+        StartApp(language, "monkey-seed-" + std::to_string(seed), editor);
         runner_ = std::make_unique<ScenarioRunner>(*app, quiet_);
+        if (seed % 4 == 2) {
+            for (const ScenarioCommand& command : ScenarioScript::Parse("host on")) {
+                ASSERT_EQ(runner_->Execute(command), std::nullopt);
+            }
+        }
         std::mt19937_64 random(seed);
         const bool trace = std::getenv("QIPAN_MONKEY_TRACE") != nullptr;
         test::LogRecorder log;
@@ -168,7 +181,8 @@ protected:
     std::string NextCommand(std::mt19937_64& random) const {
         const auto below = [&](std::uint64_t n) { return n == 0 ? 0 : random() % n; };
         const std::vector<std::string> controls = runner_->TappableControls();
-        const bool onBoard = UIManager::Instance().IsTheUIShowing("GameUI") &&
+        const bool onBoard = (UIManager::Instance().IsTheUIShowing("GameUI") ||
+                              UIManager::Instance().IsTheUIShowing("EditorLevelUI")) &&
                              GameDrawManager::Instance() != nullptr;
         const std::uint64_t roll = below(100);
         // On the game screen, most steps are moves on the board.

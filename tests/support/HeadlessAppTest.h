@@ -29,7 +29,9 @@ namespace qipan::test {
 
 class HeadlessAppTest : public SceneShotTest {
 protected:
-    void StartApp(platform::SystemLanguage language, const std::string& dataName) {
+    // `editor`: the level editor opens in place of the start screen.
+    void StartApp(platform::SystemLanguage language, const std::string& dataName,
+                  bool editor = false) {
         const std::filesystem::path build(QIPAN_TEST_BUILD_DIR);
         const std::filesystem::path data = build / "headless-app-tests" / dataName;
         std::filesystem::remove_all(data);
@@ -42,6 +44,7 @@ protected:
         options.language = language;
         options.seed = 1;
         options.chooseGame = true;
+        options.editor = editor;
         PreloadBuildEngines();
         app = std::make_unique<HeadlessApp>(build / "assets", options);
         Step(0.5);
