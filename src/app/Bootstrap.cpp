@@ -15,6 +15,7 @@
 #include "media/StoreAssetSource.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
+#include "screens/DesktopKeys.h"
 #include "screens/ScreenKinds.h"
 #include "screens/UIBackKey.h"
 #include "screens/UIManager.h"
@@ -34,6 +35,7 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
     UIManager::BuildLayers(*roots.uiRoot);
     // Escape and Back act as the close control of the screen on top.
     roots.uiRoot->AddComponent<UIBackKey>();
+    roots.uiRoot->AddComponent<DesktopKeys>();
 
     roots.app = roots.main->AddComponent<Main>();
     ConnectScreens(*roots.app);

@@ -367,18 +367,29 @@ std::optional<std::string> ScenarioRunner::ExpectTextInput(const ScenarioCommand
 }
 
 std::optional<std::string> ScenarioRunner::Key(const ScenarioCommand& command) {
-    static const std::map<std::string, platform::KeyCode, std::less<>> keys{
-        {"escape", platform::KeyCode::Escape},
-        {"back", platform::KeyCode::Back},
-        {"up", platform::KeyCode::Up},
-        {"down", platform::KeyCode::Down},
-        {"enter", platform::KeyCode::Enter}};
+    struct Press {
+        platform::KeyCode key;
+        bool control;
+    };
+    static const std::map<std::string, Press, std::less<>> keys{
+        {"escape", {platform::KeyCode::Escape, false}},
+        {"back", {platform::KeyCode::Back, false}},
+        {"up", {platform::KeyCode::Up, false}},
+        {"down", {platform::KeyCode::Down, false}},
+        {"left", {platform::KeyCode::Left, false}},
+        {"right", {platform::KeyCode::Right, false}},
+        {"enter", {platform::KeyCode::Enter, false}},
+        {"f1", {platform::KeyCode::F1, false}},
+        {"?", {platform::KeyCode::Question, false}},
+        {"h", {platform::KeyCode::H, false}},
+        {"ctrl+z", {platform::KeyCode::Z, true}},
+        {"ctrl+n", {platform::KeyCode::N, true}}};
     const auto key = command.words.size() == 1 ? keys.find(command.words[0]) : keys.end();
     if (key == keys.end()) {
-        return "expected escape, back, up, down or enter";
+        return "expected escape, back, up, down, left, right, enter, f1, ?, h, ctrl+z or ctrl+n";
     }
     Loom::WaitForJobs();
-    app_.Driver().PressKey(key->second);
+    app_.Driver().PressKey(key->second.key, key->second.control);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardKeyCursor.h"
 #include "board/ChessOperateManager.h"
 #include "board/GameDrawManager.h"
 #include "media/ResourceManager.h"
@@ -81,6 +82,7 @@ bool BoardScene::Bind(platform::Object& board) {
     input->FingerItem = Part(*operate, "FingerItem");
     input->ObjCross = Part(*operate, "FingerItem/ObjCross");
     input->TipPos = Part(*operate, "TipPos");
+    operate->AddComponent<BoardKeyCursor>()->SetMarker(Part(*operate, "KeyCursor"));
     input->GetObject().SetParent(operate, false);
     input->GetTransform().SetLocalPosition({});
     return true;

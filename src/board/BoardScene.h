@@ -8,7 +8,8 @@
 // ChessesBG and ChessesBGChild (the frames), MapBgParent (cells),
 // BlockTileParent (pieces), gomokeLastPoint and cnChessLastPoint (the
 // last-move markers) and Operate (the input's markers: ChooseState with
-// ObjSure and ObjError, FingerItem with ObjCross, TipPos). The input's own
+// ObjSure and ObjError, FingerItem with ObjCross, TipPos, KeyCursor, which the
+// keyboard cursor added to Operate moves). The input's own
 // object moves under Operate, so that the floating stone and the numbered
 // markers it makes draw above the pieces.
 //

@@ -7,6 +7,7 @@
 #include "screens/GameUI.h"
 #include "screens/HintMessageBoxUI.h"
 #include "screens/HintUI.h"
+#include "screens/KeyHelpUI.h"
 #include "screens/MenuUI.h"
 #include "screens/ModelAIUI.h"
 #include "screens/RateUI.h"
@@ -53,6 +54,7 @@ UIManager_GetUIClass::UIManager_GetUIClass()
           {"BlackItemUI", Make<BlackItemUI>()},
           {"RateUI", Make<RateUI>()},
           {"CCMenuUI", Make<CCMenuUI>()},
+          {"KeyHelpUI", Make<KeyHelpUI>()},
       } {}
 
 std::optional<std::size_t> UIManager_GetUIClass::IndexOf(std::string_view name) {

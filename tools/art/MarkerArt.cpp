@@ -138,6 +138,18 @@ void MarkerArt::AddTo(Catalog& catalog) {
         Rgba::Hex(0x1E78D0).Use(cr);
         cairo_stroke(cr);
     });
+    // The keyboard cursor on either board: gold corner brackets with a dark
+    // edge, apart from the blue of the chosen point.
+    Add(catalog, "tu_jianpan", 128, common, [](cairo_t* cr, double w, double h) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_set_line_width(cr, pass == 0 ? 12.0 : 7.0);
+            Brackets(cr, w / 2, h / 2, w * 0.44, w * 0.2);
+            (pass == 0 ? Rgba::Hex(0x4A2A0E, 0.85) : Rgba::Hex(0xF2B33D)).Use(cr);
+            cairo_stroke(cr);
+        }
+    });
     // Forbidden point: a small red cross on an empty point.
     Add(catalog, "tu_jinshou", 64, gomoku, [](cairo_t* cr, double w, double h) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -22,6 +22,13 @@ enum class KeyCode {
     // Stepping through a list (drop-downs).
     Up,
     Down,
+    // Desktop shortcuts: the help key, "?", and the letters the shortcuts
+    // use (with or without the control key, see KeyEvent::control).
+    F1,
+    Question,
+    H,
+    N,
+    Z,
 };
 
 enum class KeyPhase {
@@ -32,18 +39,32 @@ enum class KeyPhase {
 
 struct KeyEvent {
     KeyEvent() = default;
-    KeyEvent(KeyPhase phase, KeyCode key, std::string text = {})
-        : phase(phase), key(key), text(std::move(text)) {}
+    KeyEvent(KeyPhase phase, KeyCode key, std::string text = {}, bool control = false)
+        : phase(phase), key(key), text(std::move(text)), control(control) {}
 
     KeyPhase phase = KeyPhase::Release;
     KeyCode key = KeyCode::Escape;
     std::string text;
+    bool control = false;  // a control key was held
     bool operator==(const KeyEvent&) const = default;
 };
 
-// True for the editing keys that text fields use.
+// True for the editing and stepping keys, the ones that repeat while held.
 constexpr bool IsEditingKey(KeyCode key) {
-    return key != KeyCode::Escape && key != KeyCode::Back;
+    switch (key) {
+        case KeyCode::Backspace:
+        case KeyCode::Delete:
+        case KeyCode::Left:
+        case KeyCode::Right:
+        case KeyCode::Home:
+        case KeyCode::End:
+        case KeyCode::Enter:
+        case KeyCode::Up:
+        case KeyCode::Down:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // True for a release of the escape or the back key.

@@ -27,13 +27,13 @@ void HeadlessDriver::StepFrame() {
     ++frames_;
 }
 
-bool HeadlessDriver::PressKey(KeyCode key) {
+bool HeadlessDriver::PressKey(KeyCode key, bool control) {
     if (keys_ == nullptr) {
         Log::Error("Cannot press a key: the driver has no key input");
         return false;
     }
-    keys_->Push(KeyEvent{KeyPhase::Press, key});
-    keys_->Push(KeyEvent{KeyPhase::Release, key});
+    keys_->Push(KeyEvent{KeyPhase::Press, key, {}, control});
+    keys_->Push(KeyEvent{KeyPhase::Release, key, {}, control});
     StepFrame();
     return true;
 }

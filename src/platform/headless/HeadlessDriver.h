@@ -54,7 +54,7 @@ public:
     void SetKeyInput(KeyInput* keys) { keys_ = keys; }
     // Press and release of the key, then one frame so that they are
     // delivered. False, with an error logged, without a key input.
-    bool PressKey(KeyCode key);
+    bool PressKey(KeyCode key, bool control = false);
     // Typed text (UTF-8) as one text event, then one frame. False, with an
     // error logged, without a key input.
     bool TypeText(std::string_view text);

@@ -133,13 +133,36 @@ TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& m
                 case SDLK_KP_ENTER:
                     key = KeyCode::Enter;
                     break;
+                case SDLK_F1:
+                    key = KeyCode::F1;
+                    break;
+                case SDLK_QUESTION:
+                    key = KeyCode::Question;
+                    break;
+                case SDLK_SLASH:
+                    // "?" on layouts that put it over the slash.
+                    if ((event.key.keysym.mod & KMOD_SHIFT) != 0) {
+                        key = KeyCode::Question;
+                    }
+                    break;
+                case SDLK_h:
+                    key = KeyCode::H;
+                    break;
+                case SDLK_n:
+                    key = KeyCode::N;
+                    break;
+                case SDLK_z:
+                    key = KeyCode::Z;
+                    break;
                 default:
                     break;
             }
-            // Held editing keys repeat; the escape and back keys do not.
+            // Held editing keys repeat; the others do not.
             if (key && (event.key.repeat == 0 || IsEditingKey(*key))) {
-                out.key =
-                    KeyEvent{event.type == SDL_KEYDOWN ? KeyPhase::Press : KeyPhase::Release, *key};
+                out.key = KeyEvent{event.type == SDL_KEYDOWN ? KeyPhase::Press : KeyPhase::Release,
+                                   *key,
+                                   {},
+                                   (event.key.keysym.mod & KMOD_CTRL) != 0};
             }
             break;
         }

@@ -26,7 +26,8 @@ struct TranslatedEvent {
 // Escape and the AC Back key become key events, as do the editing keys
 // (backspace, delete, arrows, home, end, enter; their repeats too); typed
 // text becomes a Text key event and the wheel a Scroll pointer event at the
-// mouse. F11 (pressed, not its repeats) asks for full screen or back.
+// mouse. F1, "?", H, N and Z (with the control key noted) become key events
+// for the shortcuts. F11 (pressed, not its repeats) asks for full screen or back.
 // Other keys and repeats of escape and back are skipped.
 TranslatedEvent TranslateEvent(const SDL_Event& event, const WindowPointerMap& map);
 

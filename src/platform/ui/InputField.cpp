@@ -268,6 +268,11 @@ void InputField::OnKeyDown(const KeyEvent& event) {
         case KeyCode::Back:
         case KeyCode::Up:
         case KeyCode::Down:
+        case KeyCode::F1:
+        case KeyCode::Question:
+        case KeyCode::H:
+        case KeyCode::N:
+        case KeyCode::Z:
             return;
     }
     if (Scene* scene = GetObject().GetScene()) {

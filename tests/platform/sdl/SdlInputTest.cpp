@@ -59,6 +59,34 @@ TEST(SdlInput, EscapeAndBackBecomeKeyEventsAndOtherKeysAndRepeatsDoNot) {
     }
 }
 
+SDL_Event KeyWith(SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
+    SDL_Event e = Key(SDL_KEYDOWN, sym, repeat);
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+TEST(SdlInput, ShortcutKeysCarryTheControlKeyAndDoNotRepeat) {
+    const WindowPointerMap map;
+    struct Case {
+        SDL_Event event;
+        std::optional<KeyEvent> expected;
+    };
+    const Case cases[] = {
+        {KeyWith(SDLK_z, KMOD_LCTRL), KeyEvent{KeyPhase::Press, KeyCode::Z, {}, true}},
+        {KeyWith(SDLK_n, KMOD_RCTRL), KeyEvent{KeyPhase::Press, KeyCode::N, {}, true}},
+        {KeyWith(SDLK_h, KMOD_NONE), KeyEvent{KeyPhase::Press, KeyCode::H}},
+        {KeyWith(SDLK_h, KMOD_NONE, 1), std::nullopt},
+        {KeyWith(SDLK_F1, KMOD_NONE), KeyEvent{KeyPhase::Press, KeyCode::F1}},
+        {KeyWith(SDLK_SLASH, KMOD_LSHIFT), KeyEvent{KeyPhase::Press, KeyCode::Question}},
+        {KeyWith(SDLK_SLASH, KMOD_NONE), std::nullopt},
+        {KeyWith(SDLK_QUESTION, KMOD_NONE), KeyEvent{KeyPhase::Press, KeyCode::Question}},
+        {KeyWith(SDLK_UP, KMOD_NONE, 1), KeyEvent{KeyPhase::Press, KeyCode::Up}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TranslateEvent(c.event, map).key, c.expected) << "key " << c.event.key.keysym.sym;
+    }
+}
+
 TEST(SdlInput, F11PressAsksForFullScreenItsRepeatAndReleaseDoNot) {
     const WindowPointerMap map;
     struct Case {
