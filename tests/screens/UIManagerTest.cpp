@@ -93,6 +93,7 @@ protected:
     UIManager::HandlerId changes = 0;
 };
 
+// The screens of the game in their order, then the desktop's key help.
 TEST_F(UIManagerTest, FactoryTableListsEveryScreenInOrder) {
     std::vector<std::string> names;
     for (const auto& entry : Factory().Table()) {
@@ -102,7 +103,7 @@ TEST_F(UIManagerTest, FactoryTableListsEveryScreenInOrder) {
                 ElementsAre("TestUI", "StartUI", "MenuUI", "ModelAIUI", "GameUI", "GameOverUI",
                             "SettlementUI", "RecordUI", "EditorLevelUI", "HintUI",
                             "HintMessageBoxUI", "BigLevelUI", "SmallLevelUI", "SettingUI", "RuleUI",
-                            "LevelUI", "BlackItemUI", "RateUI", "CCMenuUI"));
+                            "LevelUI", "BlackItemUI", "RateUI", "CCMenuUI", "KeyHelpUI"));
     EXPECT_EQ(Factory().IndexOf("CCMenuUI"), 18U);
     EXPECT_EQ(Factory().GetUIClass(""), nullptr);
     EXPECT_EQ(Factory().GetUIClass("NoSuchUI"), nullptr);
