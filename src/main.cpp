@@ -16,6 +16,7 @@
 #include "automation/HeadlessApp.h"
 #include "automation/ScenarioFile.h"
 #include "data/PlayerData.h"
+#include "diagnostics/MDebug.h"
 #include "media/StoreAssetSource.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/core/Canvas.h"
@@ -30,10 +31,12 @@
 #include "platform/input/PointerRouter.h"
 #include "platform/input/ScreenCamera.h"
 #include "platform/log/Logger.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/SceneDrawList.h"
 #include "platform/sdl/DisplayCheck.h"
 #include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/FontLocator.h"
 #include "platform/sdl/MixerAudioOutput.h"
 #include "platform/sdl/SceneScreenshot.h"
 #include "platform/sdl/SdlFrameLoop.h"
@@ -45,6 +48,7 @@
 #include "platform/system/Environment.h"
 #include "platform/system/InstallFolders.h"
 #include "platform/system/ProductInfo.h"
+#include "platform/system/StopSignals.h"
 #include "platform/time/DrivenClock.h"
 #include "platform/time/RealClock.h"
 #include "platform/ui/Image.h"
@@ -108,7 +112,52 @@ bool StartupFailed(const qipan::Main* app) {
     return true;
 }
 
-int RunHeadless(const Options& options) {
+// The exit status of a program ended by a stop signal, as the shell reports
+// a process killed by it.
+int StoppedStatus(int signal) {
+    return 128 + signal;
+}
+
+// The stop signal received so far (0: none, or no signals watched).
+int StopRequested(StopSignals* signals) {
+    return signals != nullptr ? signals->Received() : 0;
+}
+
+// True (after telling standard error) when no installed font can show the
+// game's Chinese text: every label would be blank.
+bool NoFont() {
+    FontLocator fonts;
+    const std::string& family = FontLocator::FallbackFamilies().front();
+    if (fonts.Find(family)) {
+        return false;
+    }
+    if (!Logger::Platform().DefaultSinkEnabled()) {
+        std::cerr << "qipan: " << FontLocator::NoFontMessage(family) << '\n';
+    }
+    return true;
+}
+
+// One copy of the game per data folder: true (after telling standard
+// error) when another copy runs on this one. `lock` keeps the lock for the
+// run. The log file is written in the folder from here on.
+bool AlreadyRunning(std::unique_ptr<DataFolderLock>& lock) {
+    const std::optional<std::filesystem::path> folder = DataFolder::Ensure();
+    if (!folder) {
+        return false;
+    }
+    if (DataFolderLock::Acquire(*folder, lock) == DataFolderLock::Result::Held) {
+        std::cerr << "qipan: the game is already running (its data folder " << folder->string()
+                  << " is in use)\n";
+        return true;
+    }
+    // Errors go to the day's file in the folder's log/; the on-screen
+    // overlay is a developer's tool and stays off.
+    qipan::MDebug::SetScreenDebug(false);
+    qipan::MDebug::SetWriteLog(true);
+    return false;
+}
+
+int RunHeadless(const Options& options, StopSignals* signals) {
     std::string error;
     // No video: the off-screen renderer needs no display.
     const auto runtime = SdlRuntime::Start(SdlFeatures{false, false}, error);
@@ -116,13 +165,20 @@ int RunHeadless(const Options& options) {
         std::cerr << "qipan: cannot start SDL: " << error << '\n';
         return 1;
     }
+    std::unique_ptr<DataFolderLock> lock;
+    if (NoFont() || AlreadyRunning(lock)) {
+        return 1;
+    }
     if (!options.script.empty()) {
         return qipan::RunScenarioFile(options.script, AssetsFolder(), options.App(), std::cout,
-                                      std::cerr);
+                                      std::cerr, [signals] { return StopRequested(signals); });
     }
     qipan::HeadlessApp app(AssetsFolder(), options.App());
     const std::uint64_t frames = options.frames.value_or(1);
     for (std::uint64_t i = 0; i < frames; ++i) {
+        if (const int signal = StopRequested(signals)) {
+            return StoppedStatus(signal);
+        }
         app.StepFrame();
         if (StartupFailed(app.Roots().app)) {
             return 1;
@@ -149,7 +205,7 @@ void RestoreWindow(SdlWindow& window, const std::filesystem::path& assets) {
     }
 }
 
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& options, StopSignals* signals) {
     if (!EnvironmentOffersDisplay(ProcessEnvironment())) {
         std::cerr << NoDisplayMessage << '\n';
         return 1;
@@ -158,6 +214,10 @@ int RunWindowed(const Options& options) {
     const auto runtime = SdlRuntime::Start(SdlFeatures{true, true}, error);
     if (!runtime) {
         std::cerr << NoDisplayMessage << '\n';
+        return 1;
+    }
+    std::unique_ptr<DataFolderLock> lock;
+    if (NoFont() || AlreadyRunning(lock)) {
         return 1;
     }
     if (!runtime->AudioError().empty()) {
@@ -218,7 +278,11 @@ int RunWindowed(const Options& options) {
     };
     hooks.targetFrameRate = [&] { return clock.TargetFrameRate(); };
     bool failed = false;
-    hooks.quit = [&] { return failed = StartupFailed(app); };
+    int stopSignal = 0;
+    hooks.quit = [&] {
+        stopSignal = StopRequested(signals);
+        return (failed = StartupFailed(app)) || stopSignal != 0;
+    };
     loop.Run(hooks, options.frames);
     if (qipan::PlayerData* data = qipan::PlayerData::Instance()) {
         const WindowPlacement placement = window->Placement();
@@ -229,6 +293,9 @@ int RunWindowed(const Options& options) {
     if (failed) {
         return 1;
     }
+    if (stopSignal != 0) {
+        return StoppedStatus(stopSignal);
+    }
     if (!options.screenshot.empty() &&
         !WriteScreenshotFile(options.screenshot, loop.CaptureLastFrame())) {
         return 1;
@@ -238,7 +305,7 @@ int RunWindowed(const Options& options) {
 
 }  // namespace
 
-static int Run(int argc, char** argv) {
+static int Run(int argc, char** argv, StopSignals* signals) {
     CLI::App app{std::string(ProductName()) + ": Chinese chess and Gomoku"};
     Options options;
     bool showVersion = false;
@@ -274,7 +341,7 @@ static int Run(int argc, char** argv) {
     if (!options.dataDir.empty()) {
         DataFolder::SetOverride(std::filesystem::path(options.dataDir));
     }
-    return options.headless ? RunHeadless(options) : RunWindowed(options);
+    return options.headless ? RunHeadless(options, signals) : RunWindowed(options, signals);
 }
 
 namespace {
@@ -291,11 +358,15 @@ void ReleaseScreenSingletons() {
 
 int main(int argc, char** argv) {
     int status = 1;
+    // Before any thread starts, so that every thread inherits the mask.
+    const std::unique_ptr<StopSignals> signals = StopSignals::Install();
     try {
-        status = Run(argc, argv);
+        status = Run(argc, argv, signals.get());
     } catch (const std::exception& error) {
         std::cerr << "qipan: " << error.what() << '\n';
     }
     ReleaseScreenSingletons();
+    // What the log file was handed is written before the program ends.
+    qipan::MDebug::Release();
     return status;
 }

@@ -5,27 +5,61 @@
 
 namespace qipan {
 
+namespace {
+
+struct Tables {
+    std::shared_ptr<ConstStringDataConfig> strings;
+    std::shared_ptr<AILevelDataConfig> computer;
+    std::shared_ptr<BigLevelDataConfig> chapters;
+    std::shared_ptr<SmallLevelDataConfig> levels;
+    std::shared_ptr<RuleDataConfig> rules;
+};
+
+// The five tables of `gameType` in load order; false (with `error` naming
+// the first table that failed) as soon as one cannot be loaded.
+bool ReadTables(GameType gameType, Tables& tables, std::string& error) {
+    tables.strings = ConfigLoadTool::LoadConfig<ConstStringDataConfig>(GameType::Null, &error);
+    tables.computer = tables.strings
+                          ? ConfigLoadTool::LoadConfig<AILevelDataConfig>(GameType::Null, &error)
+                          : nullptr;
+    tables.chapters = tables.computer
+                          ? ConfigLoadTool::LoadConfig<BigLevelDataConfig>(gameType, &error)
+                          : nullptr;
+    tables.levels = tables.chapters
+                        ? ConfigLoadTool::LoadConfig<SmallLevelDataConfig>(gameType, &error)
+                        : nullptr;
+    tables.rules =
+        tables.levels ? ConfigLoadTool::LoadConfig<RuleDataConfig>(gameType, &error) : nullptr;
+    return tables.rules != nullptr;
+}
+
+}  // namespace
+
 bool ConfigManager::LoadConfig(GameType gameType) {
     std::string error;
-    auto strings = ConfigLoadTool::LoadConfig<ConstStringDataConfig>(GameType::Null, &error);
-    auto computer =
-        strings ? ConfigLoadTool::LoadConfig<AILevelDataConfig>(GameType::Null, &error) : nullptr;
-    auto chapters =
-        computer ? ConfigLoadTool::LoadConfig<BigLevelDataConfig>(gameType, &error) : nullptr;
-    auto levels =
-        chapters ? ConfigLoadTool::LoadConfig<SmallLevelDataConfig>(gameType, &error) : nullptr;
-    auto rules = levels ? ConfigLoadTool::LoadConfig<RuleDataConfig>(gameType, &error) : nullptr;
-    if (!rules) {
+    Tables tables;
+    if (!ReadTables(gameType, tables, error)) {
         lastError_ = "Cannot load the configuration tables: " + error;
         platform::Log::Error(lastError_);
         return false;
     }
-    ConstStringData = std::move(strings);
-    AILevelData = std::move(computer);
-    BigLevelData = std::move(chapters);
-    SmallLevelData = std::move(levels);
-    RuleData = std::move(rules);
+    ConstStringData = std::move(tables.strings);
+    AILevelData = std::move(tables.computer);
+    BigLevelData = std::move(tables.chapters);
+    SmallLevelData = std::move(tables.levels);
+    RuleData = std::move(tables.rules);
     lastError_.clear();
+    return true;
+}
+
+bool ConfigManager::CheckConfig(GameType gameType) {
+    std::string error;
+    Tables tables;
+    if (!ReadTables(gameType, tables, error)) {
+        lastError_ = "Cannot load the configuration tables: " + error;
+        platform::Log::Error(lastError_);
+        return false;
+    }
     return true;
 }
 

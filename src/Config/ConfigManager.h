@@ -45,7 +45,13 @@ public:
     // then the chapters, levels and rule pages of `gameType`.
     bool LoadConfig(GameType gameType);
 
-    // The message of the last failed LoadConfig; empty after a success.
+    // Reads the tables of `gameType` as LoadConfig does and keeps none of
+    // them: the tables in use stay. A failure is logged and kept in
+    // LastError() as LoadConfig's, and the call returns false.
+    bool CheckConfig(GameType gameType);
+
+    // The message of the last failed LoadConfig or CheckConfig; empty after
+    // a successful LoadConfig.
     const std::string& LastError() const { return lastError_; }
 
     // Where packaged resources are read from, by full path ("Config/RuleData_1").

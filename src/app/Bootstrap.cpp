@@ -6,6 +6,7 @@
 #include "app/HostStartup.h"
 #include "app/Main.h"
 #include "app/ScreenStartup.h"
+#include "app/StoreNotice.h"
 #include "app/frame/Loom.h"
 #include "board/BoardKinds.h"
 #include "data/PlayerData.h"
@@ -38,6 +39,8 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
     roots.uiRoot->AddComponent<DesktopKeys>();
 
     roots.app = roots.main->AddComponent<Main>();
+    // The player hears of a store that cannot keep the progress.
+    roots.main->AddComponent<StoreNotice>();
     ConnectScreens(*roots.app);
     ConnectHost(*roots.app);
     // The component types of the board, screen and localization templates.
@@ -48,6 +51,16 @@ AppRoots CreateApp(platform::Scene& scene, std::shared_ptr<AssetSource> assets,
         LocalizationKinds::Register(store->Store().Factory());
     }
     if (ResourceManager* resources = ResourceManager::Instance()) {
+        // The packaged assets come with the game: a screen or board template
+        // or a sprite set that cannot be loaded is a broken installation, and
+        // the game ends on it as on a broken table.
+        if (dynamic_cast<StoreAssetSource*>(assets.get()) != nullptr) {
+            resources->SetRequiredAssetFailure([](const std::string& message) {
+                if (Main* root = Main::Instance()) {
+                    root->Fail(message);
+                }
+            });
+        }
         resources->SetAssetSource(std::move(assets));
     }
     if (SoundManager* sound = SoundManager::Instance(); sound != nullptr && audio) {

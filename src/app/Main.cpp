@@ -32,11 +32,13 @@ std::vector<Main::StartupStep> Main::DefaultStartupSteps() {
              }
          }},
         // The game cannot run without its tables: a table that is missing or
-        // unreadable ends the start-up here.
+        // unreadable ends the start-up here. The Chinese chess tables are
+        // read too (and put back), so that a broken one stops the start-up
+        // whichever game the player will choose.
         {"ConfigManager.LoadConfig(Gomoku)",
          [](Main& main) {
              ConfigManager& config = ConfigManager::Instance();
-             if (!config.LoadConfig(GameType::Gomoku)) {
+             if (!config.LoadConfig(GameType::Gomoku) || !config.CheckConfig(GameType::CnChess)) {
                  main.Fail(config.LastError());
                  return;
              }

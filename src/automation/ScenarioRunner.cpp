@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 
+#include "app/Main.h"
 #include "app/frame/GlobalConst.h"
 #include "app/frame/Loom.h"
 #include "automation/ScenarioScript.h"
@@ -85,9 +86,23 @@ ScenarioRunner::ScenarioRunner(HeadlessApp& app, std::ostream& out) : app_(app),
 int ScenarioRunner::Run(const std::vector<ScenarioCommand>& commands, const std::string& name,
                         std::ostream& err) {
     for (const ScenarioCommand& command : commands) {
-        if (const std::optional<std::string> failure = Execute(command)) {
-            err << name << ':' << command.line << ": " << command.source << ": " << *failure
-                << '\n';
+        std::optional<std::string> failure;
+        try {
+            failure = Execute(command);
+        } catch (const std::exception& error) {
+            // A fault of the runner itself still names the line it ran.
+            failure = std::string("cannot run the command: ") + error.what();
+        }
+        if (!failure && stopSignal_ == 0 && FatalError() != nullptr) {
+            failure = "the game stopped: " + *FatalError();
+        }
+        if (stopSignal_ != 0) {
+            err << name << ':' << command.line << ": stopped by signal " << stopSignal_ << '\n';
+            return 128 + stopSignal_;
+        }
+        if (failure) {
+            err << name << ':' << command.line << ": " << ScenarioScript::Quote(command.source)
+                << ": " << ScenarioScript::Quote(*failure, ScenarioScript::kReasonLength) << '\n';
             return 1;
         }
         if (quit_) {
@@ -97,8 +112,21 @@ int ScenarioRunner::Run(const std::vector<ScenarioCommand>& commands, const std:
     return 0;
 }
 
+const std::string* ScenarioRunner::FatalError() const {
+    const Main* root = app_.Roots().app;
+    return root != nullptr && !root->FatalError().empty() ? &root->FatalError() : nullptr;
+}
+
 void ScenarioRunner::StepFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        // A stop signal or a fault that ended the game ends the stepping: the
+        // command fails (or the script stops) at once.
+        if (stopSignal_ == 0 && stopSource_) {
+            stopSignal_ = stopSource_();
+        }
+        if (stopSignal_ != 0 || FatalError() != nullptr) {
+            return;
+        }
         // A search started by the last frame ends before the next one, so a
         // scripted game does not depend on the machine's speed.
         Loom::WaitForJobs();
@@ -160,7 +188,8 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
         return Screenshot(command);
     }
     if (verb == "log") {
-        out_ << ScenarioScript::Unquote(command.text) << '\n';
+        // Flushed: a watcher of the output sees how far the script came.
+        out_ << ScenarioScript::Unquote(command.text) << std::endl;
         return std::nullopt;
     }
     if (verb == "expect-visible") {
@@ -215,7 +244,7 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
         quit_ = true;
         return std::nullopt;
     }
-    return "unknown command \"" + verb + "\"";
+    return "unknown command \"" + ScenarioScript::Quote(verb) + "\"";
 }
 
 std::optional<std::string> ScenarioRunner::Wait(const ScenarioCommand& command) {
@@ -346,11 +375,12 @@ std::optional<std::string> ScenarioRunner::Type(const ScenarioCommand& command) 
         app_.Driver().PressKey(platform::KeyCode::Backspace);
     }
     const std::string text = ScenarioScript::Unquote(command.restText);
-    const int count = platform::CodePointCount(text);
-    for (int k = 0; k < count; ++k) {
-        const std::size_t from = platform::CodePointOffset(text, k);
-        app_.Driver().TypeText(
-            std::string_view(text).substr(from, platform::CodePointOffset(text, k + 1) - from));
+    // One pass over the text: each character starts where the last ended.
+    for (std::size_t from = 0; from < text.size() && stopSignal_ == 0;) {
+        const std::size_t length =
+            platform::CodePointOffset(std::string_view(text).substr(from), 1);
+        app_.Driver().TypeText(std::string_view(text).substr(from, length));
+        from += length > 0 ? length : 1;
     }
     return std::nullopt;
 }
@@ -431,8 +461,12 @@ std::optional<std::string> ScenarioRunner::UntilShowing(const ScenarioCommand& c
     }
     const std::string& screen = command.words[0];
     // The command is the text after the screen and the count.
-    std::vector<ScenarioCommand> inner = ScenarioScript::Parse(ScenarioScript::Unquote(
-        command.restText.substr(command.restText.find_first_not_of("0123456789 \t"))));
+    const std::size_t start = command.restText.find_first_not_of(" \t", command.words[1].size());
+    if (start == std::string::npos) {
+        return "expected a screen, a number of tries and a command";
+    }
+    std::vector<ScenarioCommand> inner =
+        ScenarioScript::Parse(ScenarioScript::Unquote(command.restText.substr(start)));
     if (inner.size() != 1 || inner[0].verb == "until-showing") {
         return "expected one command to repeat";
     }

@@ -48,6 +48,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -77,7 +78,9 @@ public:
 
     // Runs the commands; 0 when every line passed (or quit came), 1 at the
     // first failure, after writing "<name>:<line>: <command>: <reason>" to
-    // `err`.
+    // `err` (the command cut to about 100 characters, the reason to 400). A game
+    // that ended on a fault fails the line that was running; a stop signal
+    // ends the run with 128 + its number.
     int Run(const std::vector<ScenarioCommand>& commands, const std::string& name,
             std::ostream& err);
 
@@ -85,8 +88,14 @@ public:
     std::optional<std::string> Execute(const ScenarioCommand& command);
     bool QuitRequested() const { return quit_; }
 
-    // Steps frames, waiting for running searches before each one.
+    // Steps frames, waiting for running searches before each one. Stops
+    // early when a stop signal came or the game ended on a fault.
     void StepFrames(int count);
+
+    // Asked before every frame for a stop signal's number (0: none). Once
+    // one came, the script ends at the running command with 128 + signal.
+    void SetStopSource(std::function<int()> source) { stopSource_ = std::move(source); }
+    int StopSignal() const { return stopSignal_; }
 
     // Every control a player could tap now, as <Screen>/<path> (what `tap`
     // takes): the interactable buttons, toggles and text fields of the
@@ -151,9 +160,14 @@ private:
     // Frames until the player may move again (or the game ended).
     void WaitForPlayer();
 
+    // The message the game ended with, or null while it runs.
+    const std::string* FatalError() const;
+
     HeadlessApp& app_;
     std::size_t soundsSeen_ = 0;
     std::shared_ptr<ScenarioHost> host_;
+    std::function<int()> stopSource_;
+    int stopSignal_ = 0;
     std::optional<std::pair<float, float>> lastCell_;
     std::ostream& out_;
     bool quit_ = false;

@@ -1,7 +1,7 @@
 #include "automation/ScenarioScript.h"
 
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace qipan {
 
@@ -58,8 +58,24 @@ std::string ScenarioScript::Unquote(std::string_view text) {
     return std::string(text);
 }
 
+std::string ScenarioScript::Quote(std::string_view text, std::size_t length) {
+    if (text.size() <= length) {
+        return std::string(text);
+    }
+    // Cut at a character boundary, so the quote stays valid UTF-8.
+    std::size_t cut = length;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::vector<ScenarioCommand> ScenarioScript::Parse(std::string_view text) {
     std::vector<ScenarioCommand> commands;
+    // A byte-order mark some editors put first is not part of the first line.
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     int number = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -103,14 +119,54 @@ std::vector<ScenarioCommand> ScenarioScript::Parse(std::string_view text) {
 
 std::optional<std::vector<ScenarioCommand>> ScenarioScript::Load(const std::filesystem::path& file,
                                                                  std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + file.string();
+    const std::string name = Quote(file.string());
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "cannot read the script " + name + ": no such file";
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return Parse(content.str());
+    // A folder, a pipe or a device is refused before it is opened: reading a
+    // pipe could block and a device could never end.
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "the script " + name + " is not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + name;
+        return std::nullopt;
+    }
+    // Read at most one byte past the limit: a file that grows while it is
+    // read is bounded too.
+    std::string content(kMaxScriptBytes + 1, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        error = "cannot read the script " + name;
+        return std::nullopt;
+    }
+    if (content.size() > kMaxScriptBytes) {
+        error =
+            "the script " + name + " is longer than " + std::to_string(kMaxScriptBytes) + " bytes";
+        return std::nullopt;
+    }
+    int number = 1;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos) {
+            end = content.size();
+        }
+        if (end - start > kMaxLineBytes) {
+            error = "line " + std::to_string(number) + " of the script " + name +
+                    " is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+            return std::nullopt;
+        }
+        start = end + 1;
+        ++number;
+    }
+    return Parse(content);
 }
 
 }  // namespace qipan

@@ -27,6 +27,14 @@ public:
                                                  const std::string& path) = 0;
     virtual std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path) = 0;
 
+    // Why the last load of `path` as `kind` gave null, naming the file and
+    // the fault; empty when the source cannot tell.
+    virtual std::string DescribeFailure(platform::AssetKind kind, const std::string& path) {
+        (void)kind;
+        (void)path;
+        return {};
+    }
+
     // Typed form: T is AnimationClip or the type of a platform kind.
     template <class T>
     std::shared_ptr<const T> Load(const std::string& path) {

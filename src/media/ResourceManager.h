@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -77,6 +78,14 @@ public:
         return _atlas;
     }
 
+    // Called (main thread) with one line naming the file and the fault when
+    // a screen or board template or a sprite set cannot be loaded: the
+    // application cannot draw its screens without them. Unset: the line is
+    // only logged.
+    void SetRequiredAssetFailure(std::function<void(const std::string& message)> handler) {
+        requiredFailure_ = std::move(handler);
+    }
+
     static void LogMissing(const std::string& path) {
         platform::Log::Error(path + " asset == null pls check the path");
     }
@@ -97,7 +106,12 @@ private:
     std::map<std::string, Cached> _loadeds;
     std::vector<std::string> _loadings;
     std::vector<std::shared_ptr<const platform::SpriteSet>> _atlas;
+    // Reports a required asset that did not load (templates, sprite sets).
+    template <class T>
+    void CheckRequired(const std::string& path);
+
     std::shared_ptr<AssetSource> source_;
+    std::function<void(const std::string& message)> requiredFailure_;
 };
 
 template <class T>
@@ -113,8 +127,24 @@ std::shared_ptr<const T> ResourceManager::Load(const std::string& path) {
         _loadeds.emplace(path, Cached{std::type_index(typeid(T)), asset});
     } else {
         LogMissing(path);
+        CheckRequired<T>(path);
     }
     return asset;
+}
+
+template <class T>
+void ResourceManager::CheckRequired(const std::string& path) {
+    if constexpr (std::is_same_v<T, platform::Object> || std::is_same_v<T, platform::SpriteSet>) {
+        if (!requiredFailure_) {
+            return;
+        }
+        std::string reason =
+            source_ != nullptr ? source_->DescribeFailure(platform::AssetKindOf<T>(), path) : "";
+        const std::string message =
+            "Cannot load " + path + ": " + (reason.empty() ? "no such asset" : reason);
+        platform::Log::Error(message);
+        requiredFailure_(message);
+    }
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -25,10 +26,13 @@ public:
     std::shared_ptr<const void> LoadKind(platform::AssetKind kind,
                                          const std::string& path) override;
     std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path) override;
+    std::string DescribeFailure(platform::AssetKind kind, const std::string& path) override;
 
 private:
     std::shared_ptr<platform::AssetStore> store_;
     std::mutex mutex_;
+    // The fault of the last failed load of each path (guarded by mutex_).
+    std::map<std::string, std::string> failures_;
 };
 
 }  // namespace qipan

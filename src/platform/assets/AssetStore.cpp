@@ -151,6 +151,17 @@ std::optional<std::filesystem::path> AssetStore::Resolve(std::string_view path,
     return std::nullopt;
 }
 
+std::string AssetStore::DescribeMissing(std::string_view path, AssetKind kind) const {
+    if (!lastError_.empty()) {
+        return lastError_;
+    }
+    fs::path expected = root_ / fs::path(std::string(path));
+    if (const auto extensions = AssetExtensions(kind); !extensions.empty()) {
+        expected += extensions.front();
+    }
+    return expected.string() + ": the file is missing";
+}
+
 std::optional<Bytes> AssetStore::ReadFile(const std::filesystem::path& file) {
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(file, ec);

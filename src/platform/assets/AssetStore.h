@@ -72,6 +72,10 @@ public:
     std::size_t FileReads() const { return fileReads_; }
     // The last error logged by this store ("" when none).
     const std::string& LastError() const { return lastError_; }
+    // Why `path` could not be loaded as `kind` just now, naming the file:
+    // the last error when the load logged one, else the file it looked for.
+    std::string DescribeMissing(std::string_view path, AssetKind kind) const;
+    void ClearLastError() { lastError_.clear(); }
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view path, AssetKind kind);

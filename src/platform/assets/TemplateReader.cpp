@@ -116,19 +116,27 @@ std::unique_ptr<Object> ReadTemplate(std::string_view text, const ComponentFacto
             error = "at /theme: expected the asset path of a theme";
             return nullptr;
         }
-        const auto bytes = context.store.LoadBytes(path.get<std::string>());
+        const std::string themePath = path.get<std::string>();
+        const auto bytes = context.store.LoadBytes(themePath);
         if (bytes == nullptr) {
-            error = "at /theme: no theme \"" + path.get<std::string>() + "\"";
+            error = "at /theme: no theme \"" + themePath + "\"";
             return nullptr;
         }
+        // The theme's own file is named, so that a broken theme is found
+        // from the one line.
+        const auto themeFile = context.store.Resolve(themePath, AssetKind::Bytes);
+        const std::string themeName = "theme " + (themeFile ? themeFile->string() : themePath);
+        const std::string_view themeText(reinterpret_cast<const char*>(bytes->data()),
+                                         bytes->size());
         nlohmann::json theme;
         try {
-            theme = nlohmann::json::parse(bytes->begin(), bytes->end());
+            theme = nlohmann::json::parse(themeText.begin(), themeText.end());
         } catch (const nlohmann::json::parse_error& e) {
-            error = "theme " + path.get<std::string>() + ": " + e.what();
+            error = themeName + ": " + DescribeParseError(themeText, e);
             return nullptr;
         }
         if (!ApplyTemplateTheme(document, theme, error)) {
+            error = themeName + ": " + error;
             return nullptr;
         }
     }

@@ -1,7 +1,9 @@
 #include "platform/prefs/PreferencesStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <limits>
 #include <system_error>
 
@@ -63,6 +65,17 @@ PreferencesStore::PreferencesStore(std::filesystem::path file, WallClock clock)
         inMemory_ = Open(":memory:");
         return;
     }
+    if (!Writable(file_)) {
+        // The values stored so far are shown; what changes lives in memory
+        // for this run only.
+        readOnly_ = true;
+        Log::Warning("Preferences store '" + file_.string() +
+                     "' is read-only: its values are read, but nothing is saved this run");
+        if (!OpenReadOnlyCopy()) {
+            inMemory_ = Open(":memory:");
+        }
+        return;
+    }
     bool ok = Open(file_.string());
     if (!ok && setAside_) {
         ok = Open(file_.string());  // a fresh file where the damaged one was
@@ -77,6 +90,81 @@ PreferencesStore::PreferencesStore(std::filesystem::path file, WallClock clock)
 PreferencesStore::~PreferencesStore() {
     std::lock_guard lock(mutex_);
     Close();
+}
+
+bool PreferencesStore::Writable(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    // The journal files are made beside the store, so the folder must take
+    // new files too.
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        return errno != EROFS && errno != EACCES && errno != EPERM;
+    }
+    if (std::filesystem::exists(file, error) && access(file.c_str(), W_OK) != 0) {
+        return errno != EROFS && errno != EACCES && errno != EPERM;
+    }
+    return true;
+}
+
+namespace {
+
+// The immutable URI of a file: SQLite reads it without locks or journal
+// files, as nothing may be created beside it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+bool PreferencesStore::OpenReadOnlyCopy() {
+    if (!Open(":memory:")) {
+        return false;
+    }
+    inMemory_ = true;
+    std::error_code error;
+    if (!std::filesystem::exists(file_, error)) {
+        return true;
+    }
+    sqlite3* source = nullptr;
+    int code =
+        sqlite3_open_v2(ImmutableUri(file_).c_str(), &source,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* rows = nullptr;
+    if (code == SQLITE_OK) {
+        code = sqlite3_prepare_v2(source, "SELECT key, value FROM prefs", -1, &rows, nullptr);
+    }
+    Statement guard(rows);
+    while (code == SQLITE_OK && (code = sqlite3_step(rows)) == SQLITE_ROW) {
+        StatementUse use(statements_->set.get());
+        sqlite3_bind_value(use.get(), 1, sqlite3_column_value(rows, 0));
+        sqlite3_bind_value(use.get(), 2, sqlite3_column_value(rows, 1));
+        if (sqlite3_step(use.get()) != SQLITE_DONE) {
+            code = SQLITE_ERROR;
+            break;
+        }
+        code = SQLITE_OK;
+    }
+    // A file that cannot be read leaves the memory store empty: the game
+    // runs as for a new player and saves nothing.
+    if (code != SQLITE_DONE) {
+        Log::Error("Preferences store '" + file_.string() + "' cannot be read: " +
+                   (source != nullptr ? sqlite3_errmsg(source) : sqlite3_errstr(code)));
+    }
+    guard.reset();
+    sqlite3_close_v2(source);
+    return true;
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenDefault() {
@@ -128,6 +216,20 @@ bool PreferencesStore::Open(const std::string& target) {
                 failure = std::string("integrity check: ") + (text != nullptr ? text : "no answer");
                 result = OpenResult::Damaged;
             }
+        }
+    }
+    if (result == OpenResult::Ok && !memory) {
+        // A database that holds anything besides the prefs table belongs to
+        // something else: it is set aside untouched, before any change.
+        sqlite3_stmt* others = nullptr;
+        code = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE name <> 'prefs'",
+                                  -1, &others, nullptr);
+        Statement guard(others);
+        if (code != SQLITE_OK || (code = sqlite3_step(others)) != SQLITE_ROW) {
+            fail(code, "schema probe");
+        } else if (sqlite3_column_int(others, 0) != 0) {
+            failure = "not a preferences store: it holds other tables";
+            result = OpenResult::Damaged;
         }
     }
     if (result == OpenResult::Ok && !memory) {
@@ -286,6 +388,7 @@ bool PreferencesStore::Write(std::string_view key,
     std::lock_guard lock(mutex_);
     if (!statements_) {
         Log::Error("Preferences: '" + std::string(key) + "' not written: the store is closed");
+        failedWrites_.fetch_add(1);
         return false;
     }
     StatementUse use(statements_->set.get());
@@ -295,6 +398,7 @@ bool PreferencesStore::Write(std::string_view key,
     if (code != SQLITE_DONE) {
         Log::Error("Preferences: writing '" + std::string(key) +
                    "' failed: " + sqlite3_errmsg(db_));
+        failedWrites_.fetch_add(1);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,8 +23,16 @@ namespace qipan::platform {
 //
 // A file that is corrupt or not a database is renamed aside
 // ("prefs.db.corrupt-yyyyMMdd-HHmmss"), a warning is logged and a fresh store
-// is used. When even a fresh store cannot be opened, the store works from
-// memory for this run (and logs an error), so the game still starts.
+// is used; so is a database that holds anything besides the store's own
+// table (another program's file), before anything in it is changed. When
+// even a fresh store cannot be opened, the store works from memory for this
+// run (and logs an error), so the game still starts.
+//
+// A store whose file or folder cannot be written (a read-only folder) is
+// read into memory once: its values read as stored, changes live in memory
+// for this run and nothing is written (ReadOnly()). A write that fails (a
+// full disk, a file that cannot be written any more) leaves what was stored
+// before as it was; FailedWrites() counts them.
 class PreferencesStore {
 public:
     static constexpr const char* kFileName = "prefs.db";
@@ -53,6 +62,15 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // True when the store works from memory because the file could not be used.
     bool InMemory() const { return inMemory_; }
+    // True when the file could not be written at open: the values were read
+    // into memory, and nothing is saved.
+    bool ReadOnly() const { return readOnly_; }
+    // True when what the game stores now will not be there at the next start
+    // (read-only, or the file could not be used; not for a store asked to
+    // live in memory).
+    bool NotSaved() const { return readOnly_ || (inMemory_ && file_ != ":memory:"); }
+    // Writes that failed since the store was opened.
+    int FailedWrites() const { return failedWrites_.load(); }
     // Where a damaged file was moved at open, if it was.
     const std::optional<std::filesystem::path>& SetAsidePath() const { return setAside_; }
 
@@ -60,6 +78,9 @@ private:
     struct Statements;
 
     bool Open(const std::string& target);
+    bool OpenReadOnlyCopy();
+    // Whether the store may write `file` and make its journal files beside it.
+    static bool Writable(const std::filesystem::path& file);
     void Close();
     bool SetAside();
     bool Write(std::string_view key, const std::function<int(sqlite3_stmt*)>& bindValue);
@@ -73,6 +94,8 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     bool inMemory_ = false;
+    bool readOnly_ = false;
+    std::atomic<int> failedWrites_{0};
     std::optional<std::filesystem::path> setAside_;
 };
 

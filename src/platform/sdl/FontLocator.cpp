@@ -22,8 +22,25 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Whether the face has the glyphs of common Chinese text (中国象棋五子).
+// fontconfig answers a language query with its best face even when that
+// face has no Chinese at all, so the answer is checked.
+bool CoversChinese(FcPattern* face) {
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(face, FC_CHARSET, 0, &chars) != FcResultMatch || chars == nullptr) {
+        return false;
+    }
+    for (const FcChar32 c : {0x4E2DU, 0x56FDU, 0x8C61U, 0x68CBU, 0x4E94U, 0x5B50U}) {
+        if (FcCharSetHasChar(chars, c) == FcFalse) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Matches a pattern; with `family` non-empty, only a face whose family list
-// holds that name counts (fontconfig otherwise substitutes a default face).
+// holds that name counts (fontconfig otherwise substitutes a default face);
+// with `lang`, only a face that shows Chinese text counts.
 std::optional<FontFile> Match(const std::string& family, const char* lang) {
     PatternPtr pattern(FcPatternCreate());
     if (!pattern) {
@@ -42,6 +59,9 @@ std::optional<FontFile> Match(const std::string& family, const char* lang) {
     FcResult result = FcResultNoMatch;
     PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
     if (!match || result != FcResultMatch) {
+        return std::nullopt;
+    }
+    if (lang != nullptr && !CoversChinese(match.get())) {
         return std::nullopt;
     }
     FcChar8* file = nullptr;
@@ -75,6 +95,11 @@ std::optional<FontFile> Match(const std::string& family, const char* lang) {
 
 }  // namespace
 
+std::string FontLocator::NoFontMessage(const std::string& family) {
+    return "No font for Chinese text: fontconfig finds neither \"" + family +
+           "\" nor any other face with Chinese characters (install fonts-lxgw-wenkai)";
+}
+
 const std::vector<std::string>& FontLocator::FallbackFamilies() {
     static const std::vector<std::string> families{"LXGW WenKai", "WenQuanYi Micro Hei"};
     return families;
@@ -105,7 +130,7 @@ std::optional<FontFile> FontLocator::Find(const std::string& family) {
         found = Match({}, "zh-cn");
     }
     if (!found) {
-        Log::Error("No font found for family \"" + family + "\"");
+        Log::Error(NoFontMessage(family));
     } else if (!family.empty() && Lower(found->family) != Lower(family)) {
         Log::Warning("Font family \"" + family + "\" is not installed; using \"" + found->family +
                      "\"");

@@ -1,7 +1,7 @@
 // Finds the font file of a family through fontconfig. A family that is not
 // installed falls back to the CJK faces the set-up installs ("LXGW WenKai",
-// then "WenQuanYi Micro Hei"), then to any face fontconfig offers for
-// Chinese text. Answers are cached per family.
+// then "WenQuanYi Micro Hei"), then to any installed face that has Chinese
+// characters. Answers are cached per family.
 #pragma once
 
 #include <map>
@@ -25,8 +25,12 @@ class FontLocator {
 public:
     static const std::vector<std::string>& FallbackFamilies();
 
-    // None only when fontconfig knows no font at all.
+    // None (and NoFontMessage logged) when no installed face can show
+    // Chinese text: the labels would be blank.
     std::optional<FontFile> Find(const std::string& family);
+
+    // The one line that says no font was found for `family`.
+    static std::string NoFontMessage(const std::string& family);
 
     // The face of exactly this family (no fallback); none when not installed.
     static std::optional<FontFile> FindExact(const std::string& family);

@@ -32,6 +32,11 @@ std::unique_ptr<SdlRuntime> SdlRuntime::Start(SdlFeatures features, std::string&
     if (features.video) {
         flags |= SDL_INIT_VIDEO;
     }
+    // SDL would turn SIGINT and SIGTERM into a quit event that a program
+    // without a window never reads, so that the signals did nothing; the
+    // program watches them itself (StopSignals) and other programs keep
+    // their default action.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(flags) != 0) {
         error = SDL_GetError();
         return nullptr;

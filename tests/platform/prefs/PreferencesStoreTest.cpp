@@ -226,6 +226,28 @@ const Damage kDamages[] = {
                       nullptr, nullptr);
          sqlite3_close(db);
      }},
+    {"foreign database",
+     [](const fs::path& f) {
+         // Another program's SQLite file: no prefs table, a journal of its
+         // own. Taking it over would add a table and switch it to WAL.
+         fs::remove(f);
+         sqlite3* db = nullptr;
+         sqlite3_open(f.c_str(), &db);
+         sqlite3_exec(db,
+                      "PRAGMA journal_mode=DELETE; CREATE TABLE notes (t TEXT); "
+                      "INSERT INTO notes VALUES ('mine')",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+     }},
+    {"foreign database with a prefs table",
+     [](const fs::path& f) {
+         // Our table beside others: still not ours to change.
+         sqlite3* db = nullptr;
+         sqlite3_open(f.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE other (x); INSERT INTO other VALUES (2)", nullptr, nullptr,
+                      nullptr);
+         sqlite3_close(db);
+     }},
 };
 
 class DamagedStoreTest : public PreferencesStoreTest,
