@@ -228,6 +228,9 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     if (verb == "expect-sounds") {
         return ExpectSounds(command);
     }
+    if (verb == "expect-log") {
+        return ExpectLog(command);
+    }
     if (verb == "log-sounds") {
         return LogSounds();
     }

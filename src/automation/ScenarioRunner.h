@@ -35,6 +35,8 @@
 //                           row ("." for an empty cell)
 //   expect-sounds [NAME...] the sounds started since the last expect-sounds
 //                           or log-sounds, in order (none for no names)
+//   expect-log TEXT         a log line holding TEXT was written since the
+//                           last expect-log (or the start of the script)
 //   log-sounds              writes those sounds to standard output, one line
 //                           each: the name, the volume and whether it loops
 //   host on|off             a phone host that answers yes (ads on, every
@@ -58,6 +60,7 @@
 #include "automation/HeadlessApp.h"
 #include "automation/ScenarioCommand.h"
 #include "automation/ScenarioHost.h"
+#include "automation/ScenarioLogLines.h"
 #include "platform/core/Vector3.h"
 #include "platform/events/PointerEvent.h"
 
@@ -146,6 +149,8 @@ private:
     std::vector<std::string> NewSounds();
     std::optional<std::string> ExpectSounds(const ScenarioCommand& command);
     std::optional<std::string> LogSounds();
+    // A log line written since the last expect-log (ScenarioLogLines.cpp).
+    std::optional<std::string> ExpectLog(const ScenarioCommand& command);
     // The phone's host application (ScenarioHostCommands.cpp).
     std::optional<std::string> Host(const ScenarioCommand& command);
     std::optional<std::string> HostCallback(const ScenarioCommand& command);
@@ -165,6 +170,7 @@ private:
 
     HeadlessApp& app_;
     std::size_t soundsSeen_ = 0;
+    std::unique_ptr<ScenarioLogLines> log_ = std::make_unique<ScenarioLogLines>();
     std::shared_ptr<ScenarioHost> host_;
     std::function<int()> stopSource_;
     int stopSignal_ = 0;

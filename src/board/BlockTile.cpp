@@ -22,6 +22,8 @@ void BlockTile::SetData(std::shared_ptr<ChessInfo> info, const MapData& mapdata,
     if (!GetObject().ActiveSelf()) {
         GetObject().SetActive(true);
     }
+    // A piece taken from the pool never brings the ring of an earlier five.
+    IsFive(false);
 }
 
 void BlockTile::IsFive(bool isFive) {

@@ -224,6 +224,10 @@ void ChessOperateManager::ClearData() {
     SetTipPos(nullptr);
 }
 
+void ChessOperateManager::HideChoice() {
+    platform::Show(ChooseState, false);
+}
+
 void ChessOperateManager::SetTipPos(platform::Object* target) {
     platform::Object* tip = TipPos.Get();
     if (tip == nullptr) {

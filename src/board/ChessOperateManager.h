@@ -58,6 +58,8 @@ public:
     void SetLevelTips(platform::Object* target);
     void ClearLevelTips();
     void ClearData();
+    // Hides the chosen-cell marker (a new game, a stone taken back).
+    void HideChoice();
 
     // Chinese chess taps.
     void OnCnPointerDown(CnChessLevelTile* tile);

@@ -27,6 +27,10 @@ public:
     static constexpr std::string_view kLevelMinUseTime = "key_LevelMinUseTime";
     static constexpr std::string_view kFreeBackTimes = "key_freebackTimes";
     static constexpr std::string_view kFreeTipsTimes = "key_freeTipsTimes";
+    // The computer-opponent screen's last choices: the level item's id and
+    // whether the player moves first (1) or the computer (0).
+    static constexpr std::string_view kAILevelChoice = "key_AILevelChoice";
+    static constexpr std::string_view kPlayerFirst = "key_PlayerFirst";
 
     // Fixed keys.
     static constexpr std::string_view kNewPlayer = "key_newPlayer";

@@ -12,6 +12,7 @@
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "data/PlayerData.h"
+#include "data/PrefKeys.h"
 #include "game/GameRulesFactory.h"
 #include "game/LevelTables.h"
 #include "host/AnalyticsService.h"
@@ -22,8 +23,9 @@ namespace qipan {
 
 namespace {
 
-// Engine strength for the levels 0..8 of the AI level table (no level gives 5).
-constexpr std::array<std::uint32_t, 9> kStrengthOfLevel{1, 1, 2, 3, 4, 4, 6, 7, 8};
+// Engine strength for the levels 0..8 of the AI level table: each of the
+// eight items starts its own strength (0, the unset level, plays as 1).
+constexpr std::array<std::uint32_t, 9> kStrengthOfLevel{1, 1, 2, 3, 4, 5, 6, 7, 8};
 
 }  // namespace
 
@@ -58,6 +60,15 @@ void GameLogic::GameType(qipan::GameType type) {
     startPending_ = false;
     restartPending_ = false;
     rules_ = GameRulesFactory::Make(type, *this);
+}
+
+void GameLogic::AI(std::shared_ptr<AIInterface> ai) {
+    game_.aI = std::move(ai);
+    if (game_.aI != nullptr) {
+        PlayerData* data = PlayerData::Instance();
+        game_.aI->isForbiden =
+            data != nullptr && data->Store().GetInt(PrefKeys::kGomokeForbiden, 0) == 1;
+    }
 }
 
 bool GameLogic::CanTakeBack() const {

@@ -86,7 +86,9 @@ public:
     // The mode of the next StartGame.
     void GameModel(qipan::GameModel model) { game_.mGameModel = model; }
     const std::shared_ptr<AIInterface>& AI() const { return game_.aI; }
-    void AI(std::shared_ptr<AIInterface> ai) { game_.aI = std::move(ai); }
+    // A new engine interface takes the stored Gomoku rule switch, so the
+    // engine's rule never differs from the switch.
+    void AI(std::shared_ptr<AIInterface> ai);
     ChessType PlayerChess() const { return game_.mPlayerChess; }
     ChessType CurChessTurn() const { return game_.mChessTurn; }
     void CurChessTurn(ChessType turn) { game_.mChessTurn = turn; }

@@ -188,6 +188,9 @@ bool GomokuRules::CheckOneLine(Point point, ChessType colour, Point direction) {
 void GomokuRules::ClearBoardMarks() {
     ClearFiveHighlight();
     forbidenChessList_.clear();
+    if (ChessOperateManager* input = ChessOperateManager::Instance()) {
+        input->HideChoice();
+    }
 }
 
 void GomokuRules::ClearFiveHighlight() {
@@ -279,6 +282,8 @@ void GomokuRules::TakeBackOneStep() {
     }
     ChessOperateManager& input = *ChessOperateManager::Instance();
     input.ClearData();
+    // The chosen-cell marker stood on the stone taken back.
+    input.HideChoice();
     if (newest != nullptr) {
         newest->SetInfo(nullptr);
     }

@@ -43,9 +43,11 @@ void AILeveItem::SetValue(std::shared_ptr<const AILevelData> row) {
     }
 }
 
-void AILeveItem::OnToggle(bool) {
+void AILeveItem::OnToggle(bool on) {
+    // Only the item turned on names the level: the one its group turns off
+    // at the same time must not take it back.
     GameLogic* logic = GameLogic::Instance();
-    if (logic != nullptr && mdata != nullptr) {
+    if (on && logic != nullptr && mdata != nullptr) {
         logic->ModelAILevel(mdata->ID);
     }
 }

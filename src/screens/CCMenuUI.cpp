@@ -2,6 +2,7 @@
 
 #include "game/GameLogic.h"
 #include "platform/ui/Graphic.h"
+#include "screens/HintManager.h"
 #include "screens/HostButtons.h"
 #include "screens/LevelNumberEntry.h"
 #include "screens/ScreenNav.h"
@@ -54,6 +55,9 @@ void CCMenuUI::OnShow(const MessageContent&) {
 
 void CCMenuUI::OnClose() {
     top_.SlideOut();
+    // A refusal of the level-number entry belongs to the menu: it does not
+    // float over the screen that follows.
+    HintManager::Instance().ClearHints();
 }
 
 void CCMenuUI::BtnEvnt_AI() {

@@ -132,12 +132,13 @@ void GameOverUI::SetTips() {
         levels->GetData(info.ModelLevelIndex) == nullptr) {
         return;
     }
+    // The record already holds the game just played (OnShow stores it first).
     const AILevelDataInfo record = data->GetAIDataInfo(info.ModelLevelIndex);
     const bool lost = info.Result == GameResult::Lose;
-    const std::int32_t wins = lost ? record.win : record.win + 1;
+    const std::int32_t wins = record.win;
     SetText(Txt_TipWin, RecordLabel(lost));
     SetText(Txt_TipWinValue, std::to_string(wins));
-    const std::int32_t games = wins + record.lose + record.draw;
+    const std::int32_t games = record.win + record.lose + record.draw;
     const double rate = games == 0 ? 0.0 : static_cast<double>(wins) / games;
     SetText(Txt_TipWinRateValue, fmt::format("{}%", static_cast<int>(rate * 100.0)));
 }
@@ -155,16 +156,18 @@ void GameOverUI::OnShow(const MessageContent& paras) {
     }
     SetPictures();
     GameLogic* logic = GameLogic::Instance();
-    // Stars count only for puzzle levels, which the level screens play.
-    SetTips();
-    MessageCenter::Instance().SendNotification(MessageID::UI_GAME_BTN_HINT, {false});
     const ChessType player = logic != nullptr ? logic->PlayerChess() : ChessType::Black;
     info.Result = PlayerResult(info, player);
-    SoundService::PlayerSound(
-        info.Result == GameResult::Win ? GlobalConst::GAMEWIN : GlobalConst::GAMEFAIL, 1.0F, 1.0F);
+    // The game is recorded before the tips read the record, so the win rate
+    // counts it.
     if (PlayerData* data = PlayerData::Instance()) {
         data->SetAIData(info.ModelLevelIndex, info.Result);
     }
+    // Stars count only for puzzle levels, which the level screens play.
+    SetTips();
+    MessageCenter::Instance().SendNotification(MessageID::UI_GAME_BTN_HINT, {false});
+    SoundService::PlayerSound(
+        info.Result == GameResult::Win ? GlobalConst::GAMEWIN : GlobalConst::GAMEFAIL, 1.0F, 1.0F);
     PlacePanel(170.0F, 176.0F);
     ReportLevel(logic);
     if (GameADManager* ads = GameADManager::Instance(); ads != nullptr && ads->NoAdsFive()) {

@@ -166,6 +166,10 @@ void GameUI::GameStart() {
     SetText(Txt_RightText, std::move(names.right));
     RefreshTurn();
     SetText(Txt_Title, GameUIText::Title(logic->TitleIndex(), logic->GameModel()));
+    // Gomoku names the rule the engine plays this game by.
+    const bool forbidden = logic->AI() != nullptr && logic->AI()->isForbiden;
+    Show(Txt_RuleLabel, stones);
+    SetText(Txt_RuleLabel, GameUIText::Rule(forbidden));
 }
 
 void GameUI::RefreshTakeBack() {
@@ -467,6 +471,31 @@ void GameUI::BtnEvnt_Restart() {
         HintService::ShowConstStringHint(HintService::kWaitHint);
         return;
     }
+    if (InProgress()) {
+        // A game under way is thrown away only when the player says so.
+        HintManager::Instance().ShowMessageBox(
+            MessageBoxType::YesAndNo, 0, kAskRestart, [this] { RestartNow(); }, {}, 15, 16);
+        return;
+    }
+    RestartNow();
+}
+
+bool GameUI::InProgress() {
+    const GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr || logic->GameState() != GameStage::During) {
+        return false;
+    }
+    // A puzzle's own stones are no move of the player's.
+    const std::optional<std::size_t> layout = logic->Rules().PrePlaced();
+    return logic->GameModel() != GameModel::Level || !layout ||
+           logic->PutChessList().size() > *layout;
+}
+
+void GameUI::RestartNow() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
     RefreshTakeBack();
     mCurTime = 0;
     leftCurTime = 0;
@@ -489,6 +518,19 @@ void GameUI::BtnEvnt_Close() {
     }
     if (logic->GameState() == GameStage::Wait) {
         HintService::ShowConstStringHint(HintService::kWaitHint);
+        return;
+    }
+    if (InProgress()) {
+        HintManager::Instance().ShowMessageBox(
+            MessageBoxType::YesAndNo, 0, kAskLeave, [this] { LeaveNow(); }, {}, 15, 16);
+        return;
+    }
+    LeaveNow();
+}
+
+void GameUI::LeaveNow() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
         return;
     }
     UIManager& screens = UIManager::Instance();

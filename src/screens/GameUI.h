@@ -44,8 +44,11 @@ public:
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
 
+    // Back (and Escape) and Restart ask first while a game is under way.
     void BtnEvnt_Close();
     void BtnEvnt_Restart();
+    static constexpr std::uint32_t kAskLeave = 265;
+    static constexpr std::uint32_t kAskRestart = 266;
     void BtnEvnt_TakeBack();
     void BtnEvnt_Tip();
     void BtnEvnt_Share();
@@ -63,6 +66,10 @@ public:
     std::int32_t CurTime() const { return mCurTime; }
 
 private:
+    // A game that has begun and not ended (moves were made).
+    static bool InProgress();
+    void LeaveNow();
+    void RestartNow();
     void BindingBtnEvent();
     // Frames the board of the current game (once per game kind).
     void ApplyLayout();

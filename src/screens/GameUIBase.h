@@ -23,6 +23,7 @@ public:
         Tran_UIRoot = WeakRef<Object>(uiRoot);
         Gobj_CenterSize = UIBind::ObjectRef(uiRoot, "CenterSize");
         Txt_Title = UIBind::Ref<Text>(uiRoot, "CenterSize/TitleBG/Title");
+        Txt_RuleLabel = UIBind::Ref<Text>(uiRoot, "CenterSize/RuleLabel");
         Txt_leftText = UIBind::Ref<Text>(uiRoot, "CenterSize/Top/Player/Text");
         Gobj_LeftBlack = UIBind::ObjectRef(uiRoot, "CenterSize/Top/Player/PlayerChess_Black");
         Gobj_LeftWhite = UIBind::ObjectRef(uiRoot, "CenterSize/Top/Player/PlayerChess_White");
@@ -59,6 +60,7 @@ protected:
     platform::WeakRef<platform::Object> Tran_UIRoot;
     platform::WeakRef<platform::Object> Gobj_CenterSize;
     platform::WeakRef<platform::Text> Txt_Title;
+    platform::WeakRef<platform::Text> Txt_RuleLabel;
     platform::WeakRef<platform::Text> Txt_leftText;
     platform::WeakRef<platform::Object> Gobj_LeftBlack;
     platform::WeakRef<platform::Object> Gobj_LeftWhite;

@@ -67,4 +67,9 @@ std::string GameUIText::Title(std::uint32_t titleIndex, GameModel model) {
     return title;
 }
 
+std::string GameUIText::Rule(bool forbidden) {
+    return forbidden ? TextOr(kRenjuRule, "Rule: renju")
+                     : TextOr(kFreeStyleRule, "Rule: free style");
+}
+
 }  // namespace qipan

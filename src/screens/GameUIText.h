@@ -25,12 +25,16 @@ public:
     static constexpr std::uint32_t kSecondPlayer = 173;
     static constexpr std::uint32_t kLevelTitle = 174;
     static constexpr std::uint32_t kTwoPlayerTitle = 175;
+    static constexpr std::uint32_t kRenjuRule = 263;
+    static constexpr std::uint32_t kFreeStyleRule = 264;
 
     // Against the computer the player's side is "self" and the other the
     // computer's; in two-player games the sides are the first and second player.
     static SideNames Sides(GameModel model, bool playerBlack);
     // The title of the game `titleIndex` names in `model`.
     static std::string Title(std::uint32_t titleIndex, GameModel model);
+    // The Gomoku rule in force: with or without Black's forbidden moves.
+    static std::string Rule(bool forbidden);
 };
 
 }  // namespace qipan

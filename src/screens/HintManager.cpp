@@ -22,6 +22,10 @@ void HintManager::ShowHint(const std::string& info) {
     MessageCenter::Instance().SendNotification(MessageID::UI_GAME_SHOW_HINT, {info});
 }
 
+void HintManager::ClearHints() {
+    MessageCenter::Instance().SendNotification(MessageID::UI_GAME_CLEAR_HINTS, {});
+}
+
 void HintManager::ShowMessageBox(const MessageInfo& info) {
     UIManager& screens = UIManager::Instance();
     if (!screens.IsTheUIShowing("HintMessageBoxUI")) {

@@ -19,6 +19,9 @@ public:
 
     // Text, or text "#" picture name "#" second text.
     void ShowHint(const std::string& info);
+    // Takes the floating hints off the screen (a screen's hints do not
+    // outlive it).
+    void ClearHints();
     void ShowMessageBox(const MessageInfo& info);
     void ShowMessageBox(MessageBoxType type, std::uint32_t title, std::uint32_t info,
                         std::function<void()> sureAction, std::function<void()> cancelAction,

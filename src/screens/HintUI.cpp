@@ -17,10 +17,14 @@ void HintUI::OnInitialize(platform::Object* uiRoot) {
 }
 
 std::optional<std::vector<std::uint32_t>> HintUI::NotificationRegister() {
-    return std::vector<std::uint32_t>{MessageID::UI_GAME_SHOW_HINT};
+    return std::vector<std::uint32_t>{MessageID::UI_GAME_SHOW_HINT, MessageID::UI_GAME_CLEAR_HINTS};
 }
 
 void HintUI::NotificationHandle(std::uint32_t msgID, const MessageContent& content) {
+    if (msgID == MessageID::UI_GAME_CLEAR_HINTS) {
+        ClearHints();
+        return;
+    }
     if (msgID != MessageID::UI_GAME_SHOW_HINT || content.size() != 1) {
         return;
     }
@@ -56,6 +60,23 @@ void HintUI::ShowHint(const std::string& text) {
     item->GetObject().SetActive(true);
     _hintItems.insert(_hintItems.begin(), platform::WeakRef<HintItem>(item));
     Arrange();
+}
+
+void HintUI::ClearHints() {
+    // The items counting down and those already fading out alike.
+    platform::Object* content = Gobj_Content.Get();
+    if (content == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+        platform::Object* child = content->Child(i);
+        HintItem* item = child != nullptr ? child->GetComponent<HintItem>() : nullptr;
+        if (item != nullptr && child->ActiveSelf()) {
+            item->HideNow();
+            RecoveryItem(*item);
+        }
+    }
+    _hintItems.clear();
 }
 
 HintItem* HintUI::TakeItem() {

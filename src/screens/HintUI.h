@@ -1,8 +1,8 @@
-// HintUI: the floating hints. Listens to UI_GAME_SHOW_HINT [text] while
-// showing (it stays showing once shown). A new hint starts the fade-out of
-// the one on screen, so at most one item counts down at a time; faded-out
-// items wait in a queue for reuse and new ones are made only when it is
-// empty. Each item is on screen at most once and enters the queue once.
+// HintUI: the floating hints. Listens to UI_GAME_SHOW_HINT [text] and
+// UI_GAME_CLEAR_HINTS while showing (it stays showing once shown). A new hint starts the fade-out
+// of the one on screen, so at most one item counts down at a time; faded-out items wait in a queue
+// for reuse and new ones are made only when it is empty. Each item is on screen at most once and
+// enters the queue once.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ public:
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
 
     void ShowHint(const std::string& text);
+    // Takes every hint off the screen at once.
+    void ClearHints();
     void RecoveryItem(HintItem& item);
 
     // Items on screen, newest first, and the items waiting for reuse.

@@ -4,8 +4,28 @@
 
 #include "Config/ConfigManager.h"
 #include "screens/HintManager.h"
+#include "screens/ScreenNav.h"
 
 namespace qipan {
+
+namespace {
+
+// The refusals name the form of a level number, in the interface language.
+constexpr std::uint32_t kNotANumber = 261;
+constexpr std::uint32_t kNoSuchLevel = 262;
+
+std::string NoSuchLevel(int number) {
+    std::string text = ScreenNav::Text(kNoSuchLevel);
+    if (text.empty()) {
+        return "数据错误" + std::to_string(number);
+    }
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, std::to_string(number));
+    }
+    return text;
+}
+
+}  // namespace
 
 std::optional<int> LevelNumberEntry::Parse(const std::string& text) {
     int value = 0;
@@ -24,7 +44,8 @@ std::optional<int> LevelNumberEntry::Parse(const std::string& text) {
 void LevelNumberEntry::Submit(const std::string& text, const std::function<void()>& openLevels) {
     const std::optional<int> number = Parse(text);
     if (!number) {
-        HintManager::Instance().ShowHint("数据错误");
+        const std::string refusal = ScreenNav::Text(kNotANumber);
+        HintManager::Instance().ShowHint(refusal.empty() ? std::string("数据错误") : refusal);
         return;
     }
     const auto& levels = ConfigManager::Instance().SmallLevelData;
@@ -35,7 +56,7 @@ void LevelNumberEntry::Submit(const std::string& text, const std::function<void(
         }
         return;
     }
-    HintManager::Instance().ShowHint("数据错误" + std::to_string(*number));
+    HintManager::Instance().ShowHint(NoSuchLevel(*number));
 }
 
 }  // namespace qipan

@@ -1,7 +1,9 @@
 // LevelNumberEntry: the menus' level-number entry. The text is read as a
-// signed 32-bit decimal number; text that is not one shows the hint "数据错误"
-// (data error), a number that names no puzzle level shows "数据错误" followed
-// by the number, and a level that exists is opened as the Level button does.
+// signed 32-bit decimal number; text that is not one, or a number that names
+// no puzzle level, is refused with a hint in the interface language that
+// starts "数据错误" (data error, with the number for a missing level) in
+// Chinese and says what a level number looks like (chapter × 10000 + level,
+// e.g. 10001); a level that exists is opened as the Level button does.
 #pragma once
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include "data/PrefKeys.h"
 #include "game/GameLogic.h"
 #include "platform/core/Scene.h"
+#include "screens/HintManager.h"
 #include "screens/HostButtons.h"
 #include "screens/LevelNumberEntry.h"
 #include "screens/ScreenNav.h"
@@ -35,13 +36,7 @@ void MenuUI::OnInitialize(platform::Object* uiRoot) {
         on->OnValueChanged().AddListener([this](bool v) { OnForbidenChanged(v); });
         off->OnValueChanged().AddListener([this](bool v) { OnNoForbidenChanged(v); });
     }
-    PlayerData* data = PlayerData::Instance();
-    if (data != nullptr && data->Store().GetInt(PrefKeys::kGomokeForbiden, 0) == 1 &&
-        on != nullptr) {
-        on->SetIsOn(true);
-        OnForbidenChanged(true);
-    }
-    ShowRuleLabels();
+    ShowStoredRule();
 }
 
 void MenuUI::BindingBtnEvent() {
@@ -55,14 +50,34 @@ void MenuUI::BindingBtnEvent() {
     ListenClick(Btn_Rate, [this] { BtnEvnt_Rate(); });
     ListenClick(Btn_More, [this] { BtnEvnt_More(); });
     ListenClick(Btn_Go, [this] { BtnEvnt_Go(); });
+    ListenClick(Btn_RuleSwitch, [this] { BtnEvnt_RuleSwitch(); });
 }
 
 void MenuUI::OnShow(const MessageContent&) {
     top_.SlideIn();
+    ShowStoredRule();
+}
+
+bool MenuUI::StoredRule() {
+    PlayerData* data = PlayerData::Instance();
+    return data != nullptr && data->Store().GetInt(PrefKeys::kGomokeForbiden, 0) == 1;
+}
+
+void MenuUI::ShowStoredRule() {
+    const bool forbidden = StoredRule();
+    platform::Toggle* side = forbidden ? Toggle_forbiden.Get() : Toggle_noForbiden.Get();
+    if (side != nullptr && !side->IsOn()) {
+        side->SetIsOn(true);  // its listener applies the rule
+        return;
+    }
+    ApplyRule(forbidden);
 }
 
 void MenuUI::OnClose() {
     top_.SlideOut();
+    // A refusal of the level-number entry belongs to the menu: it does not
+    // float over the screen that follows.
+    HintManager::Instance().ClearHints();
 }
 
 std::optional<std::vector<std::uint32_t>> MenuUI::NotificationRegister() {
@@ -133,24 +148,38 @@ void MenuUI::BtnEvnt_Go() {
     LevelNumberEntry::Submit(UIInput::TextOf(Input_Field.Get()), [this] { BtnEvnt_Level(); });
 }
 
+void MenuUI::BtnEvnt_RuleSwitch() {
+    const platform::Toggle* on = Toggle_forbiden.Get();
+    platform::Toggle* other =
+        on != nullptr && on->IsOn() ? Toggle_noForbiden.Get() : Toggle_forbiden.Get();
+    if (other != nullptr) {
+        other->SetIsOn(true);
+    }
+}
+
 void MenuUI::OnForbidenChanged(bool value) {
-    GameLogic* logic = GameLogic::Instance();
-    if (logic != nullptr && logic->AI() != nullptr) {
-        logic->AI()->isForbiden = value;
-        logic->AI()->PluginSetForbiden(value);
+    if (value) {
+        ApplyRule(true);
     }
-    if (PlayerData* data = PlayerData::Instance()) {
-        data->Store().SetInt(PrefKeys::kGomokeForbiden, value ? 1 : 0);
-    }
-    SlideFill(kFillOnX);
-    ShowRuleLabels();
 }
 
 void MenuUI::OnNoForbidenChanged(bool value) {
-    if (PlayerData* data = PlayerData::Instance()) {
-        data->Store().SetInt(PrefKeys::kGomokeForbiden, value ? 0 : 1);
+    if (value) {
+        ApplyRule(false);
     }
-    SlideFill(kFillOffX);
+}
+
+void MenuUI::ApplyRule(bool forbidden) {
+    // The stored key, the engine's rule and the drawn switch change together.
+    if (PlayerData* data = PlayerData::Instance()) {
+        data->Store().SetInt(PrefKeys::kGomokeForbiden, forbidden ? 1 : 0);
+    }
+    GameLogic* logic = GameLogic::Instance();
+    if (logic != nullptr && logic->AI() != nullptr) {
+        logic->AI()->isForbiden = forbidden;
+        logic->AI()->PluginSetForbiden(forbidden);
+    }
+    SlideFill(forbidden ? kFillOnX : kFillOffX);
     ShowRuleLabels();
 }
 

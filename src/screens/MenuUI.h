@@ -34,12 +34,20 @@ public:
     void BtnEvnt_Close();
     void BtnEvnt_NetWork();
     void BtnEvnt_Go();
+    // A tap on the switch's track turns it to the other rule.
+    void BtnEvnt_RuleSwitch();
     void OnForbidenChanged(bool value);
     void OnNoForbidenChanged(bool value);
+    // The rule of the stored switch key ("gomokeForbiden" 1: forbidden moves).
+    static bool StoredRule();
 
 private:
     void BindingBtnEvent();
     void SlideFill(float x);
+    // Draws the switch at the stored key and gives the engine that rule.
+    void ShowStoredRule();
+    // Stores the rule, gives it to the engine and draws it.
+    void ApplyRule(bool forbidden);
     // The label of the rule in force reads at full strength, the other one
     // quieter.
     void ShowRuleLabels();

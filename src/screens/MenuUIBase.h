@@ -33,6 +33,7 @@ public:
         Btn_Rank = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Top/Rank"));
         Btn_Setting = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Setting"));
         Toggle_forbiden = UIBind::Ref<platform::Toggle>(uiRoot, "Bg/forbiden");
+        Btn_RuleSwitch = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Bg/Switch"));
         Txt_forbidenTxt = UIBind::Ref<platform::Text>(uiRoot, "Bg/forbiden/Text");
         Toggle_noForbiden = UIBind::Ref<platform::Toggle>(uiRoot, "Bg/noForbiden");
         Txt_noForbidenTxt = UIBind::Ref<platform::Text>(uiRoot, "Bg/noForbiden/Text");
@@ -60,6 +61,7 @@ protected:
     platform::WeakRef<platform::Button> Btn_Rank;
     platform::WeakRef<platform::Button> Btn_Setting;
     platform::WeakRef<platform::Toggle> Toggle_forbiden;
+    platform::WeakRef<platform::Button> Btn_RuleSwitch;
     platform::WeakRef<platform::Text> Txt_forbidenTxt;
     platform::WeakRef<platform::Toggle> Toggle_noForbiden;
     platform::WeakRef<platform::Text> Txt_noForbidenTxt;

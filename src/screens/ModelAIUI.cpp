@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Config/ConfigManager.h"
+#include "data/PlayerData.h"
+#include "data/PrefKeys.h"
 #include "game/GameLogic.h"
 #include "media/CommonFunction.h"
 #include "platform/core/RectTransform.h"
@@ -22,8 +24,54 @@ void ModelAIUI::OnInitialize(platform::Object* uiRoot) {
     if (platform::Toggle* ai = Toggle_aiItem.Get()) {
         ai->SetGroup(ToggleGroup_FstGrid.Get());
     }
+
     BoardFrame::CoverBoard(Gobj_CenterSize.Get());
     BuildItems();
+}
+
+void ModelAIUI::OnShow(const MessageContent&) {
+    RestoreChoices();
+}
+
+void ModelAIUI::RestoreChoices() {
+    PlayerData* data = PlayerData::Instance();
+    if (data == nullptr) {
+        return;
+    }
+    const GameType game = data->CurrentGameType();
+    const std::int32_t level =
+        data->Store().GetInt(PrefKeys::Game(game, PrefKeys::kAILevelChoice), 1);
+    for (const auto& ref : items_) {
+        AILeveItem* item = ref.Get();
+        platform::Toggle* toggle = item != nullptr ? item->GetToggle() : nullptr;
+        if (toggle != nullptr && item->Data() != nullptr &&
+            static_cast<std::int32_t>(item->Data()->ID) == level) {
+            toggle->SetIsOn(true);
+            if (GameLogic* logic = GameLogic::Instance()) {
+                logic->ModelAILevel(item->Data()->ID);
+            }
+        }
+    }
+    const bool playerFirst =
+        data->Store().GetInt(PrefKeys::Game(game, PrefKeys::kPlayerFirst), 1) == 1;
+    platform::Toggle* first = playerFirst ? Toggle_playerItem.Get() : Toggle_aiItem.Get();
+    if (first != nullptr) {
+        first->SetIsOn(true);
+    }
+}
+
+void ModelAIUI::StoreChoices() {
+    PlayerData* data = PlayerData::Instance();
+    const GameLogic* logic = GameLogic::Instance();
+    if (data == nullptr || logic == nullptr) {
+        return;
+    }
+    const GameType game = data->CurrentGameType();
+    data->Store().SetInt(PrefKeys::Game(game, PrefKeys::kAILevelChoice),
+                         static_cast<std::int32_t>(logic->ModelAILevel()));
+    const platform::Toggle* player = Toggle_playerItem.Get();
+    data->Store().SetInt(PrefKeys::Game(game, PrefKeys::kPlayerFirst),
+                         player == nullptr || player->IsOn() ? 1 : 0);
 }
 
 void ModelAIUI::BindingBtnEvent() {
@@ -86,6 +134,7 @@ void ModelAIUI::BuildItems() {
 }
 
 void ModelAIUI::BtnEvnt_startGame() {
+    StoreChoices();
     UIManager::Instance().CloseGameUI(NAME);
     GameLogic* logic = GameLogic::Instance();
     if (logic == nullptr) {
@@ -98,6 +147,7 @@ void ModelAIUI::BtnEvnt_startGame() {
 }
 
 void ModelAIUI::BtnEvnt_Double() {
+    StoreChoices();
     UIManager::Instance().CloseGameUI(NAME);
     if (GameLogic* logic = GameLogic::Instance()) {
         logic->EnterGame(GameModel::Double, 0);
@@ -106,10 +156,12 @@ void ModelAIUI::BtnEvnt_Double() {
 }
 
 void ModelAIUI::BtnEvnt_Level() {
+    StoreChoices();
     ScreenNav::Go("SmallLevelUI", NAME);
 }
 
 void ModelAIUI::BtnEvnt_Close() {
+    StoreChoices();
     UIManager::Instance().ShowGameUI(ScreenNav::GameMenu());
     UIManager::Instance().CloseGameUI(NAME);
 }

@@ -1,7 +1,9 @@
 // ModelAIUI: the computer-opponent screen: the strengths of the computer
-// level table (one AILeveItem each, the first preselected), who moves first,
-// and the start. The list is built once per screen object, from the table
-// loaded at that time.
+// level table (one AILeveItem each), who moves first, and the start. The
+// list is built once per screen object, from the table loaded at that time.
+// The chosen level and first move are stored per game when the screen is
+// left and shown again whenever it shows (the first level and the player
+// first when nothing is stored).
 #pragma once
 
 #include <vector>
@@ -23,6 +25,7 @@ public:
     static constexpr float kColumnGap = 16.0F;
 
     void OnInitialize(platform::Object* uiRoot) override;
+    void OnShow(const MessageContent& paras) override;
 
     void BtnEvnt_startGame();
     void BtnEvnt_AI() {}
@@ -35,6 +38,9 @@ public:
 private:
     void BindingBtnEvent();
     void BuildItems();
+    void RestoreChoices();
+    // Stores the chosen level and first move (on leaving the screen).
+    void StoreChoices();
 
     std::vector<platform::WeakRef<AILeveItem>> items_;
 };

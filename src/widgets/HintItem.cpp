@@ -159,6 +159,26 @@ void HintItem::FitCard(const std::string& info, bool textOnly) {
     line->SetSizeDelta({width - kCardPadding * 0.6F, line->SizeDelta().y});
 }
 
+void HintItem::HideNow() {
+    Bind();
+    isUsed = false;
+    isEnd = true;
+    if (platform::Scene* scene = GetObject().GetScene()) {
+        platform::TweenRunner& tweens = scene->Tweens();
+        tweens.KillTarget(GetObject());
+        for (const platform::Component* part :
+             {static_cast<const platform::Component*>(Img_BG.Get()),
+              static_cast<const platform::Component*>(Txt_info.Get()),
+              static_cast<const platform::Component*>(Img_ItemIcon.Get()),
+              static_cast<const platform::Component*>(Txt_info2.Get())}) {
+            if (part != nullptr) {
+                tweens.KillTarget(part->GetObject());
+            }
+        }
+    }
+    GetObject().SetActive(false);
+}
+
 void HintItem::EndAnimation(HideCallBack callback) {
     if (isEnd) {
         // Already floating away: its completion hands the item over once.

@@ -32,6 +32,8 @@ public:
                  HideCallBack callback);
     // Fades out and floats away; `callback` gets the item once it is hidden.
     void EndAnimation(HideCallBack callback);
+    // Hides at once, stopping its fades; the caller takes the item back.
+    void HideNow();
 
     bool isUsed = false;
     double currentTime = 0.0;

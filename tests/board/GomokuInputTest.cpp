@@ -139,6 +139,59 @@ TEST_F(GomokuInput, TheWaitingStageRefusesInputWithTheWaitingHint) {
     EXPECT_TRUE(HintShown());
 }
 
+TEST_F(GomokuInput, TheChosenCellMarkerLeavesWithATakenBackStoneAndAtANewGame) {
+    const auto place = [this](int x, int y) {
+        table.Press(table.CanvasOf(x, y));
+        table.Release(table.CanvasOf(x, y));
+        input().OnClickedSure();
+        ASSERT_TRUE(HasStone(x, y));
+    };
+    place(3, 3);
+    place(9, 9);
+    ASSERT_TRUE(table.Shown(input().ChooseState));
+    table.logic->TakeBackChess();
+    ASSERT_FALSE(HasStone(9, 9));
+    EXPECT_FALSE(table.Shown(input().ChooseState)) << "the marker stayed on the empty point";
+    place(9, 9);
+    ASSERT_TRUE(table.Shown(input().ChooseState));
+    table.logic->EnterGame(GameModel::Double, 0);
+    EXPECT_FALSE(table.Shown(input().ChooseState)) << "the marker came into the new game";
+}
+
+TEST_F(GomokuInput, TheRingOfAFiveStaysWithItsGame) {
+    // Black makes five on row 0 (x = 0..4), White plays on row 5.
+    const auto place = [this](int x, int y) {
+        table.Press(table.CanvasOf(x, y));
+        table.Release(table.CanvasOf(x, y));
+        input().OnClickedSure();
+    };
+    const auto ringed = [this](int x, int y) {
+        const BlockTile* piece = table.Cell(x, y)->mBlockTile.Get();
+        const platform::Object* hit = piece != nullptr ? piece->GetObject().Find("hit") : nullptr;
+        return hit != nullptr && hit->ActiveSelf();
+    };
+    for (int x = 0; x < 5; ++x) {
+        place(x, 0);
+        if (x < 4) {
+            place(x, 5);
+        }
+    }
+    int rings = 0;
+    for (int x = 0; x < 5; ++x) {
+        rings += ringed(x, 0) ? 1 : 0;
+    }
+    ASSERT_GE(rings, 4) << "the five is ringed";
+    EXPECT_FALSE(ringed(0, 5));
+    // The next game's stones come from the same pool: none brings a ring.
+    table.logic->EnterGame(GameModel::Double, 0);
+    for (int i = 0; i < 9; ++i) {
+        place(i, 7 + i % 2);
+    }
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_FALSE(ringed(i, 7 + i % 2)) << i;
+    }
+}
+
 TEST(GomokuInputAI, NothingOnTheComputersTurn) {
     BoardTable table;
     table.logic->PlayerBlack(false);  // the computer plays Black and opens

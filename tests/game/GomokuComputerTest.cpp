@@ -43,11 +43,17 @@ protected:
 
 TEST_F(GomokuComputerTest, SetAILevelMapsTheLevelTableToStrengths) {
     logic->GameModel(GameModel::AI);
-    const std::uint32_t strengths[] = {1, 1, 2, 3, 4, 4, 6, 7, 8};
+    const std::uint32_t strengths[] = {1, 1, 2, 3, 4, 5, 6, 7, 8};
     for (std::uint32_t level = 0; level <= 8; ++level) {
         logic->SetAILevel(level);
         EXPECT_EQ(logic->ModelLevelIndex(), strengths[level]) << level;
         EXPECT_EQ(logic->TitleIndex(), level);
+    }
+    // "Next strength" enters the level one above the strength played.
+    logic->SetAILevel(1);
+    for (std::uint32_t strength = 2; strength <= 8; ++strength) {
+        logic->SetAILevel(logic->ModelLevelIndex() + 1);
+        EXPECT_EQ(logic->ModelLevelIndex(), strength);
     }
     logic->SetAILevel(9);  // keeps the strength, shows the title
     EXPECT_EQ(logic->ModelLevelIndex(), 8U);

@@ -30,12 +30,19 @@ namespace qipan::test {
 class HeadlessAppTest : public SceneShotTest {
 protected:
     // `editor`: the level editor opens in place of the start screen.
+    // `keepData`: the data folder keeps what an earlier run of the test
+    // left there (a restart of the app); otherwise it starts fresh.
     void StartApp(platform::SystemLanguage language, const std::string& dataName,
-                  bool editor = false) {
+                  bool editor = false, bool keepData = false) {
         const std::filesystem::path build(QIPAN_TEST_BUILD_DIR);
         const std::filesystem::path data = build / "headless-app-tests" / dataName;
-        std::filesystem::remove_all(data);
+        if (!keepData) {
+            std::filesystem::remove_all(data);
+        }
         std::filesystem::create_directories(data);
+        if (app != nullptr) {
+            TearDown();
+        }
         platform::DataFolder::SetOverride(data);
         Scheduler::Instance().Clear();
         UIManager::ReleaseInstance();

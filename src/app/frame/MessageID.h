@@ -13,6 +13,8 @@ struct MessageID {
     static constexpr std::uint32_t UI_GAME_SHOW_MESSAGEBOX = 0x2;
     // [0] text: a floating hint.
     static constexpr std::uint32_t UI_GAME_SHOW_HINT = 0x3;
+    // empty: take every floating hint off the screen.
+    static constexpr std::uint32_t UI_GAME_CLEAR_HINTS = 0x6;
     // [0] bool: game buttons usable.
     static constexpr std::uint32_t UI_GAME_BTN_HINT = 0x4;
     // empty: a game started.
