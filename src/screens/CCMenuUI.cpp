@@ -1,5 +1,6 @@
 #include "screens/CCMenuUI.h"
 
+#include "app/frame/GlobalConst.h"
 #include "game/GameLogic.h"
 #include "platform/ui/Graphic.h"
 #include "screens/HintManager.h"
@@ -91,6 +92,9 @@ void CCMenuUI::BtnEvnt_Setting() {
 
 void CCMenuUI::BtnEvnt_Rate() {
     UIManager::Instance().ShowGameUI("RateUI");
+    if (!UIManager::Instance().IsTheUIShowing("RateUI")) {
+        ScreenNav::CannotOpen("RateUI");
+    }
 }
 
 void CCMenuUI::BtnEvnt_More() {
@@ -105,7 +109,10 @@ void CCMenuUI::BtnEvnt_Close() {
 }
 
 void CCMenuUI::BtnEvnt_Go() {
-    LevelNumberEntry::Submit(UIInput::TextOf(Input_Field.Get()), [this] { BtnEvnt_Level(); });
+    // A level that exists opens the level list at its chapter.
+    LevelNumberEntry::Submit(UIInput::TextOf(Input_Field.Get()), [](std::uint32_t level) {
+        ScreenNav::Go("SmallLevelUI", NAME, {level / GlobalConst::SMALLLEVEL_MAXCOUNT});
+    });
 }
 
 }  // namespace qipan

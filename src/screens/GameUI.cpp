@@ -292,7 +292,12 @@ void GameUI::OnGameOver(const MessageContent& content) {
         }
     }
     info = next;
-    UIManager::Instance().ShowGameUI("GameOverUI", {info});
+    // A puzzle ends on its star card; the other modes on the result screen.
+    const char* result = info.model == GameModel::Level ? "SettlementUI" : "GameOverUI";
+    UIManager::Instance().ShowGameUI(result, {info});
+    if (!UIManager::Instance().IsTheUIShowing(result)) {
+        ScreenNav::CannotOpen(result);
+    }
 }
 
 void GameUI::UpdateBottomBtnState(const MessageContent& content) {
@@ -444,22 +449,83 @@ void GameUI::BtnEvnt_Tip() {
     if (logic->AutoPlay()) {
         return;
     }
-    // Puzzle levels are played from the level screens, which give their own
-    // tips; in every other mode the tip is the engine's. With a "tips" video
-    // offered the free tips are spent, and refilled by watching one.
+    // A puzzle gives its prepared tips first; in every other mode the tip is
+    // the engine's. With a "tips" video offered the free tips are spent, and
+    // refilled by watching one.
+    const bool level = logic->GameModel() == GameModel::Level;
     PlayerData* data = PlayerData::Instance();
     if (!VideoOffered("tips") || data == nullptr) {
-        EngineTip();
+        if (level) {
+            LevelTip();
+        } else {
+            EngineTip();
+        }
         return;
     }
-    if (logic->GameModel() == GameModel::Double || data->GetFreeTipsTimes() > 0) {
+    if (logic->GameModel() == GameModel::Double ||
+        (data->GetFreeTipsTimes() > 0 && !level)) {
         EngineTip();
         data->UseFreeTips();
         RefreshCounts();
         return;
     }
+    if (data->GetFreeTipsTimes() > 0) {
+        // A puzzle spends a free tip only when it gives one.
+        if (LevelTip()) {
+            data->UseFreeTips();
+            RefreshCounts();
+        }
+        return;
+    }
     HintManager::Instance().ShowMessageBox(
         MessageBoxType::YesAndNo, 0, 17, [] { PlayVideo("tips"); }, {}, 15, 16);
+}
+
+bool GameUI::LevelTipAvailable() const {
+    const GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return false;
+    }
+    if (logic->GameType() == GameType::Gomoku) {
+        return logic->GameState() == GameStage::Start;
+    }
+    // Until the player moves a piece by hand.
+    return logic->CnChessTipsCount() > kHandMoved;
+}
+
+bool GameUI::LevelTip() {
+    GameLogic* logic = GameLogic::Instance();
+    ChessOperateManager* input = ChessOperateManager::Instance();
+    if (logic == nullptr || input == nullptr) {
+        return false;
+    }
+    if (LevelTipAvailable()) {
+        input->ClearData();
+        if (logic->GameType() == GameType::Gomoku) {
+            platform::WeakRef<ChessOperateManager> target(input);
+            logic->TipChessInLevel([target](platform::Object* cell) {
+                if (ChessOperateManager* operate = target.Get()) {
+                    operate->SetLevelTips(cell);
+                }
+            });
+        } else {
+            logic->TipCnChessInLevel();
+        }
+        return true;
+    }
+    if (dotTips) {
+        EngineTip();
+        return true;
+    }
+    // The prepared tips are gone: the box says so once, and from then on
+    // the engine tips. Its one button reads "Got it" in both games.
+    HintManager::Instance().ShowMessageBox(
+        MessageBoxType::Yes, 0, kLevelTipsGone, [this] { SetTipsState(); }, {}, kGotIt, kGotIt);
+    return false;
+}
+
+void GameUI::SetTipsState() {
+    dotTips = true;
 }
 
 void GameUI::BtnEvnt_Restart() {
@@ -533,21 +599,29 @@ void GameUI::LeaveNow() {
     if (logic == nullptr) {
         return;
     }
-    UIManager& screens = UIManager::Instance();
+    // The screen the mode came from; the game screen stays when it cannot open.
+    bool left = true;
     switch (logic->GameModel()) {
         case GameModel::AI:
-            screens.ShowGameUI("ModelAIUI");
+            left = ScreenNav::Go("ModelAIUI", NAME);
             break;
         case GameModel::Double:
-            screens.ShowGameUI(ScreenNav::GameMenu());
+            left = ScreenNav::Go(ScreenNav::GameMenu(), NAME);
             break;
         case GameModel::Level:
-            screens.ShowGameUI("SmallLevelUI");
+            left =
+                ScreenNav::Go("SmallLevelUI", NAME,
+                              {static_cast<std::uint32_t>(
+                                  logic->ModelLevelIndex() /
+                                  static_cast<std::uint32_t>(GlobalConst::SMALLLEVEL_MAXCOUNT))});
             break;
         case GameModel::Network:
+            UIManager::Instance().CloseGameUI(NAME);
             break;
     }
-    screens.CloseGameUI(NAME);
+    if (!left) {
+        return;
+    }
     if (ChessOperateManager* input = ChessOperateManager::Instance()) {
         input->ClearData();
     }

@@ -36,6 +36,11 @@ public:
     // The hints after a take-back and a tip video.
     static constexpr std::uint32_t kRegretRewardHint = 19;
     static constexpr std::uint32_t kTipsRewardHint = 20;
+    // String rows of the box shown when a puzzle's prepared tips are gone.
+    static constexpr std::uint32_t kLevelTipsGone = 26;
+    static constexpr std::uint32_t kGotIt = 27;
+    // The Chinese chess replay cursor once the player moved a piece by hand.
+    static constexpr std::int32_t kHandMoved = -10000;
 
     void OnInitialize(platform::Object* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
@@ -56,6 +61,9 @@ public:
     void BtnEvnt_NextDifficulty();
     void BtnEvnt_MoreOne();
     void BtnEvnt_Jump();
+    // The player agreed to engine tips once the puzzle's tips are gone.
+    void SetTipsState();
+    bool DotTips() const { return dotTips; }
 
     // "{0:D2}:{1:D2}:{2:D2}" of hours, minutes and seconds.
     static std::string ClockText(std::int32_t seconds);
@@ -99,6 +107,10 @@ private:
     // first when this level unlocks it).
     void SkipLevel();
     void EngineTip();
+    // The puzzle rule: the prepared tip while it is available, else the
+    // engine's once agreed to, else the box that asks; whether a tip was given.
+    bool LevelTip();
+    bool LevelTipAvailable() const;
     platform::RoutineRunner* Routines() const;
 
     std::int32_t mCurTime = 0;

@@ -41,7 +41,8 @@ std::optional<int> LevelNumberEntry::Parse(const std::string& text) {
     return value;
 }
 
-void LevelNumberEntry::Submit(const std::string& text, const std::function<void()>& openLevels) {
+void LevelNumberEntry::Submit(const std::string& text,
+                              const std::function<void(std::uint32_t level)>& openLevels) {
     const std::optional<int> number = Parse(text);
     if (!number) {
         const std::string refusal = ScreenNav::Text(kNotANumber);
@@ -52,7 +53,7 @@ void LevelNumberEntry::Submit(const std::string& text, const std::function<void(
     if (*number >= 0 && levels != nullptr &&
         levels->GetData(static_cast<std::uint32_t>(*number)) != nullptr) {
         if (openLevels) {
-            openLevels();
+            openLevels(static_cast<std::uint32_t>(*number));
         }
         return;
     }

@@ -3,9 +3,11 @@
 // no puzzle level, is refused with a hint in the interface language that
 // starts "数据错误" (data error, with the number for a missing level) in
 // Chinese and says what a level number looks like (chapter × 10000 + level,
-// e.g. 10001); a level that exists is opened as the Level button does.
+// e.g. 10001); a level that exists is handed to the caller, which opens the
+// level list at its chapter.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +18,9 @@ class LevelNumberEntry {
 public:
     // The number, or none when the text is not a signed 32-bit decimal.
     static std::optional<int> Parse(const std::string& text);
-    static void Submit(const std::string& text, const std::function<void()>& openLevels);
+    // `openLevels` gets the id of a level that exists.
+    static void Submit(const std::string& text,
+                       const std::function<void(std::uint32_t level)>& openLevels);
 };
 
 }  // namespace qipan

@@ -1,5 +1,6 @@
 #include "screens/MenuUI.h"
 
+#include "app/frame/GlobalConst.h"
 #include "app/frame/MessageID.h"
 #include "data/PlayerData.h"
 #include "data/PrefKeys.h"
@@ -131,6 +132,9 @@ void MenuUI::BtnEvnt_Setting() {
 
 void MenuUI::BtnEvnt_Rate() {
     UIManager::Instance().ShowGameUI("RateUI");
+    if (!UIManager::Instance().IsTheUIShowing("RateUI")) {
+        ScreenNav::CannotOpen("RateUI");
+    }
 }
 
 void MenuUI::BtnEvnt_More() {
@@ -145,7 +149,10 @@ void MenuUI::BtnEvnt_Close() {
 }
 
 void MenuUI::BtnEvnt_Go() {
-    LevelNumberEntry::Submit(UIInput::TextOf(Input_Field.Get()), [this] { BtnEvnt_Level(); });
+    // A level that exists opens the level list at its chapter.
+    LevelNumberEntry::Submit(UIInput::TextOf(Input_Field.Get()), [](std::uint32_t level) {
+        ScreenNav::Go("SmallLevelUI", NAME, {level / GlobalConst::SMALLLEVEL_MAXCOUNT});
+    });
 }
 
 void MenuUI::BtnEvnt_RuleSwitch() {

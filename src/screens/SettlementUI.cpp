@@ -4,15 +4,26 @@
 
 #include "Config/ConfigManager.h"
 #include "app/frame/GlobalConst.h"
+#include "app/frame/MessageCenter.h"
+#include "app/frame/MessageID.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
+#include "media/SoundService.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/WeakControls.h"
+#include "screens/GameOverUI.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
 #include "widgets/StarItem.h"
 
 namespace qipan {
+
+namespace {
+
+constexpr std::uint32_t kChapterSpan = GlobalConst::SMALLLEVEL_MAXCOUNT;
+
+}  // namespace
 
 void SettlementUI::OnInitialize(platform::Object* uiRoot) {
     SettlementUIBase::OnInitialize(uiRoot);
@@ -29,9 +40,66 @@ void SettlementUI::OnInitialize(platform::Object* uiRoot) {
     listen(Btn_Return, [this] { BtnEvnt_Return(); });
 }
 
+std::uint32_t SettlementUI::NextLevel(std::uint32_t index) {
+    const auto& chapters = ConfigManager::Instance().BigLevelData;
+    const auto chapter =
+        chapters != nullptr ? chapters->GetData(index / kChapterSpan + 1) : nullptr;
+    // The level that unlocks the next chapter leads to that chapter's first.
+    if (chapter != nullptr && chapter->UnlockLevel == index) {
+        return index - index % kChapterSpan + kChapterSpan + 1;
+    }
+    return index + 1;
+}
+
+void SettlementUI::Record() {
+    GameLogic* logic = GameLogic::Instance();
+    PlayerData* data = PlayerData::Instance();
+    const ChessType player = logic != nullptr ? logic->PlayerChess() : ChessType::Black;
+    info.Result = GameOverUI::PlayerResult(info, player);
+    if (info.model != GameModel::Double && info.Result == GameResult::Win && logic != nullptr) {
+        info.Star = logic->GetStarNum(info.UseTime, info.Step);
+        if (info.model == GameModel::Level && data != nullptr) {
+            data->SetLevelData(info.ModelLevelIndex, info.Star);
+        }
+    }
+    if (data != nullptr && info.Result != GameResult::Draw && info.model != GameModel::AI) {
+        data->SetLevelUseTime(static_cast<std::int32_t>(info.ModelLevelIndex), info.UseTime);
+        data->SetLevelMinUseTime(static_cast<std::int32_t>(info.ModelLevelIndex), info.UseTime);
+    }
+    if (data != nullptr) {
+        data->SetAIData(info.ModelLevelIndex, info.Result);
+    }
+    SoundService::PlayerSound(
+        info.Result == GameResult::Win ? GlobalConst::GAMEWIN : GlobalConst::GAMEFAIL, 1.0F, 1.0F);
+    MessageCenter::Instance().SendNotification(MessageID::UI_GAME_BTN_HINT, {false});
+}
+
+void SettlementUI::Reveal(bool visible) {
+    if (platform::RectTransform* bg = Rect_BGSize.Get()) {
+        bg->GetObject().SetActive(visible);
+    }
+    Show(Gobj_Root, visible);
+}
+
 void SettlementUI::OnShow(const MessageContent& paras) {
-    if (const SettlementInfo* given = ContentAt<SettlementInfo>(paras, 0)) {
+    const SettlementInfo* given = ContentAt<SettlementInfo>(paras, 0);
+    if (given != nullptr) {
         info = *given;
+    }
+    // A finished game (the game screen hands its record over) is recorded
+    // once; the card comes up after a moment, so the last move is seen.
+    if (given != nullptr && info.model == GameModel::Level) {
+        Record();
+        Reveal(false);
+        if (platform::Scene* scene = ScreenNav::SceneOf(Tran_UIRoot.Get())) {
+            scene->Routines().Stop(reveal_);
+            reveal_ = scene->Routines().Delay(
+                kRevealSeconds, [this] { Reveal(true); }, Tran_UIRoot.Get());
+        } else {
+            Reveal(true);
+        }
+    } else {
+        Reveal(true);
     }
     const GameResult r = info.Result;
     const bool two = info.model == GameModel::Double;
@@ -64,9 +132,10 @@ void SettlementUI::OnShow(const MessageContent& paras) {
     }
     ConfigManager& config = ConfigManager::Instance();
     PlayerData* data = PlayerData::Instance();
-    const bool nextLevel = info.model == GameModel::Level && config.SmallLevelData != nullptr &&
-                           config.SmallLevelData->GetData(info.ModelLevelIndex + 1) != nullptr &&
-                           data != nullptr && data->GetLevelData(info.ModelLevelIndex) > 0;
+    const bool nextLevel =
+        info.model == GameModel::Level && config.SmallLevelData != nullptr &&
+        config.SmallLevelData->GetData(NextLevel(info.ModelLevelIndex)) != nullptr &&
+        data != nullptr && data->GetLevelData(info.ModelLevelIndex) > 0;
     const bool nextStrength = info.model == GameModel::AI && config.AILevelData != nullptr &&
                               config.AILevelData->GetData(info.ModelLevelIndex + 1) != nullptr;
     Show(Btn_Next, nextLevel);
@@ -117,29 +186,50 @@ void SettlementUI::BtnEvnt_Again() {
 
 void SettlementUI::BtnEvnt_Next() {
     if (GameLogic* logic = GameLogic::Instance()) {
-        logic->EnterGame(info.model, info.ModelLevelIndex + 1);
+        if (info.model == GameModel::Level) {
+            const std::uint32_t next = NextLevel(info.ModelLevelIndex);
+            logic->EnterGame(GameModel::Level, next);
+            logic->BigLevel(next / kChapterSpan);
+        } else {
+            logic->EnterGame(info.model, info.ModelLevelIndex + 1);
+        }
     }
     UIManager::Instance().CloseGameUI(NAME);
 }
 
 void SettlementUI::BtnEvnt_Home() {
-    UIManager& screens = UIManager::Instance();
-    screens.ShowGameUI(ScreenNav::GameMenu());
-    screens.CloseGameUI("GameUI");
-    screens.CloseGameUI(NAME);
+    if (!ScreenNav::Go(ScreenNav::GameMenu(), NAME)) {
+        return;
+    }
+    UIManager::Instance().CloseGameUI("GameUI");
 }
 
 void SettlementUI::BtnEvnt_Return() {
-    UIManager& screens = UIManager::Instance();
+    bool shown = true;
     if (info.model == GameModel::AI) {
-        screens.ShowGameUI("ModelAIUI");
+        shown = ScreenNav::Go("ModelAIUI", NAME);
     } else if (info.model == GameModel::Level) {
-        screens.ShowGameUI(
-            "SmallLevelUI",
-            {static_cast<std::uint32_t>(info.ModelLevelIndex / GlobalConst::SMALLLEVEL_MAXCOUNT)});
+        shown = ScreenNav::Go("SmallLevelUI", NAME,
+                              {static_cast<std::uint32_t>(info.ModelLevelIndex / kChapterSpan)});
+    } else {
+        UIManager::Instance().CloseGameUI(NAME);
     }
-    screens.CloseGameUI("GameUI");
-    screens.CloseGameUI(NAME);
+    if (shown) {
+        UIManager::Instance().CloseGameUI("GameUI");
+    }
+}
+
+void SettlementUI::OnClose() {
+    if (platform::Scene* scene = ScreenNav::SceneOf(Tran_UIRoot.Get())) {
+        scene->Routines().Stop(reveal_);
+    }
+    MessageCenter::Instance().SendNotification(MessageID::UI_GAME_BTN_HINT, {true});
+}
+
+void SettlementUI::OnDestory() {
+    if (platform::Scene* scene = ScreenNav::SceneOf(Tran_UIRoot.Get())) {
+        scene->Routines().Stop(reveal_);
+    }
 }
 
 }  // namespace qipan

@@ -1,7 +1,12 @@
-// SettlementUI: a second result screen with stars, play again, next, home
-// and return. It is in the screen table; no screen of the game opens it.
+// SettlementUI: the result card of a puzzle level: the outcome, the stars
+// won, the time and moves, and play again, next level, home and back to the
+// level list. The game screen shows it when a puzzle ends; it records the
+// result (stars, times) like the result screen of the other modes, and
+// brings its card up a moment after the last move. Shown without a record it
+// shows the last one again.
 #pragma once
 
+#include "platform/core/RoutineRunner.h"
 #include "screens/SettlementInfo.h"
 #include "screens/SettlementUIBase.h"
 
@@ -18,13 +23,25 @@ public:
     void BtnEvnt_Next();
     void BtnEvnt_Home();
     void BtnEvnt_Return();
+    void OnClose() override;
+    void OnDestory() override;
+
+    static constexpr double kRevealSeconds = 1.0;
+    // The level after `index`: the next chapter's first when `index`
+    // unlocks that chapter, otherwise the next one.
+    static std::uint32_t NextLevel(std::uint32_t index);
+    const SettlementInfo& Info() const { return info; }
 
 private:
     // Places the visible buttons in rows of two at the bottom of a card
     // `cardHeight` tall.
     void ArrangeButtons(float cardHeight);
+    // The result in the player store, the stars, the sound.
+    void Record();
+    void Reveal(bool visible);
 
     SettlementInfo info;
+    platform::RoutineHandle reveal_;
 };
 
 }  // namespace qipan

@@ -1,5 +1,6 @@
 #include "screens/UIManager_GetUIClass.h"
 
+#include "screens/BigLevelUI.h"
 #include "screens/BlackItemUI.h"
 #include "screens/CCMenuUI.h"
 #include "screens/EditorLevelUI.h"
@@ -8,6 +9,7 @@
 #include "screens/HintMessageBoxUI.h"
 #include "screens/HintUI.h"
 #include "screens/KeyHelpUI.h"
+#include "screens/LevelUI.h"
 #include "screens/MenuUI.h"
 #include "screens/ModelAIUI.h"
 #include "screens/RateUI.h"
@@ -15,6 +17,7 @@
 #include "screens/RuleUI.h"
 #include "screens/SettingUI.h"
 #include "screens/SettlementUI.h"
+#include "screens/SmallLevelUI.h"
 #include "screens/StartUI.h"
 #include "screens/TestUI.h"
 
@@ -29,10 +32,8 @@ UIManager_GetUIClass::Maker Make() {
 
 }  // namespace
 
-// Every screen of the application, in the table's order. The level lists,
-// the records, rules, settings and rating screens and the level editor are
-// not part of this build yet: their empty makers make showing them report
-// the missing class.
+// Every screen of the application, in the table's order (a name with an
+// empty maker would make showing it report the missing class).
 UIManager_GetUIClass::UIManager_GetUIClass()
     : table_{
           {"TestUI", Make<TestUI>()},
@@ -46,11 +47,11 @@ UIManager_GetUIClass::UIManager_GetUIClass()
           {"EditorLevelUI", Make<EditorLevelUI>()},
           {"HintUI", Make<HintUI>()},
           {"HintMessageBoxUI", Make<HintMessageBoxUI>()},
-          {"BigLevelUI", {}},
-          {"SmallLevelUI", {}},
+          {"BigLevelUI", Make<BigLevelUI>()},
+          {"SmallLevelUI", Make<SmallLevelUI>()},
           {"SettingUI", Make<SettingUI>()},
           {"RuleUI", Make<RuleUI>()},
-          {"LevelUI", {}},
+          {"LevelUI", Make<LevelUI>()},
           {"BlackItemUI", Make<BlackItemUI>()},
           {"RateUI", Make<RateUI>()},
           {"CCMenuUI", Make<CCMenuUI>()},
@@ -79,6 +80,11 @@ std::unique_ptr<UIBase> UIManager_GetUIClass::GetUIClass(std::string_view name) 
         return nullptr;
     }
     return table_[*index].make();
+}
+
+bool UIManager_GetUIClass::HasMaker(std::string_view name) {
+    const std::optional<std::size_t> index = IndexOf(name);
+    return index && static_cast<bool>(table_[*index].make);
 }
 
 bool UIManager_GetUIClass::SetMaker(std::string_view name, Maker make) {

@@ -34,6 +34,8 @@ public:
     const std::vector<Entry>& Table() const { return table_; }
     // Index of the name in the table, or none.
     std::optional<std::size_t> IndexOf(std::string_view name);
+    // Whether this build has the screen class of the name.
+    bool HasMaker(std::string_view name);
     // Replaces the maker of a name that is in the table (tests, later screens).
     bool SetMaker(std::string_view name, Maker make);
 

@@ -50,22 +50,12 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
     return end != nullptr && *end == '\0' ? value : fallback;
 }
 
-// Error lines the application is known to log: the level screens registered
-// in the screen factory but made in a later version report their missing
-// class when shown; the level editor logs a save with an empty step or time
-// input as an error.
+// Error lines the application is known to log: the level editor logs a save
+// with an empty step or time input as an error, and a Chinese chess game's
+// end is logged with its end code as an error line. (Every screen of the
+// screen factory is built, so none reports a missing class.)
 bool Expected(const std::string& line) {
-    if (line == "步数为空" || line == "时间为空") {
-        return true;
-    }
-    static const std::vector<std::string> later{"BigLevelUI", "SmallLevelUI", "LevelUI"};
-    for (const std::string& name : later) {
-        if (line == "The name of the UIClass [ " + name + " ] is not exist" ||
-            line == "The Game view/ui [ " + name + " ] is not exist") {
-            return true;
-        }
-    }
-    return false;
+    return line == "步数为空" || line == "时间为空" || line.rfind("游戏结束码：", 0) == 0;
 }
 
 class MonkeyPlay : public test::HeadlessAppTest, public ::testing::WithParamInterface<int> {

@@ -58,7 +58,8 @@ TEST_P(SideScreenShot, SettlementUIShowsStarsForAWonLevel) {
     info.Step = 12;
     info.Star = 2;
     UIManager::Instance().ShowGameUI("SettlementUI", {info});
-    Step(0.5);
+    // The card of a finished puzzle comes up after a moment.
+    Step(1.5);
     ASSERT_TRUE(UIManager::Instance().IsTheUIShowing("SettlementUI"));
     ExpectPanelOverDim(Shot("SettlementUI-win"), {360.0F, 560.0F});
 }

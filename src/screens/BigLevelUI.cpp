@@ -1,0 +1,18 @@
+#include "screens/BigLevelUI.h"
+
+#include "screens/ScreenNav.h"
+#include "widgets/ButtonListen.h"
+#include "widgets/UIButton.h"
+
+namespace qipan {
+
+void BigLevelUI::OnInitialize(platform::Object* uiRoot) {
+    Btn_Close = platform::WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/Close"));
+    ListenClick(Btn_Close, [this] { BtnEvnt_Close(); });
+}
+
+void BigLevelUI::BtnEvnt_Close() {
+    ScreenNav::Go(ScreenNav::GameMenu(), NAME);
+}
+
+}  // namespace qipan
