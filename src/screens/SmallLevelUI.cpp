@@ -14,6 +14,7 @@
 #include "screens/SmallLevelItem.h"
 #include "screens/UIManager.h"
 #include "widgets/ButtonListen.h"
+#include "widgets/UIDynamicItem.h"
 
 namespace qipan {
 
@@ -148,6 +149,26 @@ void SmallLevelUI::UpdateItem(platform::Object* cell, std::int32_t index) {
     const std::uint32_t last = mStartID + levels - 1;
     item->SetData(last - static_cast<std::uint32_t>(index), mStartID, mCurLevelID,
                   mCurBigLevelState, last);
+    DrawLowerNodesFirst(cell->Parent());
+}
+
+void SmallLevelUI::DrawLowerNodesFirst(platform::Object* content) {
+    // A node's line reaches up to the node above: the lower node is drawn
+    // first, so the stars of the node above lie over the line's end.
+    if (content == nullptr) {
+        return;
+    }
+    std::vector<std::pair<std::int32_t, platform::Object*>> nodes;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+        platform::Object* child = content->Child(i);
+        const UIDynamicItem* marker = child->GetComponent<UIDynamicItem>();
+        nodes.emplace_back(marker != nullptr ? marker->Index() : -1, child);
+    }
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i].second->SetSiblingIndex(static_cast<int>(i));
+    }
 }
 
 void SmallLevelUI::Nudge(platform::WeakRef<platform::Button>& button, platform::Vector2& rest,

@@ -58,6 +58,7 @@ private:
     void ChooseChapter();
     void BuildChapter();
     void SetBackground();
+    static void DrawLowerNodesFirst(platform::Object* content);
     void NudgeLeft();
     void NudgeRight();
     void Nudge(platform::WeakRef<platform::Button>& button, platform::Vector2& rest,
