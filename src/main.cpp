@@ -17,12 +17,14 @@
 #include "automation/ScenarioFile.h"
 #include "data/PlayerData.h"
 #include "diagnostics/MDebug.h"
+#include "media/ResourceManager.h"
 #include "media/StoreAssetSource.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
+#include "platform/graphics/Texture.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/headless/ScreenshotFile.h"
 #include "platform/input/KeyInput.h"
@@ -38,6 +40,7 @@
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/MixerAudioOutput.h"
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SceneScreenshot.h"
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/sdl/SdlRuntime.h"
@@ -248,6 +251,16 @@ int RunWindowed(const Options& options, StopSignals* signals) {
     KeyRouter keyRouter(scene, keys);
     SdlFrameLoop loop(*window, pointers);
     loop.Drawer().Fonts().SetAssetsRoot(assets);
+    // The sprite sets and pictures the states preload are decoded on the
+    // renderer's workers, so a screen's first frame only uploads them.
+    qipan::ResourceManager* resources = qipan::ResourceManager::Instance();
+    if (resources != nullptr) {
+        PictureDecoder& decoder = loop.Drawer().Decoder();
+        resources->SetPicturePreloader([&decoder](const std::shared_ptr<const Texture>& texture) {
+            decoder.Preload(
+                std::shared_ptr<const std::vector<std::uint8_t>>(texture, &texture->bytes));
+        });
+    }
     FrameHooks hooks;
     // The screen camera follows the window's pixel size.
     WeakRef<ScreenCamera> camera;
@@ -289,6 +302,9 @@ int RunWindowed(const Options& options, StopSignals* signals) {
         data->Store().SetString(WindowPlacement::kRectKey,
                                 WindowPlacement::FormatRect(placement.rect));
         data->Store().SetInt(WindowPlacement::kFullScreenKey, placement.fullScreen ? 1 : 0);
+    }
+    if (resources != nullptr) {
+        resources->SetPicturePreloader({});
     }
     if (failed) {
         return 1;

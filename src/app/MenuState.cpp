@@ -1,5 +1,8 @@
 #include "app/MenuState.h"
 
+#include <string>
+#include <vector>
+
 #include "app/Main.h"
 #include "media/ResourceManager.h"
 
@@ -8,6 +11,8 @@ namespace qipan {
 void MenuState::Enter() {
     if (ResourceManager* resources = ResourceManager::Instance()) {
         resources->PreloadAtlas(std::vector<std::string>{"Gomoku", "Level"});
+        // The board and the level path the menu leads to, decoded ahead.
+        resources->PreloadPictures(std::vector<std::string>{"tu_qipan", "tu_guanka_bg"});
     }
     Main* main = Main::Instance();
     if (main == nullptr) {

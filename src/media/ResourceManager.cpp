@@ -53,7 +53,27 @@ std::shared_ptr<const platform::SpriteSet> ResourceManager::LoadAtlas(std::strin
 void ResourceManager::PreloadAtlas(std::string_view name) {
     std::shared_ptr<const platform::SpriteSet> atlas = LoadAtlas(name);
     if (atlas != nullptr && std::find(_atlas.begin(), _atlas.end(), atlas) == _atlas.end()) {
+        if (preloader_) {
+            // Each page of the set once.
+            std::vector<const platform::Texture*> pages;
+            for (const auto& sprite : atlas->Sprites()) {
+                if (sprite != nullptr && sprite->texture != nullptr &&
+                    std::find(pages.begin(), pages.end(), sprite->texture.get()) == pages.end()) {
+                    pages.push_back(sprite->texture.get());
+                    preloader_(sprite->texture);
+                }
+            }
+        }
         _atlas.push_back(std::move(atlas));
+    }
+}
+
+void ResourceManager::PreloadPictures(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        std::shared_ptr<const platform::Sprite> sprite = LoadSprite(name);
+        if (sprite != nullptr && sprite->texture != nullptr && preloader_) {
+            preloader_(sprite->texture);
+        }
     }
 }
 

@@ -58,6 +58,13 @@ public:
     // is appended to the preloaded sets.
     void PreloadAtlas(std::string_view name);
     void PreloadAtlas(const std::vector<std::string>& names);
+    // Pictures ("Image/" + name) a screen about to open draws: loaded, and
+    // handed to the picture preloader.
+    void PreloadPictures(const std::vector<std::string>& names);
+    // What the drawing back end does with a preloaded set's or picture's
+    // texture (decode it ahead on its workers); none by default.
+    using PicturePreloader = std::function<void(const std::shared_ptr<const platform::Texture>&)>;
+    void SetPicturePreloader(PicturePreloader preloader) { preloader_ = std::move(preloader); }
     // The sprite of that name from the first preloaded set that has it;
     // null (silently) when none has it.
     std::shared_ptr<const platform::Sprite> LoadSpriteForAtlas(std::string_view spriteName) const;
@@ -110,6 +117,7 @@ private:
     template <class T>
     void CheckRequired(const std::string& path);
 
+    PicturePreloader preloader_;
     std::shared_ptr<AssetSource> source_;
     std::function<void(const std::string& message)> requiredFailure_;
 };

@@ -76,7 +76,7 @@ FOLDER_LAYER = {
 #   input (queues, routers)    -> ui, events
 #   headless                   -> input, log
 #   render (draw lists, letterbox; no SDL) -> ui
-#   sdl                        -> assets, headless, render, system
+#   sdl                        -> assets, headless, render, system, threads
 PLATFORM_BELOW = {
     "log": [],
     "time": [],
@@ -92,7 +92,7 @@ PLATFORM_BELOW = {
     "input": ["ui", "events"],
     "headless": ["input", "log"],
     "render": ["ui"],
-    "sdl": ["assets", "headless", "render", "system"],
+    "sdl": ["assets", "headless", "render", "system", "threads"],
 }
 
 # The service folders in the same form. From the bottom:

@@ -47,6 +47,7 @@ constexpr int MaxTiles = 4096;
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer) {
+    textures_.SetDecoder(&decoder_);
     SDL_RendererInfo info;
     software_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0U;

@@ -16,6 +16,7 @@
 #include "platform/render/Letterbox.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/FrameCache.h"
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -39,6 +40,8 @@ public:
     const Letterbox& LastLetterbox() const { return letterbox_; }
 
     FontCache& Fonts() { return fonts_; }
+    // Decodes pictures ahead of their first draw on worker threads.
+    PictureDecoder& Decoder() { return decoder_; }
 
 private:
     struct TextureDeleter {
@@ -96,6 +99,7 @@ private:
     SDL_Renderer* renderer_;
     Letterbox letterbox_{0, 0};
     FontCache fonts_;
+    PictureDecoder decoder_;
     TextureCache textures_;
     std::map<TextKey, TextEntry> texts_;
     std::map<std::string, LayoutEntry> layouts_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SurfaceScale.h"
 
 #include "platform/log/Logger.h"
@@ -35,7 +36,16 @@ TextureCache::Entry* TextureCache::Find(
     }
     Entry entry;
     entry.source = png;
-    if (!png->empty()) {
+    std::optional<PictureDecoder::Decoded> ahead =
+        decoder_ != nullptr ? decoder_->Take(png) : std::nullopt;
+    if (ahead && ahead->pixels) {
+        entry.opaque = ahead->opaque;
+        entry.pixels.reset(ahead->pixels.release());
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.pixels.get()));
+        if (ahead->half) {
+            KeepHalf(png, ahead->half.get(), entry.pixels->w, entry.pixels->h);
+        }
+    } else if (!png->empty()) {
         SDL_RWops* stream = SDL_RWFromConstMem(png->data(), static_cast<int>(png->size()));
         SDL_Surface* decoded = IMG_Load_RW(stream, 1);
         if (decoded != nullptr) {
@@ -53,6 +63,18 @@ TextureCache::Entry* TextureCache::Find(
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
     return &(entries_[png.get()] = std::move(entry));
+}
+
+void TextureCache::KeepHalf(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
+                            SDL_Surface* half, int w, int h) {
+    Scaled scaled;
+    scaled.source = png;
+    scaled.texture.reset(SDL_CreateTextureFromSurface(renderer_, half));
+    if (!scaled.texture) {
+        return;
+    }
+    SDL_SetTextureBlendMode(scaled.texture.get(), SDL_BLENDMODE_BLEND);
+    scaled_[ScaledKey{png.get(), 0, 0, w, h, w / 2, h / 2}] = std::move(scaled);
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const std::vector<std::uint8_t>>& png) {

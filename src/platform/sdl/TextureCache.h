@@ -18,6 +18,8 @@ struct SDL_Surface;
 
 namespace qipan::platform {
 
+class PictureDecoder;
+
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer);
@@ -42,6 +44,11 @@ public:
 
     std::size_t Size() const { return entries_.size(); }
 
+    // Pictures decoded ahead on worker threads: a texture first asked for
+    // takes its pixels (and half-size copy) from there instead of decoding
+    // them on the calling thread.
+    void SetDecoder(PictureDecoder* decoder) { decoder_ = decoder; }
+
 private:
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
@@ -64,7 +71,13 @@ private:
 
     Entry* Find(const std::shared_ptr<const std::vector<std::uint8_t>>& png);
 
+    // The half-size copy of a whole picture decoded ahead, as GetScaled
+    // would make it.
+    void KeepHalf(const std::shared_ptr<const std::vector<std::uint8_t>>& png, SDL_Surface* half,
+                  int w, int h);
+
     SDL_Renderer* renderer_;
+    PictureDecoder* decoder_ = nullptr;
     std::map<const std::vector<std::uint8_t>*, Entry> entries_;
     std::map<ScaledKey, Scaled> scaled_;
 };

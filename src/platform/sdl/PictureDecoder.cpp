@@ -1,0 +1,99 @@
+#include "platform/sdl/PictureDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/sdl/SurfaceScale.h"
+
+namespace qipan::platform {
+
+void PictureDecoder::SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+PictureDecoder::PictureDecoder(std::size_t threads) : pool_(threads) {}
+
+PictureDecoder::~PictureDecoder() {
+    pool_.Shutdown();
+}
+
+std::optional<PictureDecoder::Decoded> PictureDecoder::Decode(
+    const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    if (loaded == nullptr) {
+        return std::nullopt;
+    }
+    Decoded decoded;
+    decoded.pixels.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(loaded);
+    if (!decoded.pixels) {
+        return std::nullopt;
+    }
+    decoded.opaque = SurfaceIsOpaque(decoded.pixels.get());
+    const int w = decoded.pixels->w;
+    const int h = decoded.pixels->h;
+    if (w >= 2 && h >= 2) {
+        const SDL_Rect all{0, 0, w, h};
+        decoded.half.reset(ScaleSurface(decoded.pixels.get(), all, w / 2, h / 2));
+    }
+    return decoded;
+}
+
+void PictureDecoder::Preload(const Png& png) {
+    if (!png || png->empty()) {
+        return;
+    }
+    std::shared_ptr<Slot> slot;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = slots_.find(png.get());
+        if (it != slots_.end() && !it->second->source.expired()) {
+            return;
+        }
+        slot = std::make_shared<Slot>();
+        slot->source = png;
+        slots_[png.get()] = slot;
+    }
+    // The job keeps the bytes alive while it decodes them.
+    const bool queued = pool_.Submit([this, slot, png] {
+        std::optional<Decoded> result = Decode(*png);
+        std::lock_guard lock(mutex_);
+        slot->result = std::move(result);
+        slot->done = true;
+        finished_.notify_all();
+    });
+    if (!queued) {
+        std::lock_guard lock(mutex_);
+        slots_.erase(png.get());
+    }
+}
+
+std::optional<PictureDecoder::Decoded> PictureDecoder::Take(const Png& png) {
+    if (!png) {
+        return std::nullopt;
+    }
+    std::unique_lock lock(mutex_);
+    auto it = slots_.find(png.get());
+    if (it == slots_.end()) {
+        return std::nullopt;
+    }
+    const std::shared_ptr<Slot> slot = it->second;
+    if (slot->source.expired() || slot->source.lock() != png) {
+        slots_.erase(it);
+        return std::nullopt;
+    }
+    finished_.wait(lock, [&slot] { return slot->done; });
+    slots_.erase(png.get());
+    return std::move(slot->result);
+}
+
+std::size_t PictureDecoder::Held() const {
+    std::lock_guard lock(mutex_);
+    return slots_.size();
+}
+
+}  // namespace qipan::platform
