@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScreenBenchApp.h"
 #include "app/Main.h"
 #include "app/frame/Loom.h"
 #include "app/frame/Scheduler.h"
@@ -60,182 +61,14 @@
 namespace qipan {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::filesystem::path Assets() {
-    return std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "assets";
-}
-
-// The engine libraries of this build, loaded by path: the application asks
-// for them by name, which then finds them loaded (this program's folder,
-// bin/bench, is not where the application looks for them).
-void PreloadEngines() {
-    for (const char* name : {"Gomoku", "gomokudll", "XqEngine", "xqengine"}) {
-        const std::filesystem::path file = std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "lib" /
-                                           (std::string("lib") + name + ".so");
-        // Kept for the whole process, as the application keeps them.
-        dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    }
-}
-
-// SDL without video or sound, started once; the preferences and logs in a
-// folder of this process's own; no log lines on the terminal.
-bool StartOnce() {
-    static const bool started = [] {
-        PreloadEngines();
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        platform::Logger::Platform().SetDefaultSinkEnabled(false);
-        const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                           ("qipan-screens-bench-" + std::to_string(getpid()));
-        std::filesystem::remove_all(data);
-        platform::DataFolder::SetOverride(data);
-        std::string error;
-        static const auto runtime =
-            platform::SdlRuntime::Start(platform::SdlFeatures{false, false}, error);
-        std::atexit([] {
-            if (auto folder = platform::DataFolder::Override()) {
-                std::error_code ec;
-                std::filesystem::remove_all(*folder, ec);
-            }
-        });
-        return runtime != nullptr;
-    }();
-    return started;
-}
-
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-long InvoluntarySwitches() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nivcsw;
-}
-
-double Percentile(std::vector<double> values, int percent) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, values.size() * percent / 100)];
-}
-
-// The application with a fresh data folder, a scenario runner to reach the
-// screens, and an off-screen frame for the draw.
-class GameScreen {
-public:
-    explicit GameScreen(bool chooseGame)
-        : app_(Assets(), Options(chooseGame)), runner_(app_, out_) {
-        if (platform::DrawListRenderer* drawer = frame_.Drawer()) {
-            drawer->Fonts().SetAssetsRoot(Assets());
-        }
-        // The first frame runs the start-up sequence and opens the first screen.
-        runner_.StepFrames(1);
-    }
-    ~GameScreen() { Loom::WaitForJobs(); }
-    GameScreen(const GameScreen&) = delete;
-    GameScreen& operator=(const GameScreen&) = delete;
-
-    // Empty when the application started and the frame can be drawn.
-    std::string StartError() const {
-        if (!frame_.Valid()) {
-            return "no software renderer";
-        }
-        const Main* root = app_.Roots().app;
-        return root == nullptr ? "no application" : root->FatalError();
-    }
-
-    // Runs the script's lines; the first failure, or empty.
-    std::string Play(std::string_view script) {
-        for (const ScenarioCommand& command : ScenarioScript::Parse(script)) {
-            if (auto failure = runner_.Execute(command)) {
-                return command.source + ": " + *failure;
-            }
-        }
-        return {};
-    }
-
-    // One frame: events, update and layout, draw.
-    void Frame() {
-        app_.StepFrame();
-        Draw();
-    }
-    // A tap's press and release delivered by one frame, then its draw.
-    void TapFrame(std::string_view path) {
-        app_.Driver().Tap(path);
-        Draw();
-    }
-    // As Frame, or TapFrame when `tap` is not empty; the CPU time of the
-    // update and of the draw added to `updateMs` and `drawMs`.
-    void TimedFrame(std::string_view tap, double& updateMs, double& drawMs) {
-        const double t0 = ThreadCpuMs();
-        if (tap.empty()) {
-            app_.StepFrame();
-        } else {
-            app_.Driver().Tap(tap);
-        }
-        const double t1 = ThreadCpuMs();
-        Draw();
-        updateMs += t1 - t0;
-        drawMs += ThreadCpuMs() - t1;
-    }
-    void Draw() {
-        list_.items.clear();
-        platform::BuildDrawList(app_.GetScene(), list_);
-        frame_.Render(list_);
-    }
-    std::size_t Items() const { return list_.items.size(); }
-    // Whether the last frame (drawn partly from the renderer's frame cache)
-    // has the pixels of its draw list drawn by a fresh renderer.
-    bool MatchesFreshDraw() const {
-        platform::OffscreenFrame fresh;
-        if (platform::DrawListRenderer* drawer = fresh.Drawer()) {
-            drawer->Fonts().SetAssetsRoot(Assets());
-        }
-        fresh.Render(list_);
-        return fresh.Png() == frame_.Png();
-    }
-    // With QIPAN_BENCH_SHOTS set to a folder, the last drawn frame is saved
-    // there as NAME.png, to look at the scene a figure was taken on.
-    void SaveShot(const std::string& name) const {
-        if (const char* folder = std::getenv("QIPAN_BENCH_SHOTS")) {
-            frame_.SavePng(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
-
-private:
-    // Repeatable engine choices.
-    static AppOptions Options(bool chooseGame) {
-        AppOptions options;
-        options.seed = 1;
-        options.chooseGame = chooseGame;
-        return options;
-    }
-
-    std::ostringstream out_;
-    HeadlessApp app_;
-    ScenarioRunner runner_;
-    platform::OffscreenFrame frame_;
-    platform::DrawList list_;
-};
-
-// Each benchmark's application. As the program does after its run, the
-// screen singletons are emptied once it has gone, so the next benchmark's
-// application starts afresh.
-struct ScreenHolder {
-    std::unique_ptr<GameScreen> screen;
-    ~ScreenHolder() {
-        screen.reset();
-        UIManager::ReleaseInstance();
-        HintManager::ReleaseInstance();
-        // Timers the screens left (a destroyed screen's release) go with them.
-        Scheduler::Instance().Clear();
-    }
-};
+using bench::Assets;
+using bench::Clock;
+using bench::GameScreen;
+using bench::InvoluntarySwitches;
+using bench::Percentile;
+using bench::ScreenHolder;
+using bench::StartOnce;
+using bench::ThreadCpuMs;
 
 // Stones or pieces on the board (forbidden-point markers not counted).
 int PiecesOnBoard() {
