@@ -87,7 +87,10 @@ protected:
         return seeds;
     }
 
-    void Play(std::uint64_t seed, std::uint64_t steps) {
+    // Steps per screen of one session; `opening` (scenario lines) is played
+    // first, as a player who went there on purpose.
+    std::map<std::string, int> Play(std::uint64_t seed, std::uint64_t steps,
+                                    const std::string& opening = {}) {
         const auto language = seed % 2 == 0 ? platform::SystemLanguage::English
                                             : platform::SystemLanguage::ChineseSimplified;
         runner_.reset();
@@ -111,6 +114,12 @@ protected:
         std::size_t errorsSeen = 0;
         std::deque<std::string> history;
         std::map<std::string, int> visits;
+        for (const ScenarioCommand& command : ScenarioScript::Parse(opening)) {
+            if (auto failure = runner_->Execute(command)) {
+                ADD_FAILURE() << command.source << ": " << *failure;
+                return visits;
+            }
+        }
         for (std::uint64_t step = 0; step < steps; ++step) {
             const std::string line = NextCommand(random);
             history.push_back(line);
@@ -136,16 +145,23 @@ protected:
             for (const std::string& screen : UIManager::Instance().ShowingViews()) {
                 ++visits[screen];
             }
-            ASSERT_FALSE(UIManager::Instance().ShowingViews().empty())
-                << "no screen is showing, " << where();
+            if (UIManager::Instance().ShowingViews().empty()) {
+                ADD_FAILURE() << "no screen is showing, " << where();
+                return visits;
+            }
             const std::vector<std::string> errors = log.Lines(platform::LogType::Error);
             for (; errorsSeen < errors.size(); ++errorsSeen) {
-                ASSERT_TRUE(Expected(errors[errorsSeen]))
-                    << "error \"" << errors[errorsSeen] << "\", " << where();
+                if (!Expected(errors[errorsSeen])) {
+                    ADD_FAILURE() << "error \"" << errors[errorsSeen] << "\", " << where();
+                    return visits;
+                }
             }
             if (step % 200 == 199 || step + 1 == steps) {
                 ExpectStoreOpens();
-                ASSERT_FALSE(::testing::Test::HasFailure()) << where();
+                if (::testing::Test::HasFailure()) {
+                    ADD_FAILURE() << where();
+                    return visits;
+                }
             }
         }
         // Where the session went, steps per screen (to see that it reached the games).
@@ -154,6 +170,7 @@ protected:
             std::cout << ' ' << screen << '=' << count;
         }
         std::cout << std::endl;
+        return visits;
     }
 
     // The stored progress opens from its file as at the next start.
@@ -247,6 +264,9 @@ protected:
     std::unique_ptr<ScenarioRunner> runner_;
 };
 
+// The random player without seed instances, for sessions of its own.
+class MonkeyPuzzles : public MonkeyPlay {};
+
 TEST_P(MonkeyPlay, RandomSessionKeepsTheApplicationSound) {
     const std::uint64_t steps = EnvNumber("QIPAN_MONKEY_STEPS", 60);
     const std::vector<std::uint64_t> seeds = Seeds();
@@ -260,6 +280,32 @@ TEST_P(MonkeyPlay, RandomSessionKeepsTheApplicationSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, ::testing::Values(1, 2, 3, 4));
+
+// Sessions that begin on a puzzle, two per game: the random player plays it
+// to its star card (won or lost) and finds its way back to the level list.
+TEST_F(MonkeyPuzzles, ReachesTheLevelListAndTheStarCard) {
+    const std::uint64_t steps = EnvNumber("QIPAN_MONKEY_STEPS", 150);
+    std::map<std::string, int> total;
+    // Each session opens the list and its first level; from there on the
+    // random player plays, leaves, and wanders as it likes.
+    const std::string level =
+        "tap \"SmallLevelUI/Content/mask/Scroll View/Viewport/Content/10001/RTCenter/bg\"\n";
+    const std::vector<std::pair<std::uint64_t, std::string>> sessions{
+        {101, "tap StartUI/Grid/Gmoke\ntap MenuUI/Grid/Level\n" + level},
+        {102, "tap StartUI/Grid/CnChess\ntap CCMenuUI/Grid/Level\n" + level},
+        {103, "tap StartUI/Grid/Gmoke\ntap MenuUI/Grid/Level\n" + level},
+        {104, "tap StartUI/Grid/CnChess\ntap CCMenuUI/Grid/Level\n" + level}};
+    for (const auto& [seed, opening] : sessions) {
+        for (const auto& [screen, count] : Play(seed, steps, opening)) {
+            total[screen] += count;
+        }
+        if (HasFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(total["SmallLevelUI"], 0);
+    EXPECT_GT(total["SettlementUI"], 0);
+}
 
 }  // namespace
 }  // namespace qipan
