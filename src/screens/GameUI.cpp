@@ -462,8 +462,7 @@ void GameUI::BtnEvnt_Tip() {
         }
         return;
     }
-    if (logic->GameModel() == GameModel::Double ||
-        (data->GetFreeTipsTimes() > 0 && !level)) {
+    if (logic->GameModel() == GameModel::Double || (data->GetFreeTipsTimes() > 0 && !level)) {
         EngineTip();
         data->UseFreeTips();
         RefreshCounts();
