@@ -105,7 +105,10 @@ protected:
         runner_ = std::make_unique<ScenarioRunner>(*app, quiet_);
         if (seed % 4 == 2) {
             for (const ScenarioCommand& command : ScenarioScript::Parse("host on")) {
-                ASSERT_EQ(runner_->Execute(command), std::nullopt);
+                if (auto failure = runner_->Execute(command)) {
+                    ADD_FAILURE() << "host on: " << *failure;
+                    return {};
+                }
             }
         }
         std::mt19937_64 random(seed);
@@ -287,14 +290,15 @@ TEST_F(MonkeyPuzzles, ReachesTheLevelListAndTheStarCard) {
     const std::uint64_t steps = EnvNumber("QIPAN_MONKEY_STEPS", 150);
     std::map<std::string, int> total;
     // Each session opens the list and its first level; from there on the
-    // random player plays, leaves, and wanders as it likes.
+    // random player plays, leaves, and wanders as it likes. (Seeds that are
+    // multiples of four would start the level editor.)
     const std::string level =
         "tap \"SmallLevelUI/Content/mask/Scroll View/Viewport/Content/10001/RTCenter/bg\"\n";
     const std::vector<std::pair<std::uint64_t, std::string>> sessions{
         {101, "tap StartUI/Grid/Gmoke\ntap MenuUI/Grid/Level\n" + level},
         {102, "tap StartUI/Grid/CnChess\ntap CCMenuUI/Grid/Level\n" + level},
         {103, "tap StartUI/Grid/Gmoke\ntap MenuUI/Grid/Level\n" + level},
-        {104, "tap StartUI/Grid/CnChess\ntap CCMenuUI/Grid/Level\n" + level}};
+        {105, "tap StartUI/Grid/CnChess\ntap CCMenuUI/Grid/Level\n" + level}};
     for (const auto& [seed, opening] : sessions) {
         for (const auto& [screen, count] : Play(seed, steps, opening)) {
             total[screen] += count;
