@@ -8,6 +8,7 @@
 #include "app/frame/MessageID.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
+#include "host/InlandSdkTools.h"
 #include "media/SoundService.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/WeakControls.h"
@@ -68,6 +69,15 @@ void SettlementUI::Record() {
     }
     if (data != nullptr) {
         data->SetAIData(info.ModelLevelIndex, info.Result);
+    }
+    // The host hears of finished and failed puzzles, as from the result screen.
+    InlandSdkTools* sdk = InlandSdkTools::Instance();
+    if (sdk != nullptr && logic != nullptr && info.model == GameModel::Level) {
+        if (info.Result == GameResult::Win) {
+            sdk->LevelFinish(logic->BigLevel(), info.ModelLevelIndex);
+        } else if (info.Result == GameResult::Lose) {
+            sdk->LevelFail(logic->BigLevel(), info.ModelLevelIndex);
+        }
     }
     SoundService::PlayerSound(
         info.Result == GameResult::Win ? GlobalConst::GAMEWIN : GlobalConst::GAMEFAIL, 1.0F, 1.0F);

@@ -8,6 +8,7 @@
 #include "app/frame/GlobalConst.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
+#include "host/InlandSdkTools.h"
 #include "media/ResourceManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/RectTransform.h"
@@ -239,6 +240,9 @@ void SmallLevelItem::OnClickedChoose() {
     if (GameLogic* logic = GameLogic::Instance()) {
         logic->EnterGame(GameModel::Level, id);
         logic->BigLevel(id / kChapterSpan);
+        if (InlandSdkTools* sdk = InlandSdkTools::Instance()) {
+            sdk->LevelStart(logic->BigLevel(), id % kChapterSpan);
+        }
     }
 }
 
