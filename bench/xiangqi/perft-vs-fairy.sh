@@ -4,7 +4,8 @@
 set -euo pipefail
 build=${1:-build}
 fairy=$(command -v fairy-stockfish || echo /usr/games/fairy-stockfish)
-ours() { printf 'position startpos\ngo perft 5\nquit\n' | "$build/bin/qipan-xiangqi"; }
+# No quit: quit stops a running perft, the end of input lets it finish.
+ours() { printf 'position startpos\ngo perft 5\n' | "$build/bin/qipan-xiangqi"; }
 theirs() { printf 'uci\nsetoption name UCI_Variant value xiangqi\nposition startpos\ngo perft 5\nquit\n' | "$fairy"; }
 t0=$(date +%s.%N); n1=$(ours | grep 'Nodes searched'); t1=$(date +%s.%N)
 n2=$(theirs | grep 'Nodes searched'); t2=$(date +%s.%N)

@@ -46,7 +46,10 @@ EloEstimate EstimateElo(const MatchTally& t) {
     e.score = m.mean;
     const double half = 0.5 / n;
     const double clamped = std::fmin(std::fmax(m.mean, half), 1.0 - half);
-    const double spread = 1.96 * std::sqrt(m.variance / n);
+    // A tally of one result only (a sweep) has no spread of its own: it
+    // gets that of a single game at the pulled-in score.
+    const double variance = m.variance > 0.0 ? m.variance : clamped * (1.0 - clamped);
+    const double spread = 1.96 * std::sqrt(variance / n);
     e.elo = EloOfScore(clamped);
     e.low = EloOfScore(std::fmax(clamped - spread, half));
     e.high = EloOfScore(std::fmin(clamped + spread, 1.0 - half));

@@ -23,7 +23,7 @@ struct EloEstimate {
 
 // The Elo difference of the tally with a 95 % interval from the spread of
 // the game results; a score of 0 or 1 is pulled in by half a game so the
-// figures stay finite.
+// figures stay finite, and a sweep's interval stays open.
 EloEstimate EstimateElo(const MatchTally& t);
 
 // H0: the Elo difference is elo0; H1: it is elo1. alpha and beta are the

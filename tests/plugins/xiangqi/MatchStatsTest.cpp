@@ -34,6 +34,8 @@ TEST(MatchStats, ASweepStaysFinite) {
     const auto e = EstimateElo({10, 0, 0});
     EXPECT_TRUE(std::isfinite(e.elo));
     EXPECT_GT(e.elo, 300.0);
+    EXPECT_LT(e.low, e.elo - 50.0);  // ten games leave room below
+    EXPECT_DOUBLE_EQ(e.high, e.elo);
     EXPECT_DOUBLE_EQ(EstimateElo({}).elo, 0.0);
 }
 
