@@ -20,7 +20,12 @@ using ::testing::ElementsAre;
 
 class GameSounds : public test::HeadlessAppTest {
 protected:
-    void SetUp() override { StartApp(platform::SystemLanguage::English, "game-sounds"); }
+    // A data folder per test: ctest runs the tests of this suite side by side.
+    void SetUp() override {
+        StartApp(platform::SystemLanguage::English,
+                 std::string("game-sounds-") +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
 
     void Play(const std::string& script) {
         ScenarioRunner runner(*app, out);
