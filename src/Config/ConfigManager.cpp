@@ -33,14 +33,22 @@ bool ReadTables(GameType gameType, Tables& tables, std::string& error) {
     return tables.rules != nullptr;
 }
 
+// ReadTables, with a failure logged and kept in `lastError`.
+bool ReadTablesReported(GameType gameType, Tables& tables, std::string& lastError) {
+    std::string error;
+    if (!ReadTables(gameType, tables, error)) {
+        lastError = "Cannot load the configuration tables: " + error;
+        platform::Log::Error(lastError);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ConfigManager::LoadConfig(GameType gameType) {
-    std::string error;
     Tables tables;
-    if (!ReadTables(gameType, tables, error)) {
-        lastError_ = "Cannot load the configuration tables: " + error;
-        platform::Log::Error(lastError_);
+    if (!ReadTablesReported(gameType, tables, lastError_)) {
         return false;
     }
     ConstStringData = std::move(tables.strings);
@@ -53,14 +61,8 @@ bool ConfigManager::LoadConfig(GameType gameType) {
 }
 
 bool ConfigManager::CheckConfig(GameType gameType) {
-    std::string error;
     Tables tables;
-    if (!ReadTables(gameType, tables, error)) {
-        lastError_ = "Cannot load the configuration tables: " + error;
-        platform::Log::Error(lastError_);
-        return false;
-    }
-    return true;
+    return ReadTablesReported(gameType, tables, lastError_);
 }
 
 }  // namespace qipan
