@@ -1,7 +1,7 @@
 // CnChessRules: the computer's moves and the hint, which plays the
-// suggested move for the player. The engine call runs as a Loom job; its
-// result comes back through the main-thread queue, and only while the game
-// it was started for is still the current one.
+// suggested move for the player; both are drawn as soon as the search ends. The engine call runs as
+// a Loom job; its result comes back through the main-thread queue, and only while the game it was
+// started for is still the current one.
 #include "board/GameDrawManager.h"
 #include "engines/ChineseChessInterface.h"
 #include "game/CnChessRules.h"
@@ -31,11 +31,13 @@ void CnChessRules::CreateAIPutChess() {
 }
 
 void CnChessRules::ComputerMoveArrived() {
+    // The move is drawn as soon as the search ends: the delay before a
+    // computer move is the one before its search (AIPutTime), and the
+    // search takes what the strength needs, a few milliseconds for the weak
+    // ones, so that they answer at once and only the strongest think long.
     Game().gameState = GameStage::Wait;
-    AfterResultPause("the computer's move", [this] {
-        GetLastPointPath();
-        GameDrawManager::Instance()->CnAIMoveChess(lastPoint_);
-    });
+    GetLastPointPath();
+    GameDrawManager::Instance()->CnAIMoveChess(lastPoint_);
 }
 
 void CnChessRules::TipCnChessByAI() {

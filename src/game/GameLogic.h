@@ -63,7 +63,7 @@ public:
     using CellAction = GameRules::CellAction;
 
     // Seconds before the computer's opening move, and the pause between a
-    // search's result and its move.
+    // Gomoku search's result and its stone.
     static constexpr double kOpeningDelay = 2.0;
     static constexpr double kResultPause = 1.0;
     // Gomoku board size handed to the engine.

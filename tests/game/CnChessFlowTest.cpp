@@ -9,6 +9,7 @@
 #include "app/frame/Scheduler.h"
 #include "board/CnChessInfo.h"
 #include "board/CnChessLevelTile.h"
+#include "board/GameDrawManager.h"
 #include "board/MapBGItem.h"
 #include "game/GameLogic.h"
 #include "support/LogRecorder.h"
@@ -157,6 +158,27 @@ TEST_F(CnChessFlowTest, AMoveAnimatesThenTheComputerReplies) {
     EXPECT_TRUE(ViewsMatchEngine());
     EXPECT_EQ(logic->PlayerStep(), 1) << "the computer's move is not the player's step";
     EXPECT_FALSE(ReplyPending());
+}
+
+TEST_F(CnChessFlowTest, TheReplyComesAsSoonAsTheSearchEndsAfterTheDelay) {
+    // The driven clock stands still while a search runs (each frame waits
+    // for it), so the game time from the player's landed move to the
+    // computer's landed move is the fixed delay plus the reply's animation.
+    Start(GameModel::AI, true);
+    Tap(1, 7);
+    Tap(4, 7);
+    ASSERT_TRUE(table.RunUntil([&] { return logic->CurChessTurn() == ChessType::White; }, 2.0));
+    const double landed = table.Now();
+    ASSERT_TRUE(table.RunUntil(
+        [&] {
+            return logic->CurChessTurn() == ChessType::Black &&
+                   logic->GameState() == GameStage::During;
+        },
+        10.0));
+    const double reply = table.Now() - landed;
+    const double delay = GameData::Instance()->AIPutTime;
+    EXPECT_GE(reply, delay + GameDrawManager::kMoveSeconds - 1e-6);
+    EXPECT_LE(reply, delay + GameDrawManager::kMoveSeconds + 0.1) << "a pause after the search";
 }
 
 TEST_F(CnChessFlowTest, ACaptureLeavesOnePieceViewOnTheDestination) {

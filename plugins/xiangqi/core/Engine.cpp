@@ -97,6 +97,9 @@ void Engine::TurnUndo() {
 
 Move Engine::BestMove() {
     const LevelSettings s = LevelSettingsFor(level_);
+    lastNodes_ = 0;
+    lastDepth_ = 0;
+    lastClockStopped_ = false;
     if (s.book) {
         const Move m = book_.Probe(game_.GetPosition(), rng_);
         if (m != kNoMove && game_.IsLegal(m) &&
@@ -116,6 +119,8 @@ Move Engine::BestMove() {
     limits.excludedRootMoves = game_.ForbiddenRepetitions();
     const SearchResult r = searcher_.Search(game_.GetPosition(), limits);
     lastNodes_ = static_cast<int>(std::min<std::uint64_t>(r.nodes, INT_MAX));
+    lastDepth_ = r.depth;
+    lastClockStopped_ = r.clockStopped;
     return r.best;
 }
 

@@ -55,6 +55,9 @@ public:
     int GetBest(int isPlayer);
     void TurnByComputer();
     int LastSearchNodes() const { return lastNodes_; }
+    // How the last move search ended (a book move: depth 0, no clock).
+    int LastSearchDepth() const { return lastDepth_; }
+    bool LastSearchStoppedByClock() const { return lastClockStopped_; }
 
     void ClickChess(int x, int y);
     int CanMove() const { return canMove_ ? 1 : 0; }
@@ -101,6 +104,8 @@ private:
     Square selected_ = 0;          // view square, 0 for none
     std::vector<Square> targets_;  // view squares of the selection's destinations
     int lastNodes_ = 0;
+    int lastDepth_ = 0;
+    bool lastClockStopped_ = false;
 };
 
 }  // namespace qipan::xiangqi

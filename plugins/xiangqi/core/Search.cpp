@@ -79,11 +79,13 @@ bool Searcher::TimeUp() {
     }
     if (limits_.timeMs && ElapsedForLimit() >= limits_.timeMs) {
         stopped_ = true;
+        clockStopped_ = true;
     }
     // On a crowded machine a processor-time budget still ends within twice
     // its length on the wall clock.
     if (limits_.timeMs && limits_.cpuTime && ElapsedMs(start_) >= 2 * limits_.timeMs) {
         stopped_ = true;
+        clockStopped_ = true;
     }
     return stopped_;
 }
@@ -498,6 +500,7 @@ SearchResult Searcher::Search(const Position& root, const SearchLimits& limits,
     cpuStart_ = ThreadCpuSeconds();
     nodes_ = 0;
     stopped_ = false;
+    clockStopped_ = false;
     rootBest_ = kNoMove;
     rootScore_ = 0;
     tt_.NewSearch();
@@ -588,7 +591,8 @@ SearchResult Searcher::Search(const Position& root, const SearchLimits& limits,
             break;  // mate found
         }
         // Do not start an iteration that will not finish in time.
-        if (limits.timeMs && ElapsedForLimit() * 2 > limits.timeMs) {
+        if (limits.timeMs && depth < maxDepth && ElapsedForLimit() * 2 > limits.timeMs) {
+            clockStopped_ = true;
             break;
         }
     }
@@ -597,6 +601,7 @@ SearchResult Searcher::Search(const Position& root, const SearchLimits& limits,
     }
     result.nodes = nodes_;
     result.timeMs = ElapsedMs(start_);
+    result.clockStopped = clockStopped_;
     // The search never returns an illegal move.
     bool ok = false;
     for (Move m : legal) {

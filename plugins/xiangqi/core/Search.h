@@ -41,6 +41,9 @@ struct SearchResult {
     int depth = 0;
     std::uint64_t nodes = 0;
     int timeMs = 0;
+    // The time limit ended the search (or kept it from starting a deeper
+    // iteration); false when it ended at its depth or node limit, or found mate.
+    bool clockStopped = false;
 };
 
 // Score for a side that repeats with a forbidden perpetual check; kept
@@ -96,6 +99,7 @@ private:
     double cpuStart_ = 0.0;
     std::uint64_t nodes_ = 0;
     bool stopped_ = false;
+    bool clockStopped_ = false;
     Move rootBest_ = kNoMove;
     int rootScore_ = 0;
 };

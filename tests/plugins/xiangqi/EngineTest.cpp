@@ -335,4 +335,32 @@ TEST_F(EngineTest, TheComputerTakesAHangingRookInsteadOfFollowingTheBook) {
     EXPECT_EQ(Fen().substr(0, Fen().find(' ')), expected.substr(0, expected.find(' ')));
 }
 
+TEST_F(EngineTest, TheWeakerStrengthsEndAtTheirOwnLimitsNotTheClock) {
+    // The reply of a weak strength is as quick as its shallow search: its
+    // search stops at its depth or node limit and never waits for, or is cut
+    // by, its time budget. Middle-game positions, out of the book.
+    const char* positions[] = {
+        "r1bakab1r/9/1cn3nc1/p1p1p1p1p/9/2P6/P3P1P1P/1CN3NC1/9/R1BAKAB1R b",
+        "2bakab2/9/2n1c1n2/p1p3p1p/4r4/2P6/P3P1P1P/2N1C1N2/4A4/2B1KAB1R b",
+    };
+    for (int level = 1; level <= 6; ++level) {
+        const qipan::xiangqi::LevelSettings limits = qipan::xiangqi::LevelSettingsFor(level);
+        for (const char* fen : positions) {
+            engine.Init();
+            Load(fen);
+            engine.SetLevel(level);
+            engine.Start(0);
+            engine.TurnByComputer();
+            ASSERT_EQ(engine.CanMove(), 1) << "level " << level;
+            EXPECT_FALSE(engine.LastSearchStoppedByClock()) << "level " << level << " " << fen;
+            if (limits.nodes == 0) {
+                EXPECT_EQ(engine.LastSearchDepth(), limits.depth) << "level " << level;
+            } else {
+                // The node limit is checked every 1024 nodes.
+                EXPECT_LE(engine.LastSearchNodes(), limits.nodes + 1024) << "level " << level;
+            }
+        }
+    }
+}
+
 }  // namespace
