@@ -134,6 +134,20 @@ void ScenarioRunner::StepFrames(int count) {
     }
 }
 
+void ScenarioRunner::FinishJobs() {
+    // A delivered answer may start another search (the computer's reply
+    // after a hint); a few frames cover such a chain.
+    constexpr int kMaxFrames = 4;
+    for (int i = 0; i < kMaxFrames; ++i) {
+        Loom::WaitForJobs();
+        const Loom* loom = Loom::Current();
+        if (loom == nullptr || loom->QueuedActions() == 0) {
+            return;
+        }
+        StepFrames(1);
+    }
+}
+
 std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& command) {
     const std::string& verb = command.verb;
     if (verb == "wait") {
@@ -333,6 +347,7 @@ std::vector<std::string> ScenarioRunner::TappableControls() const {
 }
 
 std::optional<std::string> ScenarioRunner::Tap(const ScenarioCommand& command) {
+    FinishJobs();
     if (command.words.size() != 1) {
         return "expected one control path";
     }
@@ -343,12 +358,12 @@ std::optional<std::string> ScenarioRunner::Tap(const ScenarioCommand& command) {
     if (auto failure = Tappable(command.words[0], *resolved.control)) {
         return failure;
     }
-    Loom::WaitForJobs();
     app_.Driver().Tap(resolved.control->Path());
     return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::Type(const ScenarioCommand& command) {
+    FinishJobs();
     if (command.words.empty()) {
         return "expected a control path and a text";
     }
@@ -367,7 +382,6 @@ std::optional<std::string> ScenarioRunner::Type(const ScenarioCommand& command) 
     // As a player types: a tap focuses the field, backspace clears what is
     // there, then each character arrives as its own text event. The field's
     // content type and limit decide what goes in.
-    Loom::WaitForJobs();
     app_.Driver().Tap(resolved.control->Path());
     if (field.Get() == nullptr || !field->IsFocused()) {
         return "the field did not take the focus";
@@ -400,6 +414,7 @@ std::optional<std::string> ScenarioRunner::ExpectTextInput(const ScenarioCommand
 }
 
 std::optional<std::string> ScenarioRunner::Key(const ScenarioCommand& command) {
+    FinishJobs();
     struct Press {
         platform::KeyCode key;
         bool control;
@@ -421,7 +436,6 @@ std::optional<std::string> ScenarioRunner::Key(const ScenarioCommand& command) {
     if (key == keys.end()) {
         return "expected escape, back, up, down, left, right, enter, f1, ?, h, ctrl+z or ctrl+n";
     }
-    Loom::WaitForJobs();
     app_.Driver().PressKey(key->second.key, key->second.control);
     return std::nullopt;
 }
@@ -715,12 +729,12 @@ void ScenarioRunner::Pointer(platform::PointerPhase phase, float x, float y) {
 }
 
 std::optional<std::string> ScenarioRunner::TapCell(const ScenarioCommand& command) {
+    FinishJobs();
     float x = 0.0F;
     float y = 0.0F;
     if (auto failure = CellPoint(command, x, y, nullptr)) {
         return failure;
     }
-    Loom::WaitForJobs();
     Pointer(platform::PointerPhase::Press, x, y);
     Pointer(platform::PointerPhase::Release, x, y);
     lastCell_ = {x, y};
@@ -728,6 +742,7 @@ std::optional<std::string> ScenarioRunner::TapCell(const ScenarioCommand& comman
 }
 
 std::optional<std::string> ScenarioRunner::DragCell(const ScenarioCommand& command) {
+    FinishJobs();
     float x = 0.0F;
     float y = 0.0F;
     if (auto failure = CellPoint(command, x, y, nullptr)) {
@@ -738,7 +753,6 @@ std::optional<std::string> ScenarioRunner::DragCell(const ScenarioCommand& comma
     if (finger == nullptr) {
         return "no Gomoku gesture on this board";
     }
-    Loom::WaitForJobs();
     // The marker floats above the finger: the finger goes down below the
     // cell, presses, and moves until the marker stands over the cell.
     constexpr float kMarkerLift = 60.0F;
@@ -758,13 +772,13 @@ std::optional<std::string> ScenarioRunner::DragCell(const ScenarioCommand& comma
 }
 
 std::optional<std::string> ScenarioRunner::Confirm(const ScenarioCommand& command) {
+    FinishJobs();
     (void)command;
     ChessOperateManager* input = ChessOperateManager::Instance();
     platform::Object* sure = input != nullptr ? input->ObjSure.Get() : nullptr;
     if (sure == nullptr || !sure->ActiveInHierarchy()) {
         return "the confirm control is not showing";
     }
-    Loom::WaitForJobs();
     if (!app_.Driver().Tap(sure->Path())) {
         return "the confirm control cannot be tapped";
     }

@@ -95,6 +95,12 @@ public:
     // early when a stop signal came or the game ended on a fault.
     void StepFrames(int count);
 
+    // Before an input: waits for running searches and steps the frames
+    // that hand their answers to the game, so an input never lands between
+    // a search's end and the frame that delivers its answer (a player
+    // cannot act inside that frame either).
+    void FinishJobs();
+
     // Asked before every frame for a stop signal's number (0: none). Once
     // one came, the script ends at the running command with 128 + signal.
     void SetStopSource(std::function<int()> source) { stopSource_ = std::move(source); }
