@@ -4,6 +4,8 @@
 
 #include "app/frame/GameData.h"
 #include "app/frame/GlobalConst.h"
+#include "app/frame/MessageCenter.h"
+#include "app/frame/MessageID.h"
 #include "board/GameDrawManager.h"
 #include "game/GameLogic.h"
 #include "media/GamePools.h"
@@ -78,8 +80,24 @@ std::optional<platform::Vector3> ChessOperateManager::PointerOnFingerPlane() con
                              finger->GetTransform().Position().z};
 }
 
+void ChessOperateManager::AnswerRefusedPress() {
+    const GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr || !logic->ComputerToMove()) {
+        return;
+    }
+    // While the stage is Wait, CanInput has shown the waiting hint already.
+    if (logic->GameState() != GameStage::Wait) {
+        HintService::ShowConstStringHint(HintService::kWaitHint);
+    }
+    MessageCenter::Instance().SendNotification(MessageID::GAME_PRESSED_WHILE_THINKING, {});
+}
+
 void ChessOperateManager::OnPointerDown(LevelTile* tile) {
-    if (tile == nullptr || !CanInput()) {
+    if (tile == nullptr) {
+        return;
+    }
+    if (!CanInput()) {
+        AnswerRefusedPress();
         return;
     }
     GameLogic* logic = GameLogic::Instance();
@@ -290,7 +308,11 @@ void ChessOperateManager::ClearLevelTips() {
 }
 
 void ChessOperateManager::OnCnPointerDown(CnChessLevelTile* tile) {
-    if (tile == nullptr || !CanInput()) {
+    if (tile == nullptr) {
+        return;
+    }
+    if (!CanInput()) {
+        AnswerRefusedPress();
         return;
     }
     SetTipPos(nullptr);

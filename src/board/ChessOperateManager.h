@@ -61,6 +61,11 @@ public:
     // Hides the chosen-cell marker (a new game, a stone taken back).
     void HideChoice();
 
+    // A press refused while the computer is to move is answered: the waiting
+    // hint and GAME_PRESSED_WHILE_THINKING, which the game screen's thinking
+    // sign shows. Other refused presses stay silent.
+    void AnswerRefusedPress();
+
     // Chinese chess taps.
     void OnCnPointerDown(CnChessLevelTile* tile);
     void OnCnPointerUp(CnChessLevelTile* tile);

@@ -84,6 +84,16 @@ bool GameLogic::CanTakeBack() const {
     return placed >= 2;
 }
 
+bool GameLogic::ComputerToMove() const {
+    const GameStage stage = game_.gameState.load();
+    const bool playing =
+        stage == GameStage::Start || stage == GameStage::During || stage == GameStage::Wait;
+    const bool computer =
+        game_.mGameModel == qipan::GameModel::AI || game_.mGameModel == qipan::GameModel::Level;
+    return playing && computer && !rules_->AutoPlay() && game_.mPlayerChess != ChessType::Watch &&
+           game_.mChessTurn != game_.mPlayerChess;
+}
+
 void GameLogic::EnterGame(qipan::GameModel model, std::uint32_t index) {
     game_.mGameModel = model;
     SetAILevel(index);

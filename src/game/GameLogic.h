@@ -112,6 +112,9 @@ public:
     const Cells& PutChessList() const { return game_.PutChessList; }
     // Whether a take-back is possible now.
     bool CanTakeBack() const;
+    // The computer is to move in the game under way (it waits for its
+    // delay, searches, or draws its move); not during a puzzle's replay.
+    bool ComputerToMove() const;
 
     // --- the state of one game, read through its rules ---
     // Gomoku: the layout of the puzzle level in play (none outside one).

@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/log/Logger.h"
 #include "platform/system/ProductInfo.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/WeakControls.h"
 #include "screens/GameUILayout.h"
 #include "screens/GameUIText.h"
@@ -53,6 +54,28 @@ void GameUI::OnInitialize(platform::Object* uiRoot) {
     BindingBtnEvent();
     SubscribeRewards();
     UIManager::ChangeTopPosition(Gobj_Top.Get());
+    AttachThinkingSign(uiRoot);
+}
+
+void GameUI::AttachThinkingSign(platform::Object* uiRoot) {
+    platform::Object* top = uiRoot != nullptr ? uiRoot->Find("CenterSize/Top") : nullptr;
+    platform::Object* badge = top != nullptr ? top->Find("Thinking") : nullptr;
+    if (badge == nullptr) {
+        platform::Log::Error("GameUI: no thinking sign at CenterSize/Top/Thinking");
+        return;
+    }
+    thinking_ = uiRoot->AddComponent<ThinkingSign>();
+    const platform::Object* label = badge->Find("Text");
+    thinking_->Setup(badge, label != nullptr ? label->GetComponent<platform::Text>() : nullptr,
+                     top->Find("Player"), top->Find("oppPlayer"), [] {
+                         const GameLogic* logic = GameLogic::Instance();
+                         if (logic == nullptr || !logic->ComputerToMove()) {
+                             return ThinkingSign::Card::None;
+                         }
+                         // The left card is Black's (the first to move).
+                         return logic->PlayerChess() == ChessType::Black ? ThinkingSign::Card::Right
+                                                                         : ThinkingSign::Card::Left;
+                     });
 }
 
 void GameUI::BindingBtnEvent() {
@@ -69,7 +92,8 @@ void GameUI::BindingBtnEvent() {
 
 std::optional<std::vector<std::uint32_t>> GameUI::NotificationRegister() {
     return std::vector<std::uint32_t>{MessageID::GAME_START, MessageID::GAME_GAMEOVER,
-                                      MessageID::GAME_BACKGAMEUI, MessageID::GAME_UPDATE_CHESS};
+                                      MessageID::GAME_BACKGAMEUI, MessageID::GAME_UPDATE_CHESS,
+                                      MessageID::GAME_PRESSED_WHILE_THINKING};
 }
 
 void GameUI::NotificationHandle(std::uint32_t msgID, const MessageContent& content) {
@@ -85,6 +109,11 @@ void GameUI::NotificationHandle(std::uint32_t msgID, const MessageContent& conte
             break;
         case MessageID::GAME_UPDATE_CHESS:
             OnUpdateChess(content);
+            break;
+        case MessageID::GAME_PRESSED_WHILE_THINKING:
+            if (thinking_ != nullptr) {
+                thinking_->Pulse();
+            }
             break;
         default:
             break;
@@ -166,6 +195,9 @@ void GameUI::GameStart() {
     SetText(Txt_RightText, std::move(names.right));
     RefreshTurn();
     SetText(Txt_Title, GameUIText::Title(logic->TitleIndex(), logic->GameModel()));
+    if (thinking_ != nullptr) {
+        thinking_->SetWord(GameUIText::Thinking());
+    }
     // Gomoku names the rule the engine plays this game by.
     const bool forbidden = logic->AI() != nullptr && logic->AI()->isForbiden;
     Show(Txt_RuleLabel, stones);

@@ -26,6 +26,7 @@
 #include "platform/core/RoutineRunner.h"
 #include "screens/GameUIBase.h"
 #include "screens/SettlementInfo.h"
+#include "widgets/ThinkingSign.h"
 
 namespace qipan {
 
@@ -112,6 +113,8 @@ private:
     bool LevelTip();
     bool LevelTipAvailable() const;
     platform::RoutineRunner* Routines() const;
+    // The sign over the computer's card while it is to move.
+    void AttachThinkingSign(platform::Object* uiRoot);
 
     std::int32_t mCurTime = 0;
     std::int32_t leftCurTime = 0;
@@ -121,6 +124,7 @@ private:
     platform::RoutineHandle delyShow;
     bool dotTips = false;
     SettlementInfo info;
+    ThinkingSign* thinking_ = nullptr;
     std::vector<HostEvent<const std::string&>::Token> rewardTokens_;
 };
 

@@ -72,4 +72,8 @@ std::string GameUIText::Rule(bool forbidden) {
                      : TextOr(kFreeStyleRule, "Rule: free style");
 }
 
+std::string GameUIText::Thinking() {
+    return TextOr(kThinking, Chinese() ? "思考中" : "Thinking");
+}
+
 }  // namespace qipan

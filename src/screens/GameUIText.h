@@ -27,6 +27,7 @@ public:
     static constexpr std::uint32_t kTwoPlayerTitle = 175;
     static constexpr std::uint32_t kRenjuRule = 263;
     static constexpr std::uint32_t kFreeStyleRule = 264;
+    static constexpr std::uint32_t kThinking = 320;
 
     // Against the computer the player's side is "self" and the other the
     // computer's; in two-player games the sides are the first and second player.
@@ -35,6 +36,8 @@ public:
     static std::string Title(std::uint32_t titleIndex, GameModel model);
     // The Gomoku rule in force: with or without Black's forbidden moves.
     static std::string Rule(bool forbidden);
+    // The word of the computer's thinking sign.
+    static std::string Thinking();
 };
 
 }  // namespace qipan

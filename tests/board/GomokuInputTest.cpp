@@ -192,7 +192,7 @@ TEST_F(GomokuInput, TheRingOfAFiveStaysWithItsGame) {
     }
 }
 
-TEST(GomokuInputAI, NothingOnTheComputersTurn) {
+TEST(GomokuInputAI, NothingIsPlacedOnTheComputersTurn) {
     BoardTable table;
     table.logic->PlayerBlack(false);  // the computer plays Black and opens
     table.Start(GameType::Gomoku, GameModel::AI);
@@ -205,7 +205,9 @@ TEST(GomokuInputAI, NothingOnTheComputersTurn) {
     EXPECT_FALSE(input.tempChess);
     EXPECT_FALSE(table.Shown(input.ObjCross));
     EXPECT_FALSE(table.Shown(input.ChooseState));
-    EXPECT_TRUE(table.hints.empty());
+    // The press is answered, not lost: the waiting hint (and the thinking
+    // sign's pulse, ThinkingPressTest).
+    EXPECT_EQ(table.hints, std::vector<std::string>{std::to_string(HintService::kWaitHint)});
 }
 
 TEST_F(GomokuInput, TheHintMarkerAndTheNumberedPuzzleMarkers) {

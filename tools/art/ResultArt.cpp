@@ -89,8 +89,9 @@ void ResultArt::AddTo(Catalog& catalog) {
                 } else if (copy.mood == Mood::Even) {
                     Rays(cr, w / 2, h * 0.5, h * 0.6, Rgba::Hex(0xFFF0C8, 0.45));
                 }
-                // Laurels of stars above the banner for a win, a single one otherwise.
-                const int stars = copy.mood == Mood::Win ? 3 : (copy.mood == Mood::Even ? 1 : 0);
+                // Stars rate the player's own win; a side's win in a game of
+                // two players and a draw rate nothing and show only the rays.
+                const int stars = copy.mood == Mood::Win && copy.emblem == 0 ? 3 : 0;
                 for (int i = 0; i < stars; ++i) {
                     const double x = w / 2 + (i - (stars - 1) / 2.0) * 74.0;
                     const double y = h * 0.24 + (stars == 3 && i != 1 ? 12.0 : 0.0);

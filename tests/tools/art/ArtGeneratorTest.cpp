@@ -149,5 +149,34 @@ TEST(ArtGenerator, EveryPictureOfASetIsInItsManifest) {
     }
 }
 
+TEST(ArtGenerator, OnlyTheOwnWinPictureCarriesStars) {
+    // Stars rate a puzzle; the pictures of a two-player result (a side's win)
+    // and the draw carry none. A star is drawn opaque where the rays behind
+    // it are translucent: the middle star and the left one of a row of three.
+    const Catalog full = Catalog::Full(kRuleTexts);
+    const auto starred = [&](const std::string& name) {
+        const SpriteSpec* spec = full.Find(name);
+        EXPECT_NE(spec, nullptr) << name;
+        if (spec == nullptr) {
+            return false;
+        }
+        const auto picture = Generator::Render(*spec);
+        const int middle = picture->Width() / 2;
+        const int row = static_cast<int>(picture->Height() * 0.24);
+        const int shift = picture->Width() * 74 / 640;
+        const int drop = picture->Height() * 12 / 300;
+        return picture->At(middle, row).a == 255 ||
+               picture->At(middle - shift, row + drop).a == 255;
+    };
+    for (const char* suffix : {"", "_CN"}) {
+        const std::string s = suffix;
+        EXPECT_TRUE(starred("tu_shengli" + s));
+        for (const char* name :
+             {"tu_hongsheng", "tu_heisheng", "tu_baisheng", "tu_heisheng_wuziqi", "tu_heqi"}) {
+            EXPECT_FALSE(starred(name + s)) << name << s;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qipan::art
