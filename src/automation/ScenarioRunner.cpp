@@ -162,6 +162,15 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     if (verb == "drag-cell") {
         return DragCell(command);
     }
+    if (verb == "press-cell") {
+        return PressCell(command);
+    }
+    if (verb == "move-to-cell") {
+        return MoveToCell(command);
+    }
+    if (verb == "release") {
+        return ReleaseFinger(command);
+    }
     if (verb == "confirm") {
         return Confirm(command);
     }

@@ -149,6 +149,10 @@ private:
     std::optional<std::string> PlayAway(const ScenarioCommand& command);
     // A finger drag across a control (ScenarioDrag.cpp).
     std::optional<std::string> Drag(const ScenarioCommand& command);
+    // A finger held down across commands (ScenarioPieceDrag.cpp).
+    std::optional<std::string> PressCell(const ScenarioCommand& command);
+    std::optional<std::string> MoveToCell(const ScenarioCommand& command);
+    std::optional<std::string> ReleaseFinger(const ScenarioCommand& command);
     // A floating hint in view shows the text (ScenarioHints.cpp).
     std::optional<std::string> ExpectHint(const ScenarioCommand& command);
     // The sounds started since the last expect-sounds or log-sounds.
@@ -181,6 +185,8 @@ private:
     std::function<int()> stopSource_;
     int stopSignal_ = 0;
     std::optional<std::pair<float, float>> lastCell_;
+    // Where the finger held by press-cell is, while it is down.
+    std::optional<std::pair<float, float>> held_;
     std::ostream& out_;
     bool quit_ = false;
 };

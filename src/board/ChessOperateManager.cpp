@@ -38,22 +38,30 @@ ChessOperateManager::ChessOperateManager(const ChessOperateManager& other)
       PlayerChess(other.PlayerChess),
       offsetPos(other.offsetPos) {}
 
-bool ChessOperateManager::CanInput() {
+bool ChessOperateManager::InputOpen() const {
     const GameLogic* logic = GameLogic::Instance();
     if (logic == nullptr) {
         return false;
     }
     const GameStage stage = logic->GameState();
-    if (stage == GameStage::Start || stage == GameStage::During) {
-        if (PlayerChess == ChessType::Watch) {
-            return false;
-        }
-        if (logic->GameModel() == GameModel::Double) {
-            return true;
-        }
-        return PlayerChess == logic->CurChessTurn();
+    if (stage != GameStage::Start && stage != GameStage::During) {
+        return false;
     }
-    if (stage == GameStage::Wait) {
+    if (PlayerChess == ChessType::Watch) {
+        return false;
+    }
+    if (logic->GameModel() == GameModel::Double) {
+        return true;
+    }
+    return PlayerChess == logic->CurChessTurn();
+}
+
+bool ChessOperateManager::CanInput() {
+    if (InputOpen()) {
+        return true;
+    }
+    const GameLogic* logic = GameLogic::Instance();
+    if (logic != nullptr && logic->GameState() == GameStage::Wait) {
         HintService::ShowConstStringHint(HintService::kWaitHint);
     }
     return false;
@@ -65,6 +73,19 @@ void ChessOperateManager::TrackPointer(const platform::PointerEvent& event) {
     const platform::ScreenCamera* camera =
         scene != nullptr ? platform::ScreenCamera::Find(*scene) : nullptr;
     pointerScreen_ = camera != nullptr ? camera->CanvasToScreen(canvas) : canvas;
+    pointerCanvas_ = canvas;
+}
+
+platform::Vector3 ChessOperateManager::PointerOnPlane(const platform::Transform& transform) const {
+    const platform::Scene* scene = GetObject().GetScene();
+    if (const platform::ScreenCamera* camera =
+            scene != nullptr ? platform::ScreenCamera::Find(*scene) : nullptr) {
+        if (const std::optional<platform::Vector3> point =
+                camera->ScreenPointToWorldPointInPlane(pointerScreen_, transform)) {
+            return *point;
+        }
+    }
+    return platform::Vector3{pointerCanvas_.x, pointerCanvas_.y, transform.Position().z};
 }
 
 std::optional<platform::Vector3> ChessOperateManager::PointerOnFingerPlane() const {
@@ -323,9 +344,19 @@ void ChessOperateManager::OnCnPointerDown(CnChessLevelTile* tile) {
     if (platform::Object* finger = FingerItem.Get()) {
         finger->GetTransform().SetLocalPosition(tile->mMapData.pos);
     }
+    cnPressed_ = tile;
+    cnPressAt_ = pointerCanvas_;
+    cnDragging_ = false;
 }
 
 void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
+    const bool dragged = cnDragging_;
+    cnDragging_ = false;
+    cnPressed_.Reset();
+    if (dragged) {
+        CnDrop(tile);
+        return;
+    }
     if (!CanInput()) {
         return;
     }
@@ -383,6 +414,17 @@ void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
         return;
     }
 
+    ShowSelection(nullptr);
+    logic->GameState(GameStage::During);
+    logic->ShowAllLegalPoint();
+}
+
+bool ChessOperateManager::ShowSelection(const CnChessLevelTile* expected) {
+    GameLogic* logic = GameLogic::Instance();
+    GameDrawManager* board = GameDrawManager::Instance();
+    if (logic == nullptr || board == nullptr) {
+        return false;
+    }
     if (CnChessLevelTile* chosen = chooseChess.Get()) {
         if (BlockTile* piece = chosen->mBlockTile.Get()) {
             piece->CnChessUp(false);
@@ -390,19 +432,123 @@ void ChessOperateManager::OnCnPointerUp(CnChessLevelTile* tile) {
         }
     }
     const std::int32_t index = logic->Selected();
-    if (index != -1) {
-        auto* cell = dynamic_cast<CnChessLevelTile*>(board->GetLevelTileByIndex(index));
-        if (cell != nullptr) {
-            chooseChess = cell;
-            ShowShadow(cell, false);
-            if (BlockTile* piece = cell->mBlockTile.Get()) {
-                piece->CnChessUp(true);
-            }
-            SoundService::PlayerSound(GlobalConst::GAMETURN);
-        }
+    if (index == -1) {
+        return false;
     }
-    logic->GameState(GameStage::During);
+    auto* cell = dynamic_cast<CnChessLevelTile*>(board->GetLevelTileByIndex(index));
+    if (cell == nullptr) {
+        return false;
+    }
+    chooseChess = cell;
+    ShowShadow(cell, false);
+    if (BlockTile* piece = cell->mBlockTile.Get()) {
+        piece->CnChessUp(true);
+    }
+    SoundService::PlayerSound(GlobalConst::GAMETURN);
+    return cell == expected;
+}
+
+void ChessOperateManager::OnCnDrag(CnChessLevelTile* tile) {
+    CnChessLevelTile* from = cnPressed_.Get();
+    if (from == nullptr || from != tile) {
+        return;
+    }
+    if (!cnDragging_) {
+        const float dx = pointerCanvas_.x - cnPressAt_.x;
+        const float dy = pointerCanvas_.y - cnPressAt_.y;
+        if (dx * dx + dy * dy < kDragStart * kDragStart) {
+            return;
+        }
+        if (!CnDragBegin(from)) {
+            cnPressed_.Reset();  // the release is a tap on the pressed point
+            return;
+        }
+        cnDragging_ = true;
+    }
+    if (BlockTile* piece = from->mBlockTile.Get()) {
+        piece->GetTransform().SetPosition(PointerOnPlane(piece->GetTransform()));
+    }
+}
+
+bool ChessOperateManager::CnDragBegin(CnChessLevelTile* from) {
+    GameLogic* logic = GameLogic::Instance();
+    GameDrawManager* board = GameDrawManager::Instance();
+    if (logic == nullptr || board == nullptr || logic->AutoPlay() || !InputOpen() ||
+        !from->mBlockTile) {
+        return false;
+    }
+    // A press on a legal destination of the selected piece is a tap that
+    // moves it there, not a drag: the engine's selection decides.
+    if (logic->IsLegalPoint(from->mMapData.IndexPos.x, from->mMapData.IndexPos.y)) {
+        return false;
+    }
+    // The same tap a release would send: it selects one of the mover's
+    // pieces, and on any other piece drops the selection.
+    logic->ClickChess(from->mMapData.IndexPos.x, from->mMapData.IndexPos.y);
+    board->ClearLegalPoint(false);
+    const bool selected = ShowSelection(from);
     logic->ShowAllLegalPoint();
+    if (!selected) {
+        return false;
+    }
+    SetTipPos(nullptr);
+    platform::Show(ObjCross, false);
+    from->mBlockTile->GetObject().SetAsLastSibling();
+    return true;
+}
+
+CnChessLevelTile* ChessOperateManager::CnCellUnderPointer() const {
+    const platform::Scene* scene = GetObject().GetScene();
+    const GameDrawManager* board = GameDrawManager::Instance();
+    const LevelTile* any = board != nullptr ? board->GetLevelTileByIndex(0) : nullptr;
+    if (scene == nullptr || any == nullptr) {
+        return nullptr;
+    }
+    const platform::Vector3 point = PointerOnPlane(any->GetTransform());
+    platform::Object* hit =
+        platform::HitProbe2D::Raycast(*scene, point.XY(), {}, kProbeReach, kCellLayer);
+    return hit != nullptr ? hit->GetComponentInParent<CnChessLevelTile>() : nullptr;
+}
+
+void ChessOperateManager::CnDrop(CnChessLevelTile* from) {
+    GameLogic* logic = GameLogic::Instance();
+    GameDrawManager* board = GameDrawManager::Instance();
+    BlockTile* piece = from != nullptr ? from->mBlockTile.Get() : nullptr;
+    platform::Scene* scene = piece != nullptr ? piece->GetObject().GetScene() : nullptr;
+    if (logic == nullptr || board == nullptr || piece == nullptr || scene == nullptr) {
+        return;
+    }
+    CnChessLevelTile* target = CnCellUnderPointer();
+    bool legal = false;
+    if (target != nullptr && target != from && InputOpen() && !logic->AutoPlay()) {
+        legal = logic->IsLegalPoint(target->mMapData.IndexPos.x, target->mMapData.IndexPos.y);
+    }
+    platform::WeakRef<ChessOperateManager> self(this);
+    if (!legal) {
+        // Back to its point, still lifted and selected, its destinations shown.
+        scene->Tweens().Move(piece->GetTransform(), from->GetTransform().Position(),
+                             kSettleSeconds);
+        return;
+    }
+    logic->GameState(GameStage::Wait);
+    logic->ClickChess(target->mMapData.IndexPos.x, target->mMapData.IndexPos.y);
+    const bool canMove = logic->CanMove();
+    board->ClearLegalPoint(false);
+    if (!canMove) {
+        logic->GameState(GameStage::During);
+        scene->Tweens().Move(piece->GetTransform(), from->GetTransform().Position(),
+                             kSettleSeconds);
+        return;
+    }
+    logic->MovedByHand();
+    platform::WeakRef<CnChessLevelTile> dropped(target);
+    scene->Tweens()
+        .Move(piece->GetTransform(), target->GetTransform().Position(), kSettleSeconds)
+        .OnComplete([self, dropped, canMove] {
+            if (ChessOperateManager* input = self.Get()) {
+                input->FinishCnMove(dropped.Get(), canMove);
+            }
+        });
 }
 
 void ChessOperateManager::FinishCnMove(CnChessLevelTile* tapped, bool canMove) {

@@ -8,6 +8,8 @@
 // confirming places the stone through GameLogic::PutChess.
 // Chinese chess: each release sends the tapped point to the engine, which
 // selects a piece or moves the selected one; a move is animated over 0.5 s.
+// A piece may also be dragged: it follows the finger and is dropped on one
+// of its legal points (or returns to its own).
 // Also the computer hint marker (TipPos) and the numbered puzzle markers.
 //
 // Ownership: a component singleton; the marker objects belong to the board
@@ -69,6 +71,19 @@ public:
     // Chinese chess taps.
     void OnCnPointerDown(CnChessLevelTile* tile);
     void OnCnPointerUp(CnChessLevelTile* tile);
+    // Chinese chess drags, besides the taps: a press on one of the mover's
+    // pieces that moves past kDragStart selects the piece (lifted, its legal
+    // destinations marked) and the piece follows the pointer; released over
+    // a legal destination it settles there and the move is played, released
+    // anywhere else it returns to its point and stays selected. The gesture's
+    // events all reach the pressed cell, so the cell under the pointer is
+    // found by the hit probe.
+    void OnCnDrag(CnChessLevelTile* tile);
+    bool CnDragging() const { return cnDragging_; }
+    // Canvas units the pointer moves before a press becomes a drag, and the
+    // seconds a released piece takes to settle on its point.
+    static constexpr float kDragStart = 12.0F;
+    static constexpr float kSettleSeconds = 0.12F;
 
     // The pointer of the gesture under way, as its events report it (canvas
     // units); the cells hand it over before they forward an event.
@@ -95,9 +110,24 @@ public:
 private:
     // The pointer on the plane of FingerItem, through the screen camera.
     std::optional<platform::Vector3> PointerOnFingerPlane() const;
+    // The pointer on the plane of `transform`, through the screen camera.
+    platform::Vector3 PointerOnPlane(const platform::Transform& transform) const;
     void FinishCnMove(CnChessLevelTile* tapped, bool canMove);
+    // CanInput without its waiting hint (a drag asks at every move).
+    bool InputOpen() const;
+    // Lowers the piece lifted before and lifts the engine's selection, as a
+    // tap that moved nothing does; whether the selection is `expected`.
+    bool ShowSelection(const CnChessLevelTile* expected);
+    bool CnDragBegin(CnChessLevelTile* from);
+    void CnDrop(CnChessLevelTile* from);
+    CnChessLevelTile* CnCellUnderPointer() const;
 
     platform::Vector2 pointerScreen_;
+    platform::Vector2 pointerCanvas_;
+    // The Chinese chess press under way and whether it became a drag.
+    platform::WeakRef<CnChessLevelTile> cnPressed_;
+    platform::Vector2 cnPressAt_;
+    bool cnDragging_ = false;
 };
 
 }  // namespace qipan

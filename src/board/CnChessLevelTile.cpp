@@ -52,4 +52,11 @@ void CnChessLevelTile::OnPointerUp(const platform::PointerEvent& event) {
     }
 }
 
+void CnChessLevelTile::OnDrag(const platform::PointerEvent& event) {
+    if (ChessOperateManager* input = ChessOperateManager::Instance()) {
+        input->TrackPointer(event);
+        input->OnCnDrag(this);
+    }
+}
+
 }  // namespace qipan

@@ -1,6 +1,6 @@
 // CnChessLevelTile: a Chinese chess cell. Its piece comes from template
 // entry code - 8 of a CnChessInfo; any other description clears the cell.
-// Presses and releases go to the input as taps; drags do nothing.
+// Presses and releases go to the input as taps, drags as piece drags.
 #pragma once
 
 #include "board/LevelTile.h"
@@ -19,6 +19,8 @@ public:
     bool isNull() override;
     void OnPointerDown(const platform::PointerEvent& event) override;
     void OnPointerUp(const platform::PointerEvent& event) override;
+    // A drag of the pressed piece (the whole gesture reaches the pressed cell).
+    void OnDrag(const platform::PointerEvent& event) override;
 };
 
 }  // namespace qipan

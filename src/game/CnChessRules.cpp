@@ -121,6 +121,21 @@ std::int32_t CnChessRules::Selected() {
     return square == 0 ? -1 : GameLogic::CnBorderIndexToMapIndex(square);
 }
 
+bool CnChessRules::IsLegalPoint(std::int32_t x, std::int32_t y) {
+    ChineseChessInterface* engine = Engine();
+    if (engine == nullptr) {
+        return false;
+    }
+    const std::int32_t square = GameLogic::MapIndexToCnBorderIndex(x, y);
+    const std::int32_t n = engine->PluginGetPossivlyMove();
+    for (std::int32_t i = 0; i < n; ++i) {
+        if (engine->PluginGetPossiblyMoveByindex(i) == square) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CnChessRules::ShowAllLegalPoint() {
     ChineseChessInterface* engine = Engine();
     if (engine == nullptr) {

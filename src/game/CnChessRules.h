@@ -42,6 +42,7 @@ public:
     void ClickChess(std::int32_t x, std::int32_t y) override;
     bool CanMove() override;
     std::int32_t Selected() override;
+    bool IsLegalPoint(std::int32_t x, std::int32_t y) override;
     void ShowAllLegalPoint() override;
     void SoleMessageType(bool moved) override;
     void CreateAIPutChess() override;

@@ -197,6 +197,8 @@ public:
     bool CanMove();
     // The engine's selected square as a cell index, -1 for none.
     std::int32_t Selected();
+    // Whether the point is a legal destination of the selected piece.
+    bool IsLegalPoint(std::int32_t x, std::int32_t y);
     void ShowAllLegalPoint();
     // The end of every Chinese chess move: game over on end codes 1..8,
     // otherwise the computer's reply when it is due.

@@ -78,6 +78,9 @@ bool GameLogic::CanMove() {
 std::int32_t GameLogic::Selected() {
     return rules_->Selected();
 }
+bool GameLogic::IsLegalPoint(std::int32_t x, std::int32_t y) {
+    return rules_->IsLegalPoint(x, y);
+}
 void GameLogic::ShowAllLegalPoint() {
     rules_->ShowAllLegalPoint();
 }

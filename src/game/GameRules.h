@@ -130,6 +130,11 @@ public:
     }
     virtual bool CanMove() { return false; }
     virtual std::int32_t Selected() { return -1; }
+    virtual bool IsLegalPoint(std::int32_t x, std::int32_t y) {
+        (void)x;
+        (void)y;
+        return false;
+    }
     virtual void ShowAllLegalPoint() {}
     virtual void SoleMessageType(bool moved) { (void)moved; }
     virtual void CreateAIPutChess() {}
