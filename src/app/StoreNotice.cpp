@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "data/PlayerData.h"
+#include "media/HintService.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "screens/HintManager.h"
 
@@ -21,7 +22,7 @@ std::string StoreNotice::WriteFailedText(EAppLanguage language) {
 }
 
 void StoreNotice::Update() {
-    if (toldNotSaved_ && toldWriteFailed_) {
+    if (toldNotSaved_ && toldWriteFailed_ && toldSavedGames_) {
         return;
     }
     Main* root = Main::Instance();
@@ -31,6 +32,15 @@ void StoreNotice::Update() {
         root->CompletedStartupSteps().empty() ||
         root->GetStateMachine().CurrentState() == nullptr) {
         return;
+    }
+    if (!toldSavedGames_) {
+        toldSavedGames_ = true;
+        const platform::SqliteFile::Aside aside = data->SavedGames().File().SetAside();
+        if (aside != platform::SqliteFile::Aside::None) {
+            HintService::ShowConstStringHint(
+                aside == platform::SqliteFile::Aside::Newer ? kSavedGameNewer : kSavedGameDamaged);
+            return;
+        }
     }
     platform::PreferencesStore& store = data->Store();
     if (!toldNotSaved_ && store.NotSaved()) {

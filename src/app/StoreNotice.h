@@ -3,11 +3,13 @@
 // when the store was opened read-only (the data folder cannot be written:
 // the progress is shown, nothing is saved) and when a write failed (a full
 // disk, a store that cannot be written any more: the game goes on, what was
-// stored before stays). It looks at the store once a frame from the first
-// frame on which the application state is set.
-// Ownership: a component of the root object "Main". Main thread only.
+// stored before stays), and when the saved-game file was found damaged or
+// written by a newer version and set aside (string 291 or 292). It looks at the store once a frame
+// from the first frame on which the application state is set. Ownership: a component of the root
+// object "Main". Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/frame/EAppLanguage.h"
@@ -23,6 +25,9 @@ public:
     // The hint texts, in Chinese or English.
     static std::string NotSavedText(EAppLanguage language);
     static std::string WriteFailedText(EAppLanguage language);
+    // The strings of a saved-game file set aside.
+    static constexpr std::uint32_t kSavedGameDamaged = 291;
+    static constexpr std::uint32_t kSavedGameNewer = 292;
 
 protected:
     void Update() override;
@@ -30,6 +35,7 @@ protected:
 private:
     bool toldNotSaved_ = false;
     bool toldWriteFailed_ = false;
+    bool toldSavedGames_ = false;
 };
 
 }  // namespace qipan

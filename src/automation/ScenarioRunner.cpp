@@ -186,6 +186,12 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     if (verb == "log-board") {
         return LogBoard();
     }
+    if (verb == "save-board") {
+        return SaveBoard(command);
+    }
+    if (verb == "expect-board") {
+        return ExpectBoard(command);
+    }
     if (verb == "expect-showing") {
         return ExpectShowing(command, true);
     }

@@ -45,6 +45,11 @@
 //                           regret, ADClose "BANNER,x", GotoMarketCallBack)
 //   expect-host-calls METHOD N
 //                           the host was called N times by that name
+//   save-board FILE         appends the game's state (board, side to move,
+//                           mode, strength, side, rule) to a file of the
+//                           data folder
+//   expect-board FILE N|last
+//                           the game is in the N-th state saved there
 //   quit                    ends the script with success
 // Main thread only.
 #pragma once
@@ -140,6 +145,10 @@ private:
     std::optional<std::string> ExpectCell(const ScenarioCommand& command);
     std::optional<std::string> ExpectTurn(const ScenarioCommand& command);
     std::optional<std::string> LogBoard();
+    // The game's state kept across runs (ScenarioBoardFiles.cpp).
+    static std::vector<std::string> GameState();
+    std::optional<std::string> SaveBoard(const ScenarioCommand& command);
+    std::optional<std::string> ExpectBoard(const ScenarioCommand& command);
     // Files of the data folder (ScenarioDataFiles.cpp).
     std::optional<std::string> WriteData(const ScenarioCommand& command);
     std::optional<std::string> ExpectData(const ScenarioCommand& command, bool present);

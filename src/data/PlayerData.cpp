@@ -22,6 +22,7 @@ PlayerData::PlayerData(const PlayerData& other)
     : MonoSingleton<PlayerData>(other),
       SaveDataMsg(other.SaveDataMsg),
       store_(other.store_),
+      savedGames_(other.savedGames_),
       gameType_(other.gameType_),
       levelTable_(other.levelTable_),
       language_(other.language_),
@@ -34,6 +35,19 @@ void PlayerData::Init() {
         }
         return LanguageOf(platform::DetectSystemLanguage());
     });
+}
+
+SavedGameStore& PlayerData::SavedGames() {
+    if (savedGames_ == nullptr) {
+        // A store kept in memory goes with a preferences store kept in
+        // memory (tests, a data folder that cannot be used).
+        if (store_ != nullptr && store_->File() == ":memory:") {
+            savedGames_ = std::make_shared<SavedGameStore>(":memory:");
+        } else {
+            savedGames_ = SavedGameStore::OpenDefault();
+        }
+    }
+    return *savedGames_;
 }
 
 platform::PreferencesStore& PlayerData::Store() {

@@ -23,6 +23,7 @@
 #include "app/frame/GameType.h"
 #include "app/frame/MonoSingleton.h"
 #include "data/AILevelDataInfo.h"
+#include "data/SavedGameStore.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/system/LocalDateTime.h"
 #include "platform/system/SystemLanguage.h"
@@ -48,6 +49,10 @@ public:
     // first use.
     void SetStore(std::shared_ptr<platform::PreferencesStore> store) { store_ = std::move(store); }
     platform::PreferencesStore& Store();
+    // The saved games in progress; without one set, the store of the data
+    // folder is opened on first use.
+    void SetSavedGames(std::shared_ptr<SavedGameStore> store) { savedGames_ = std::move(store); }
+    SavedGameStore& SavedGames();
     // The game the keys are formed for (GameLogic's game type).
     void SetGameTypeSource(GameTypeSource source) { gameType_ = std::move(source); }
     GameType CurrentGameType() const;
@@ -131,6 +136,7 @@ private:
     std::int32_t _time_AdNeed = -1;
 
     std::shared_ptr<platform::PreferencesStore> store_;
+    std::shared_ptr<SavedGameStore> savedGames_;
     GameTypeSource gameType_;
     LevelTableSource levelTable_;
     LanguageSource language_;

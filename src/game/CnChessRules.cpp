@@ -259,6 +259,7 @@ void CnChessRules::TakeBackCnChess() {
         g.gameState = before;
         return;
     }
+    Logic().RecordTakeBack(undone);
     playerStep_ -= 1;
     if (g.mGameModel == GameModel::Level && cnChessTipsCount_ != -1) {
         cnChessTipsCount_ -= 4;
@@ -340,6 +341,10 @@ void CnChessRules::CnMoveDrawn(bool playerStep, bool moved) {
     }
     g.gameState = GameStage::During;
     CreateLastPoint();
+    // Kept before the end codes: an ending drops the saved game.
+    if (moved && lastPoint_.size() >= 2 && lastPoint_[0] != 0) {
+        Logic().RecordMove({lastPoint_[0], lastPoint_[1]});
+    }
     SoleMessageType(moved);
 }
 

@@ -35,6 +35,7 @@ public:
     std::shared_ptr<ChessInfo> PlacedPiece(std::int32_t type) override;
     std::int32_t StepsOf(ChessType colour) const override;
     std::int32_t LevelStars(std::int32_t time, std::int32_t step) const override;
+    std::size_t Replay(const std::vector<SavedMove>& moves) override;
     void TakeBack() override { TakeBackCnChess(); }
     void Tip(CellAction action) override;
 

@@ -59,6 +59,8 @@ void GameLogic::GameType(qipan::GameType type) {
     CancelPendingMoves();
     startPending_ = false;
     restartPending_ = false;
+    continuing_.reset();
+    recording_ = qipan::GameType::Null;
     rules_ = GameRulesFactory::Make(type, *this);
 }
 
@@ -114,6 +116,12 @@ void GameLogic::SetAILevel(std::uint32_t level) {
 void GameLogic::StartGame() {
     // From here on, whatever the previous game left running is stale.
     ++session_;
+    // A new game of the modes that are kept replaces the saved one at once,
+    // even when it has to wait for the engine.
+    if (!continuing_ && (game_.mGameModel == qipan::GameModel::AI ||
+                         game_.mGameModel == qipan::GameModel::Double)) {
+        DropSavedGame();
+    }
     CancelPendingMoves();
     if (searchesRunning_ > 0) {
         // The engine is busy with the old game's search: the board is cleared
@@ -156,6 +164,7 @@ void GameLogic::StartGameNow() {
     input.ClearLevelTips();
 
     rules_->Start();
+    const bool continued = StartRecording();
 
     AnalyticsService::GameModeStart(game_.mGameModel,
                                     game_.mModelLevelIndex != 0 ? game_.mModelLevelIndex : 1);
@@ -164,6 +173,8 @@ void GameLogic::StartGameNow() {
 
     const bool computerModes =
         game_.mGameModel == qipan::GameModel::AI || game_.mGameModel == qipan::GameModel::Level;
+    // A continued game whose computer is to move gets its move as the
+    // opening one would come.
     if (game_.mPlayerChess != game_.mChessTurn && computerModes) {
         if (platform::RoutineRunner* routines = Routines()) {
             routines->Stop(wait2Sec);
@@ -175,7 +186,16 @@ void GameLogic::StartGameNow() {
     GameDrawManager& board = *GameDrawManager::Instance();
     board.ClearShadow();
     board.ClearLegalPoint(true);
-    board.ClearLastPoint();
+    if (!continued) {
+        board.ClearLastPoint();
+    } else {
+        MessageCenter::Instance().SendNotification(
+            MessageID::GAME_UPDATE_CHESS, {static_cast<std::int32_t>(game_.PutChessList.size())});
+        // The newest stone's marker; Chinese chess marks its last move itself.
+        if (rules_->PlaysWithStones()) {
+            SendMessageEndChessPos();
+        }
+    }
 }
 
 void GameLogic::OpenByComputer() {

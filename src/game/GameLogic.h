@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/frame/ChessType.h"
@@ -38,6 +39,7 @@
 #include "app/frame/GameType.h"
 #include "app/frame/MonoSingleton.h"
 #include "data/ChessMapData.h"
+#include "data/SavedGameStore.h"
 #include "engines/AIInterface.h"
 #include "engines/ChineseChessInterface.h"
 #include "game/GameRules.h"
@@ -153,6 +155,27 @@ public:
     void TakeBack();
     void Tip(CellAction action);
 
+    // --- the game in progress, kept in the data folder (GameLogicResume.cpp) ---
+    // Every computer and two-player game is written to the saved-game store
+    // as it is played: its start, each move with the clocks, each take-back.
+    // A game that ends, or that the player leaves or restarts, is dropped.
+    using ClockSource = std::function<GameClocks()>;
+    // The game screen's clocks, read at every move (none: zeros).
+    void SetClockSource(ClockSource source) { clockSource_ = std::move(source); }
+    // Whether the game chosen has a saved game with at least one move.
+    bool HasSavedGame();
+    // Starts the saved game of the game chosen as it was left: mode,
+    // strength, colour, rule switch, every move, the clocks; false (nothing
+    // started) when there is none.
+    bool ContinueGame();
+    // The clocks the game screen starts from: a continued game's, else zeros.
+    const GameClocks& StartClocks() const { return startClocks_; }
+    // The game ended or was left: its saved copy goes.
+    void DropSavedGame();
+    // The rules report each move made and how many moves a take-back undid.
+    void RecordMove(SavedMove move);
+    void RecordTakeBack(std::int32_t undone);
+
     // --- Gomoku ---
     // The one path of every Gomoku stone.
     void PutChess(Point point);
@@ -241,6 +264,10 @@ private:
 
     // StartGame's steps, once the engine is free.
     void StartGameNow();
+    // The saved game's part of a start: a new game is written, a continued
+    // one played back (GameLogicResume.cpp). Whether moves were played back.
+    bool StartRecording();
+    SavedGameStore* SavedGames() const;
     // The computer's opening move, 2 s after the start.
     void OpenByComputer();
     platform::RoutineRunner* Routines() const;
@@ -260,6 +287,14 @@ private:
     // A start (and whether it was a restart) waiting for the engine.
     bool startPending_ = false;
     bool restartPending_ = false;
+
+    // The saved game to play back at the next start, once asked for.
+    std::optional<SavedGame> continuing_;
+    GameClocks startClocks_;
+    // The game being written: its kind (Null: none) and its moves so far.
+    qipan::GameType recording_ = qipan::GameType::Null;
+    std::int32_t recordedMoves_ = 0;
+    ClockSource clockSource_;
 };
 
 }  // namespace qipan

@@ -25,6 +25,7 @@
 #include "app/frame/GameType.h"
 #include "board/ChessInfo.h"
 #include "data/ChessMapData.h"
+#include "data/SavedGameStore.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector2Int.h"
 #include "platform/core/WeakRef.h"
@@ -78,6 +79,13 @@ public:
         (void)time;
         (void)step;
         return 1;
+    }
+    // Plays the moves of a saved game on the board just started, without
+    // sounds, animation or computer replies, as far as each is legal; the
+    // number played.
+    virtual std::size_t Replay(const std::vector<SavedMove>& moves) {
+        (void)moves;
+        return 0;
     }
     // The game screen's take-back and engine hint.
     virtual void TakeBack() {}

@@ -108,6 +108,7 @@ void GomokuRules::PutChess(Point point) {
     g.mChessTurn = Other(placed);
 
     g.aI->PluginTurn(point.x, point.y);
+    Logic().RecordMove({point.x, point.y});
     platform::Log::Info("落子点为：" + std::to_string(point.x) + "," + std::to_string(point.y));
     if (g.aI->isForbiden) {
         UpdateForbidenChess();
@@ -245,6 +246,7 @@ void GomokuRules::TakeBackChess() {
     if (Logic().CanTakeBack()) {
         // A computer reply scheduled for the stone taken back is void.
         Scheduler::Instance().RemoveTimer(OnScheduler(&Logic(), &GameLogic::PutChessByAI));
+        const std::size_t before = g.PutChessList.size();
         switch (g.mGameModel) {
             case GameModel::AI:
             case GameModel::Level:
@@ -263,6 +265,7 @@ void GomokuRules::TakeBackChess() {
             case GameModel::Network:
                 break;
         }
+        Logic().RecordTakeBack(static_cast<std::int32_t>(before - g.PutChessList.size()));
         MessageCenter::Instance().SendNotification(
             MessageID::GAME_UPDATE_CHESS, {static_cast<std::int32_t>(g.PutChessList.size())});
     }

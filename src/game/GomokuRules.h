@@ -32,6 +32,7 @@ public:
     std::int32_t StepsOf(ChessType colour) const override;
     std::optional<std::size_t> PrePlaced() const override;
     std::int32_t LevelStars(std::int32_t time, std::int32_t step) const override;
+    std::size_t Replay(const std::vector<SavedMove>& moves) override;
     void TakeBack() override { TakeBackChess(); }
     void Tip(CellAction action) override { TipChessByAI(std::move(action)); }
 

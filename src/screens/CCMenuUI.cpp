@@ -23,6 +23,8 @@ void CCMenuUI::OnInitialize(platform::Object* uiRoot) {
         UIManager::ChangeTopPosition(&setting->GetObject());
     }
     top_.Bind(Rect_Top.Get());
+    // Continue uses the column from the band's lower edge to the card's top.
+    continue_.Bind(Gobj_Grid.Get(), {"AI", "Double", "Level"}, 120.0F, -452.0F);
     HostButtons::Show(Btn_Rate.Get(), Btn_More.Get());
     if (platform::Button* close = Btn_Close.Get()) {
         const bool choose = UIManager::Instance().ChooseGame();
@@ -38,6 +40,7 @@ void CCMenuUI::OnInitialize(platform::Object* uiRoot) {
 }
 
 void CCMenuUI::BindingBtnEvent() {
+    ListenClick(Btn_Continue, [this] { BtnEvnt_Continue(); });
     ListenClick(Btn_AI, [this] { BtnEvnt_AI(); });
     ListenClick(Btn_Double, [this] { BtnEvnt_Double(); });
     ListenClick(Btn_Level, [this] { BtnEvnt_Level(); });
@@ -52,6 +55,7 @@ void CCMenuUI::BindingBtnEvent() {
 
 void CCMenuUI::OnShow(const MessageContent&) {
     top_.SlideIn();
+    continue_.Refresh();
 }
 
 void CCMenuUI::OnClose() {
@@ -59,6 +63,10 @@ void CCMenuUI::OnClose() {
     // A refusal of the level-number entry belongs to the menu: it does not
     // float over the screen that follows.
     HintManager::Instance().ClearHints();
+}
+
+void CCMenuUI::BtnEvnt_Continue() {
+    MenuContinue::Continue(NAME);
 }
 
 void CCMenuUI::BtnEvnt_AI() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screens/CCMenuUIBase.h"
+#include "screens/MenuContinue.h"
 #include "widgets/MenuTopBar.h"
 
 namespace qipan {
@@ -17,6 +18,7 @@ public:
     void OnShow(const MessageContent& paras) override;
     void OnClose() override;
 
+    void BtnEvnt_Continue();
     void BtnEvnt_AI();
     void BtnEvnt_Double();
     void BtnEvnt_Level();
@@ -33,6 +35,7 @@ private:
     void BindingBtnEvent();
 
     MenuTopBar top_;
+    MenuContinue continue_;
 };
 
 }  // namespace qipan

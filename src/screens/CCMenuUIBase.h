@@ -26,6 +26,7 @@ public:
         Btn_Close = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/Close"));
         Btn_Double = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/Double"));
         Btn_AI = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/AI"));
+        Btn_Continue = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/Continue"));
         Btn_Level = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/Level"));
         Btn_Rule = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Top/Rule"));
         Btn_Record = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Top/Record"));
@@ -47,6 +48,7 @@ protected:
     platform::WeakRef<platform::Button> Btn_Close;
     platform::WeakRef<platform::Button> Btn_Double;
     platform::WeakRef<platform::Button> Btn_AI;
+    platform::WeakRef<platform::Button> Btn_Continue;
     platform::WeakRef<platform::Button> Btn_Level;
     platform::WeakRef<platform::Button> Btn_Rule;
     platform::WeakRef<platform::Button> Btn_Record;

@@ -54,6 +54,10 @@ void GameUI::OnInitialize(platform::Object* uiRoot) {
     BindingBtnEvent();
     SubscribeRewards();
     UIManager::ChangeTopPosition(Gobj_Top.Get());
+    // The saved game keeps the clocks of every move.
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->SetClockSource([this] { return GameClocks{mCurTime, leftCurTime, rightCurTime}; });
+    }
     AttachThinkingSign(uiRoot);
 }
 
@@ -164,12 +168,14 @@ void GameUI::OnShow(const MessageContent&) {
 void GameUI::GameStart() {
     dotTips = false;
     RefreshTakeBack();
-    mCurTime = 0;
-    leftCurTime = 0;
-    rightCurTime = 0;
+    GameLogic* logic = GameLogic::Instance();
+    // A continued game goes on from its saved clocks.
+    const GameClocks clocks = logic != nullptr ? logic->StartClocks() : GameClocks{};
+    mCurTime = clocks.total;
+    leftCurTime = clocks.left;
+    rightCurTime = clocks.right;
     RefreshClocks();
     StartClock();
-    GameLogic* logic = GameLogic::Instance();
     if (logic == nullptr) {
         return;
     }
@@ -295,6 +301,10 @@ void GameUI::OnUpdateChess(const MessageContent& content) {
 
 void GameUI::OnGameOver(const MessageContent& content) {
     StopClock();
+    // A finished game is not continued.
+    if (GameLogic* over = GameLogic::Instance()) {
+        over->DropSavedGame();
+    }
     // A quick game can end while the start banner still shows; the result
     // picture takes its place.
     Show(Gobj_Start, false);
@@ -653,6 +663,8 @@ void GameUI::LeaveNow() {
     if (!left) {
         return;
     }
+    // A game the player left is not continued.
+    logic->DropSavedGame();
     if (ChessOperateManager* input = ChessOperateManager::Instance()) {
         input->ClearData();
     }
@@ -750,6 +762,9 @@ void GameUI::OnClose() {
 
 void GameUI::OnDestory() {
     rewardTokens_.clear();
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->SetClockSource({});
+    }
     StopClock();
     if (platform::RoutineRunner* routines = Routines()) {
         routines->Stop(delyShow);

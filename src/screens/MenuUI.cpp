@@ -26,6 +26,8 @@ void MenuUI::OnInitialize(platform::Object* uiRoot) {
         UIManager::ChangeTopPosition(&setting->GetObject());
     }
     top_.Bind(Rect_Top.Get());
+    // Continue uses the column from the band's lower edge to the card's top.
+    continue_.Bind(Gobj_Grid.Get(), {"AI", "Double", "Level"}, 120.0F, -344.0F);
     // The rating and more-games pages come from the phone's host; without
     // one the host answers no, and both stay hidden.
     HostButtons::Show(Btn_Rate.Get(), Btn_More.Get());
@@ -41,6 +43,7 @@ void MenuUI::OnInitialize(platform::Object* uiRoot) {
 }
 
 void MenuUI::BindingBtnEvent() {
+    ListenClick(Btn_Continue, [this] { BtnEvnt_Continue(); });
     ListenClick(Btn_AI, [this] { BtnEvnt_AI(); });
     ListenClick(Btn_Double, [this] { BtnEvnt_Double(); });
     ListenClick(Btn_Level, [this] { BtnEvnt_Level(); });
@@ -56,6 +59,7 @@ void MenuUI::BindingBtnEvent() {
 
 void MenuUI::OnShow(const MessageContent&) {
     top_.SlideIn();
+    continue_.Refresh();
     ShowStoredRule();
 }
 
@@ -93,6 +97,10 @@ void MenuUI::NotificationHandle(std::uint32_t msgID, const MessageContent&) {
     if (platform::Button* rate = Btn_Rate.Get(); rate != nullptr && data != nullptr) {
         rate->GetObject().SetActive(data->Store().GetInt(PrefKeys::kMarkerCallBack, 0) == 0);
     }
+}
+
+void MenuUI::BtnEvnt_Continue() {
+    MenuContinue::Continue(NAME);
 }
 
 void MenuUI::BtnEvnt_AI() {

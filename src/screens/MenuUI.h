@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/TweenRunner.h"
+#include "screens/MenuContinue.h"
 #include "screens/MenuUIBase.h"
 #include "widgets/MenuTopBar.h"
 
@@ -23,6 +24,7 @@ public:
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override;
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override;
 
+    void BtnEvnt_Continue();
     void BtnEvnt_AI();
     void BtnEvnt_Double();
     void BtnEvnt_Level();
@@ -53,6 +55,7 @@ private:
     void ShowRuleLabels();
 
     MenuTopBar top_;
+    MenuContinue continue_;
     platform::TweenHandle fillTween_;
 };
 

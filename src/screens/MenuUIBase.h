@@ -23,6 +23,7 @@ public:
         Tran_UIRoot = WeakRef<platform::Object>(uiRoot);
         Gobj_Grid = UIBind::ObjectRef(uiRoot, "Grid");
         Btn_AI = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/AI"));
+        Btn_Continue = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/Continue"));
         Btn_Double = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/Double"));
         Btn_Level = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/Level"));
         Btn_Close = WeakRef<platform::Button>(UIButton::Bind(uiRoot, "Grid/Close"));
@@ -51,6 +52,7 @@ protected:
     platform::WeakRef<platform::Object> Tran_UIRoot;
     platform::WeakRef<platform::Object> Gobj_Grid;
     platform::WeakRef<platform::Button> Btn_AI;
+    platform::WeakRef<platform::Button> Btn_Continue;
     platform::WeakRef<platform::Button> Btn_Double;
     platform::WeakRef<platform::Button> Btn_Level;
     platform::WeakRef<platform::Button> Btn_Close;
