@@ -118,8 +118,9 @@ void GameLogic::StartGame() {
     ++session_;
     // A new game of the modes that are kept replaces the saved one at once,
     // even when it has to wait for the engine.
-    if (!continuing_ && (game_.mGameModel == qipan::GameModel::AI ||
-                         game_.mGameModel == qipan::GameModel::Double)) {
+    if (!continuing_ && keepGames_ &&
+        (game_.mGameModel == qipan::GameModel::AI ||
+         game_.mGameModel == qipan::GameModel::Double)) {
         DropSavedGame();
     }
     CancelPendingMoves();

@@ -172,6 +172,9 @@ public:
     const GameClocks& StartClocks() const { return startClocks_; }
     // The game ended or was left: its saved copy goes.
     void DropSavedGame();
+    // Whether the games started from now on are kept (the level editor's
+    // board is no game to continue, and leaves the saved one alone).
+    void KeepGames(bool keep) { keepGames_ = keep; }
     // The rules report each move made and how many moves a take-back undid.
     void RecordMove(SavedMove move);
     void RecordTakeBack(std::int32_t undone);
@@ -295,6 +298,7 @@ private:
     qipan::GameType recording_ = qipan::GameType::Null;
     std::int32_t recordedMoves_ = 0;
     ClockSource clockSource_;
+    bool keepGames_ = true;
 };
 
 }  // namespace qipan

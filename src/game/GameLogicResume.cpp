@@ -66,7 +66,7 @@ bool GameLogic::StartRecording() {
     std::optional<SavedGame> continuing = std::move(continuing_);
     continuing_.reset();
     SavedGameStore* store = SavedGames();
-    if (!KeptMode(game_.mGameModel) || store == nullptr) {
+    if (!keepGames_ || !KeptMode(game_.mGameModel) || store == nullptr) {
         return false;
     }
     recording_ = GameType();

@@ -98,7 +98,15 @@ void EditorLevelUI::OnShow(const MessageContent&) {
         board->SetGameBGState(true);
     }
     if (GameLogic* logic = GameLogic::Instance()) {
+        // The stones laid here are a layout, not a game to continue.
+        logic->KeepGames(false);
         logic->EnterGame(GameModel::Double, 0);
+    }
+}
+
+void EditorLevelUI::OnClose() {
+    if (GameLogic* logic = GameLogic::Instance()) {
+        logic->KeepGames(true);
     }
 }
 

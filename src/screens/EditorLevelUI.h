@@ -30,6 +30,7 @@ public:
 
     void OnInitialize(platform::Object* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
+    void OnClose() override;
 
     void BtnEvnt_Load();
     void BtnEvnt_Clear();

@@ -195,7 +195,7 @@ TEST_F(ResumeFlowTest, AContinuedGameWhoseComputerWasToMoveGetsItsMove) {
     EXPECT_EQ(kept->moves.size(), 2U) << "the computer's stone is kept too";
 }
 
-TEST_F(ResumeFlowTest, APuzzleIsNotKeptAndLeavesTheSavedGameAlone) {
+TEST_F(ResumeFlowTest, APuzzleOrTheEditorIsNotKeptAndLeavesTheSavedGameAlone) {
     {
         ProgramRun run(GameType::Gomoku, folder.Path(), prefs);
         run.logic->EnterGame(GameModel::Double, 0);
@@ -208,6 +208,14 @@ TEST_F(ResumeFlowTest, APuzzleIsNotKeptAndLeavesTheSavedGameAlone) {
     const std::optional<SavedGame> kept = run.data->SavedGames().Load(GameType::Gomoku);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->moves, (std::vector<SavedMove>{{7, 7}}));
+    // Nor does the level editor's board, which plays as two players.
+    run.logic->KeepGames(false);
+    run.logic->EnterGame(GameModel::Double, 0);
+    run.logic->PutChess({1, 1});
+    const std::optional<SavedGame> still = run.data->SavedGames().Load(GameType::Gomoku);
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->moves, (std::vector<SavedMove>{{7, 7}}));
+    run.logic->KeepGames(true);
     // A new two-player game replaces it at once.
     run.logic->EnterGame(GameModel::Double, 0);
     EXPECT_FALSE(run.logic->HasSavedGame());
