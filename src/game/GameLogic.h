@@ -170,6 +170,11 @@ public:
     bool ContinueGame();
     // The clocks the game screen starts from: a continued game's, else zeros.
     const GameClocks& StartClocks() const { return startClocks_; }
+    // Whether the game in play was continued from the store (not begun).
+    bool Continued() const { return continued_; }
+    // Marks the newest move again (the game screen's board was redrawn):
+    // the newest stone, or the Chinese chess move's squares.
+    void ShowLastMove();
     // The game ended or was left: its saved copy goes.
     void DropSavedGame();
     // Whether the games started from now on are kept (the level editor's
@@ -294,6 +299,7 @@ private:
     // The saved game to play back at the next start, once asked for.
     std::optional<SavedGame> continuing_;
     GameClocks startClocks_;
+    bool continued_ = false;
     // The game being written: its kind (Null: none) and its moves so far.
     qipan::GameType recording_ = qipan::GameType::Null;
     std::int32_t recordedMoves_ = 0;

@@ -63,6 +63,7 @@ bool GameLogic::StartRecording() {
     recording_ = qipan::GameType::Null;
     recordedMoves_ = 0;
     startClocks_ = {};
+    continued_ = false;
     std::optional<SavedGame> continuing = std::move(continuing_);
     continuing_.reset();
     SavedGameStore* store = SavedGames();
@@ -90,7 +91,16 @@ bool GameLogic::StartRecording() {
     if (played > 0) {
         game_.gameState = GameStage::During;
     }
-    return played > 0;
+    continued_ = played > 0;
+    return continued_;
+}
+
+void GameLogic::ShowLastMove() {
+    if (rules_->PlaysWithStones()) {
+        SendMessageEndChessPos();
+    } else {
+        rules_->CreateLastPoint();
+    }
 }
 
 void GameLogic::DropSavedGame() {

@@ -142,8 +142,14 @@ void GameUI::OnShow(const MessageContent&) {
     if (GameDrawManager* board = GameDrawManager::Instance()) {
         board->SetGameBGState(true);
     }
+    GameLogic* game = GameLogic::Instance();
+    // The board's layer was hidden: a continued game's newest move is
+    // marked again, and it opens without the start banner.
+    if (game != nullptr) {
+        game->ShowLastMove();
+    }
     InGameRow();
-    Show(Gobj_Start, true);
+    Show(Gobj_Start, game == nullptr || !game->Continued());
     SoundService::PlayerSound(GlobalConst::GAMEENTER, 1.0F, 1.0F);
     platform::RoutineRunner* routines = Routines();
     if (routines != nullptr && !routines->IsRunning(delyShow)) {
