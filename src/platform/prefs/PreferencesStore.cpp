@@ -1,13 +1,12 @@
 #include "platform/prefs/PreferencesStore.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <limits>
 #include <system_error>
 
 #include "platform/log/Logger.h"
+#include "platform/prefs/StoreFiles.h"
 #include "platform/system/DataFolder.h"
 
 namespace qipan::platform {
@@ -93,18 +92,7 @@ PreferencesStore::~PreferencesStore() {
 }
 
 bool PreferencesStore::Writable(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::filesystem::path folder =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    // The journal files are made beside the store, so the folder must take
-    // new files too.
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        return errno != EROFS && errno != EACCES && errno != EPERM;
-    }
-    if (std::filesystem::exists(file, error) && access(file.c_str(), W_OK) != 0) {
-        return errno != EROFS && errno != EACCES && errno != EPERM;
-    }
-    return true;
+    return StoreFiles::Writable(file);
 }
 
 namespace {
@@ -311,28 +299,8 @@ bool PreferencesStore::Open(const std::string& target) {
 }
 
 bool PreferencesStore::SetAside() {
-    const std::string base =
-        file_.string() + ".corrupt-" + LocalDateTime::From(clock_()).FormatFileStamp();
-    std::filesystem::path aside(base);
-    std::error_code error;
-    for (int n = 1; std::filesystem::exists(aside, error); ++n) {
-        aside = base + "-" + std::to_string(n);
-    }
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
-        Log::Error("Cannot move the damaged preferences store '" + file_.string() +
-                   "' aside: " + error.message());
-        return false;
-    }
-    // The journal files belong to the damaged database; keep them with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const std::filesystem::path side(file_.string() + suffix);
-        if (std::filesystem::exists(side, error)) {
-            std::filesystem::rename(side, aside.string() + suffix, error);
-        }
-    }
-    setAside_ = aside;
-    return true;
+    setAside_ = StoreFiles::MoveAside(file_, "corrupt", clock_);
+    return setAside_.has_value();
 }
 
 template <typename Read>

@@ -1,13 +1,11 @@
 #include "platform/prefs/SqliteFile.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <system_error>
 
 #include "platform/log/Logger.h"
+#include "platform/prefs/StoreFiles.h"
 
 namespace qipan::platform {
 
@@ -134,7 +132,7 @@ SqliteFile::SqliteFile(std::filesystem::path file, Schema schema, WallClock cloc
     : file_(std::move(file)),
       schema_(std::move(schema)),
       clock_(clock ? std::move(clock) : SystemWallClock()) {
-    if (file_ == ":memory:" || !Writable(file_)) {
+    if (file_ == ":memory:" || !StoreFiles::Writable(file_)) {
         if (file_ != ":memory:") {
             Log::Warning("Store '" + file_.string() +
                          "' cannot be written: it is kept in memory for this run");
@@ -162,19 +160,6 @@ void SqliteFile::Close() {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
-}
-
-bool SqliteFile::Writable(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::filesystem::path folder =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        return errno != EROFS && errno != EACCES && errno != EPERM;
-    }
-    if (std::filesystem::exists(file, error) && access(file.c_str(), W_OK) != 0) {
-        return errno != EROFS && errno != EACCES && errno != EPERM;
-    }
-    return true;
 }
 
 SqliteFile::Result SqliteFile::OpenAt(const std::string& target, bool memory) {
@@ -271,30 +256,16 @@ SqliteFile::Result SqliteFile::Check() {
 
 bool SqliteFile::MoveAside(Result why) {
     Close();
-    const std::string base = file_.string() + (why == Result::Newer ? ".newer-" : ".corrupt-") +
-                             LocalDateTime::From(clock_()).FormatFileStamp();
-    std::filesystem::path aside(base);
-    std::error_code error;
-    for (int n = 1; std::filesystem::exists(aside, error); ++n) {
-        aside = base + "-" + std::to_string(n);
-    }
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
-        Log::Error("Cannot move the store '" + file_.string() + "' aside: " + error.message());
+    std::optional<std::filesystem::path> aside =
+        StoreFiles::MoveAside(file_, why == Result::Newer ? "newer" : "corrupt", clock_);
+    if (!aside) {
         return false;
     }
-    // The journal files belong to the file moved aside; they go with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const std::filesystem::path side(file_.string() + suffix);
-        if (std::filesystem::exists(side, error)) {
-            std::filesystem::rename(side, aside.string() + suffix, error);
-        }
-    }
     aside_ = why == Result::Newer ? Aside::Newer : Aside::Damaged;
-    asidePath_ = aside;
     Log::Warning("Store '" + file_.string() + "' " +
                  (why == Result::Newer ? "is from a newer version" : "is damaged") + " (" +
-                 failure_ + "); moved it to '" + aside.string() + "' and started a fresh one");
+                 failure_ + "); moved it to '" + aside->string() + "' and started a fresh one");
+    asidePath_ = std::move(aside);
     return true;
 }
 

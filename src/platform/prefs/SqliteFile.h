@@ -115,7 +115,6 @@ private:
     Result Check();
     bool MoveAside(Result why);
     void Close();
-    static bool Writable(const std::filesystem::path& file);
 
     std::filesystem::path file_;
     Schema schema_;
