@@ -14,12 +14,14 @@
 //                                  (what led to a crash)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "platform/system/DataFolder.h"
 #include "platform/ui/InputField.h"
 #include "screens/UIManager.h"
+#include "screens/UIManager_GetUIClass.h"
 #include "support/HeadlessAppTest.h"
 #include "support/LogRecorder.h"
 
@@ -117,6 +120,7 @@ protected:
         std::size_t errorsSeen = 0;
         std::deque<std::string> history;
         std::map<std::string, int> visits;
+        std::map<std::string, std::uint64_t> firstStep;
         for (const ScenarioCommand& command : ScenarioScript::Parse(opening)) {
             if (auto failure = runner_->Execute(command)) {
                 ADD_FAILURE() << command.source << ": " << *failure;
@@ -146,7 +150,9 @@ protected:
                 return text;
             };
             for (const std::string& screen : UIManager::Instance().ShowingViews()) {
-                ++visits[screen];
+                if (++visits[screen] == 1) {
+                    firstStep[screen] = step;
+                }
             }
             if (UIManager::Instance().ShowingViews().empty()) {
                 ADD_FAILURE() << "no screen is showing, " << where();
@@ -167,10 +173,11 @@ protected:
                 }
             }
         }
-        // Where the session went, steps per screen (to see that it reached the games).
-        std::cout << "monkey seed " << seed << " steps per screen:";
+        // Where the session went: steps per screen and the step that first
+        // showed it (to see that it reached the games, and how soon).
+        std::cout << "monkey seed " << seed << " steps per screen (first step):";
         for (const auto& [screen, count] : visits) {
-            std::cout << ' ' << screen << '=' << count;
+            std::cout << ' ' << screen << '=' << count << " (" << firstStep[screen] << ')';
         }
         std::cout << std::endl;
         return visits;
@@ -202,14 +209,28 @@ protected:
         if (roll < 75 && !controls.empty()) {
             const std::string& path = controls[below(controls.size())];
             platform::Object* control = ResolveView(path);
+            // Quoted: a path may hold spaces ("Scroll View" of the level list).
+            const std::string quoted = "\"" + path + "\"";
             if (control != nullptr && control->GetComponent<platform::InputField>() != nullptr &&
                 below(4) != 0) {
-                return "type " + path + " \"" + JunkText(random) + "\"";
+                return "type " + quoted + " \"" + JunkText(random) + "\"";
             }
-            return "tap " + path;
+            return "tap " + quoted;
         }
         if (roll < 83) {
-            return below(3) == 0 ? "key back" : "key escape";
+            // Mostly the keys that leave a screen; now and then the desktop's
+            // other keys (the key help, hint, take-back, new game, the board
+            // cursor).
+            static const std::vector<std::string> others{"f1", "?",    "h",    "ctrl+z", "ctrl+n",
+                                                         "up", "down", "left", "right",  "enter"};
+            switch (below(4)) {
+                case 0:
+                    return "key back";
+                case 1:
+                    return "key " + others[below(others.size())];
+                default:
+                    return "key escape";
+            }
         }
         if (roll < 95) {
             return "wait " + std::to_string(static_cast<double>(below(60)) / 60.0);
@@ -309,6 +330,80 @@ TEST_F(MonkeyPuzzles, ReachesTheLevelListAndTheStarCard) {
     }
     EXPECT_GT(total["SmallLevelUI"], 0);
     EXPECT_GT(total["SettlementUI"], 0);
+}
+
+// The screens of the registry that no control opens: the diagnostic screen,
+// the plain panel, and the two level screens the level list stands in for.
+// Every other screen of the registry must be reached by the random player.
+const std::set<std::string, std::less<>>& OpenedByNoControl() {
+    static const std::set<std::string, std::less<>> names{"TestUI", "BlackItemUI", "BigLevelUI",
+                                                          "LevelUI"};
+    return names;
+}
+
+// The random player on its own, from the start screen: sessions in each
+// form (plain, on a phone host that answers yes, the level editor) reach
+// every screen the registry holds, a screen added later included. The first
+// sessions are chosen to reach them all in few steps; should a change of the
+// screens lead the walk elsewhere, further seeds are played (at most 20
+// sessions more) and the seeds that were needed are told, to be put first.
+class MonkeyScreens : public MonkeyPlay {
+protected:
+    // The registry's screens not reached yet (those no control opens aside).
+    static std::vector<std::string> Missing(const std::vector<std::string>& registry,
+                                            const std::map<std::string, int>& total) {
+        std::vector<std::string> missing;
+        for (const std::string& name : registry) {
+            if (OpenedByNoControl().count(name) == 0 && total.count(name) == 0) {
+                missing.push_back(name);
+            }
+        }
+        return missing;
+    }
+};
+
+TEST_F(MonkeyScreens, ReachesEveryScreenOfTheRegistry) {
+    // Seed and steps: seeds that are multiples of four open the level editor,
+    // those of remainder two play on the answering host.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> sessions{
+        {29, 300}, {32, 20}, {33, 200}, {34, 120}};
+    for (std::uint64_t seed = 60; seed < 80; ++seed) {
+        sessions.emplace_back(seed, 400);
+    }
+    constexpr std::size_t kChosen = 4;
+    std::map<std::string, int> total;
+    std::vector<std::string> registry;
+    std::string played;
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        const auto [seed, steps] = sessions[i];
+        if (i >= kChosen && !registry.empty() && Missing(registry, total).empty()) {
+            break;
+        }
+        for (const auto& [screen, count] : Play(seed, steps)) {
+            total[screen] += count;
+        }
+        if (HasFailure()) {
+            return;
+        }
+        played += ' ' + std::to_string(seed);
+        if (registry.empty()) {
+            for (const auto& entry : UIManager::Instance().Factory()->Table()) {
+                registry.push_back(entry.name);
+            }
+        }
+    }
+    ASSERT_FALSE(registry.empty());
+    std::cout << "monkey screens: seeds" << played << std::endl;
+    for (const std::string& name : Missing(registry, total)) {
+        ADD_FAILURE() << name << " was never reached (seeds" << played << ")";
+    }
+    for (const std::string& name : OpenedByNoControl()) {
+        EXPECT_NE(std::find(registry.begin(), registry.end(), name), registry.end())
+            << name << " is no screen of the registry";
+        // A control that opens it now: it belongs among the screens reached.
+        EXPECT_EQ(total[name], 0) << name << " was reached, though it is listed as opened by "
+                                  << "no control";
+    }
 }
 
 }  // namespace
