@@ -53,6 +53,7 @@ void MenuUI::BindingBtnEvent() {
     ListenClick(Btn_Setting, [this] { BtnEvnt_Setting(); });
     ListenClick(Btn_Rate, [this] { BtnEvnt_Rate(); });
     ListenClick(Btn_More, [this] { BtnEvnt_More(); });
+    ListenClick(Btn_Rank, [this] { BtnEvnt_Rank(); });
     ListenClick(Btn_Go, [this] { BtnEvnt_Go(); });
     ListenClick(Btn_RuleSwitch, [this] { BtnEvnt_RuleSwitch(); });
 }
@@ -143,6 +144,10 @@ void MenuUI::BtnEvnt_Rate() {
     if (!UIManager::Instance().IsTheUIShowing("RateUI")) {
         ScreenNav::CannotOpen("RateUI");
     }
+}
+
+void MenuUI::BtnEvnt_Rank() {
+    HintManager::Instance().ShowHint(ScreenNav::TextOr(kNoLeaderboard, "排行榜即将推出，敬请期待"));
 }
 
 void MenuUI::BtnEvnt_More() {

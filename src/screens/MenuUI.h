@@ -4,6 +4,8 @@
 // the screens shared by both games. Listens to UI_MARKCALLBACKLATER.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/TweenRunner.h"
 #include "screens/MenuContinue.h"
 #include "screens/MenuUIBase.h"
@@ -17,6 +19,8 @@ public:
     static constexpr float kFillOnX = 48.0F;
     static constexpr float kFillOffX = -48.0F;
     static constexpr float kQuietLabelAlpha = 0.5F;
+    // The hint of the leaderboard button: no leaderboard in this version.
+    static constexpr std::uint32_t kNoLeaderboard = 214;
 
     void OnInitialize(platform::Object* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
@@ -33,6 +37,9 @@ public:
     void BtnEvnt_Setting();
     void BtnEvnt_Rate();
     void BtnEvnt_More();
+    // The leaderboard button: a passing hint that leaderboards come later,
+    // so that the tap is not met with nothing.
+    void BtnEvnt_Rank();
     void BtnEvnt_Close();
     void BtnEvnt_NetWork();
     void BtnEvnt_Go();

@@ -1,12 +1,15 @@
 // A random player on the whole application: from a fixed seed it taps
 // whatever a person could tap (the visible, uncovered controls of the
-// showing screens), plays on the board, presses Escape, types short or long
-// junk into text fields and waits, long enough at times for the computer's
-// moves and the timers. After every step the application must still show a
-// screen and have logged no error but the known ones, and its stored
-// progress must still open.
+// showing screens), plays on the board, presses Escape, Back and now and
+// then the desktop keys, types short or long junk into text fields and
+// waits, long enough at times for the computer's moves and the timers.
+// After every step the application must still show a screen and have
+// logged no error but the known ones, and its stored progress must still
+// open.
 //
-// `make test` plays a few short sessions. By hand, for longer:
+// `make test` plays a few short sessions, sessions that begin on a puzzle,
+// and sessions that together must reach every screen of the screen registry
+// (MonkeyScreens). By hand, for longer:
 //   QIPAN_MONKEY_SEEDS=first-last  the seeds to play (shared out among the
 //                                  four test instances by seed % 4)
 //   QIPAN_MONKEY_STEPS=n           steps per seed
