@@ -169,8 +169,9 @@ protected:
                 }
             }
             if (step % 200 == 199 || step + 1 == steps) {
-                ExpectStoreOpens();
-                if (::testing::Test::HasFailure()) {
+                // Its own verdict: an earlier session's failure does not
+                // end this one.
+                if (!StoreOpens()) {
                     ADD_FAILURE() << where();
                     return visits;
                 }
@@ -186,15 +187,23 @@ protected:
         return visits;
     }
 
-    // The stored progress opens from its file as at the next start.
-    static void ExpectStoreOpens() {
+    // The stored progress opens from its file as at the next start; each
+    // finding is a failure of its own.
+    static bool StoreOpens() {
         PlayerData* data = PlayerData::Instance();
-        ASSERT_NE(data, nullptr);
-        EXPECT_FALSE(data->Store().InMemory());
+        if (data == nullptr) {
+            ADD_FAILURE() << "no player data";
+            return false;
+        }
         platform::PreferencesStore again(platform::DataFolder::Path() /
                                          platform::PreferencesStore::kFileName);
-        EXPECT_FALSE(again.InMemory());
-        EXPECT_FALSE(again.SetAsidePath().has_value());
+        const bool inMemory = data->Store().InMemory();
+        const bool againInMemory = again.InMemory();
+        const bool setAside = again.SetAsidePath().has_value();
+        EXPECT_FALSE(inMemory) << "the store runs in memory";
+        EXPECT_FALSE(againInMemory) << "the store does not open again";
+        EXPECT_FALSE(setAside) << "the store was set aside as damaged";
+        return !inMemory && !againInMemory && !setAside;
     }
 
     // One step of the random player, as a scenario line.
