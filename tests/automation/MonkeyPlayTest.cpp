@@ -378,8 +378,8 @@ TEST_F(MonkeyScreens, ReachesEveryScreenOfTheRegistry) {
     // Seed and steps: seeds that are multiples of four open the level editor,
     // those of remainder two play on the answering host.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> sessions{
-        {29, 300}, {32, 20}, {33, 200}, {34, 120}};
-    for (std::uint64_t seed = 60; seed < 80; ++seed) {
+        {29, 300}, {32, 20}, {61, 250}, {34, 120}};
+    for (std::uint64_t seed = 62; seed < 82; ++seed) {
         sessions.emplace_back(seed, 400);
     }
     constexpr std::size_t kChosen = 4;
