@@ -243,6 +243,24 @@ std::shared_ptr<const Object> AssetStore::LoadTemplate(std::string_view path) {
 
 std::shared_ptr<const Texture> AssetStore::TextureFromFile(const std::filesystem::path& file,
                                                            std::string_view path) {
+    std::error_code sizeError;
+    std::error_code timeError;
+    const std::uintmax_t fileSize = fs::file_size(file, sizeError);
+    const fs::file_time_type written = fs::last_write_time(file, timeError);
+    const bool known = !sizeError && !timeError;
+    const std::pair<std::string, std::string> key{file.string(), std::string(path)};
+    if (known) {
+        auto it = liveTextures_.find(key);
+        if (it != liveTextures_.end()) {
+            if (std::shared_ptr<const Texture> live = it->second.texture.lock();
+                live != nullptr && it->second.size == fileSize && it->second.written == written) {
+                return live;
+            }
+            liveTextures_.erase(it);
+        }
+    }
+    // Entries of textures nobody holds any more go as new ones come.
+    std::erase_if(liveTextures_, [](const auto& entry) { return entry.second.texture.expired(); });
     std::optional<Bytes> bytes = ReadFile(file);
     if (!bytes) {
         return nullptr;
@@ -257,6 +275,9 @@ std::shared_ptr<const Texture> AssetStore::TextureFromFile(const std::filesystem
     texture->bytes = std::move(*bytes);
     texture->width = size->width;
     texture->height = size->height;
+    if (known) {
+        liveTextures_[key] = LiveTexture{texture, fileSize, written};
+    }
     return texture;
 }
 

@@ -16,7 +16,10 @@
 // A missing asset yields null quietly (the caller decides what to report).
 // A malformed one logs an error naming the path and the fault's position
 // and yields null. Paths that are absolute or climb out of the root ("..")
-// are refused with an error. The store does not cache: ResourceManager does.
+// are refused with an error. The store keeps no asset alive (ResourceManager
+// caches); a picture file whose texture is still held elsewhere is shared
+// instead of read again, so the sprites of one file (in every template and
+// sprite set) draw from one texture that the back end decodes once.
 //
 // Ownership: loaded assets are shared (std::shared_ptr<const T>); templates
 // come back as trees outside any scene, to be cloned into one
@@ -26,6 +29,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,7 +91,17 @@ private:
                                                    std::string_view path);
     void Fail(std::string message);
 
+    // A texture read from a file, while someone holds it; the file's size
+    // and time tell a rewritten file from the one read.
+    struct LiveTexture {
+        std::weak_ptr<const Texture> texture;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+    };
+
     std::filesystem::path root_;
+    // By file and asset path.
+    std::map<std::pair<std::string, std::string>, LiveTexture> liveTextures_;
     ComponentFactory factory_;
     std::size_t fileReads_ = 0;
     std::string lastError_;

@@ -126,6 +126,43 @@ TEST_F(AssetStoreTest, SpriteSetManifest) {
     EXPECT_NE(lines[2].find("at /sprites/5/name"), std::string::npos);
 }
 
+TEST_F(AssetStoreTest, APictureStillHeldIsSharedNotReadAgain) {
+    folder.Write("Atlas/Common.png", testing::PngHeader(256, 128));
+    folder.Write("Atlas/Common.json", R"({"sprites": [{"name": "star", "file": "Common.png"}]})");
+    folder.Write("Image/bg.png", testing::PngHeader(40, 30));
+    // Two sets and two sprites of the same files (two templates naming
+    // them) draw from one texture each while one is held.
+    auto first = store.LoadSpriteSet("Atlas/Common");
+    auto second = store.LoadSpriteSet("Atlas/Common");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetSprite("star")->texture, second->GetSprite("star")->texture);
+    auto bg = store.LoadSprite("Image/bg");
+    auto again = store.LoadSprite("Image/bg");
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(bg->texture, again->texture);
+    // The same file under another kind's path keeps the path it was asked by.
+    auto texture = store.LoadTexture("Image/bg.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(texture, bg->texture);
+    EXPECT_EQ(texture->path, "Image/bg.png");
+    // A rewritten file is read afresh (told by its size and time).
+    std::vector<std::uint8_t> bigger = testing::PngHeader(41, 31);
+    bigger.push_back(0);
+    folder.Write("Image/bg.png", bigger);
+    auto rewritten = store.LoadSprite("Image/bg");
+    ASSERT_NE(rewritten, nullptr);
+    EXPECT_NE(rewritten->texture, bg->texture);
+    EXPECT_EQ(rewritten->texture->width, 41);
+    // Once nobody holds it, a picture is read again.
+    const std::size_t reads = store.FileReads();
+    first.reset();
+    second.reset();
+    EXPECT_NE(store.LoadSpriteSet("Atlas/Common"), nullptr);
+    EXPECT_EQ(store.FileReads(), reads + 2);  // the manifest and its page
+}
+
 TEST_F(AssetStoreTest, MalformedManifestYieldsNone) {
     folder.Write("Atlas/Broken.json", "{\"sprites\": [\n  {\"name\": }\n]}");
     testing::ErrorLog log;
