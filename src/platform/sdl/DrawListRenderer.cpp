@@ -292,6 +292,12 @@ void DrawListRenderer::Blit(const DrawItem& item, SDL_Texture* texture, const SD
             }
         }
         opaque = color.a >= 0.999F && !item.gradient && textures_.IsOpaque(item.image.png);
+        if (texture == nullptr) {
+            texture = textures_.Get(item.image.png);
+        }
+    }
+    if (texture == nullptr) {
+        return;
     }
     if (!item.gradient) {
         SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
@@ -333,19 +339,28 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
         DrawFill(item);
         return;
     }
-    SDL_Texture* texture = textures_.Get(item.image.png);
-    if (texture == nullptr) {
-        return;
-    }
+    // The picture's full-size texture is made only where it is drawn
+    // (Blit asks for it): on the software renderer a sprite drawn at another
+    // size is copied from a resized copy, and a big picture shown at half
+    // its pixels never needs its full-size one.
+    SDL_Texture* texture = nullptr;
     int texW = 0;
     int texH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    if (!textures_.Size(item.image.png, texW, texH)) {
+        return;
+    }
     SDL_Rect src{0, 0, texW, texH};
     if (item.image.srcW > 0 && item.image.srcH > 0) {
         src = SDL_Rect{item.image.srcX, item.image.srcY, item.image.srcW, item.image.srcH};
     }
     const SDL_Rect dst = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
     const platform::DrawImage& im = item.image;
+    if (item.angle != 0.0F || item.mirrored || im.mode == DrawImageMode::FillRadial) {
+        texture = textures_.Get(item.image.png);
+        if (texture == nullptr) {
+            return;
+        }
+    }
     if (item.angle != 0.0F || item.mirrored) {
         // Turned or mirrored images are drawn whole, without slicing.
         SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g),
@@ -393,7 +408,7 @@ void DrawListRenderer::DrawSliced(const DrawItem& item, SDL_Texture* texture, co
     const platform::DrawImage& im = item.image;
     int texW = 0;
     int texH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    textures_.Size(item.image.png, texW, texH);
     const int srcCols[4] = {src.x, src.x + im.borderLeft, src.x + src.w - im.borderRight,
                             src.x + src.w};
     const int srcRows[4] = {src.y, src.y + im.borderTop, src.y + src.h - im.borderBottom,
@@ -467,7 +482,7 @@ void DrawListRenderer::DrawTiled(const DrawItem& item, SDL_Texture* texture, con
                                  const SDL_Rect& dst) {
     int texW = 0;
     int texH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    textures_.Size(item.image.png, texW, texH);
     const float scale = letterbox_.Scale() / std::max(0.01F, item.image.pixelsPerUnit);
     const float tileW = std::max(1.0F, static_cast<float>(src.w) * scale);
     const float tileH = std::max(1.0F, static_cast<float>(src.h) * scale);

@@ -89,7 +89,9 @@ private:
                     const SDL_Rect& dst, int texW, int texH);
     // Copies `src` of the texture into `dst` in `color`, shaded by the item's
     // gradient over the pixel rows gradTop..gradBottom. `sprite`: the
-    // texture is the item's image (resized copies and opaque copies apply).
+    // texture is the item's image (resized copies and opaque copies apply),
+    // and null asks for the picture's full-size texture when no resized
+    // copy serves.
     void Blit(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src, const Quad& dst,
               DrawColor color, float gradTop, float gradBottom, int texW, int texH, bool sprite);
     void DrawTextItem(const DrawItem& item);

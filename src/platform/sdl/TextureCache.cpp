@@ -41,10 +41,7 @@ TextureCache::Entry* TextureCache::Find(
     if (ahead && ahead->pixels) {
         entry.opaque = ahead->opaque;
         entry.pixels.reset(ahead->pixels.release());
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.pixels.get()));
-        if (ahead->half) {
-            KeepHalf(png, ahead->half.get(), entry.pixels->w, entry.pixels->h);
-        }
+        entry.half.reset(ahead->half.release());
     } else if (!png->empty()) {
         SDL_RWops* stream = SDL_RWFromConstMem(png->data(), static_cast<int>(png->size()));
         SDL_Surface* decoded = IMG_Load_RW(stream, 1);
@@ -54,32 +51,48 @@ TextureCache::Entry* TextureCache::Find(
         }
         if (entry.pixels) {
             entry.opaque = SurfaceIsOpaque(entry.pixels.get());
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.pixels.get()));
         }
     }
-    if (!entry.texture) {
+    if (!entry.pixels) {
         Log::Error(std::string("Cannot decode a sprite's PNG data: ") + IMG_GetError());
-    } else {
-        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
     return &(entries_[png.get()] = std::move(entry));
 }
 
-void TextureCache::KeepHalf(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
-                            SDL_Surface* half, int w, int h) {
-    Scaled scaled;
-    scaled.source = png;
-    scaled.texture.reset(SDL_CreateTextureFromSurface(renderer_, half));
-    if (!scaled.texture) {
-        return;
-    }
-    SDL_SetTextureBlendMode(scaled.texture.get(), SDL_BLENDMODE_BLEND);
-    scaled_[ScaledKey{png.get(), 0, 0, w, h, w / 2, h / 2}] = std::move(scaled);
-}
-
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const std::vector<std::uint8_t>>& png) {
     Entry* entry = Find(png);
-    return entry != nullptr ? entry->texture.get() : nullptr;
+    if (entry == nullptr || !entry->pixels) {
+        return nullptr;
+    }
+    if (!entry->texture && !entry->failed) {
+        entry->texture.reset(SDL_CreateTextureFromSurface(renderer_, entry->pixels.get()));
+        if (entry->texture) {
+            SDL_SetTextureBlendMode(entry->texture.get(), SDL_BLENDMODE_BLEND);
+        } else {
+            entry->failed = true;
+            Log::Error(std::string("Cannot make a sprite's texture: ") + SDL_GetError());
+        }
+    }
+    return entry->texture.get();
+}
+
+bool TextureCache::Size(const std::shared_ptr<const std::vector<std::uint8_t>>& png, int& w,
+                        int& h) {
+    const Entry* entry = Find(png);
+    if (entry == nullptr || !entry->pixels) {
+        return false;
+    }
+    w = entry->pixels->w;
+    h = entry->pixels->h;
+    return true;
+}
+
+std::size_t TextureCache::FullTextures() const {
+    std::size_t count = 0;
+    for (const auto& [key, entry] : entries_) {
+        count += entry.texture ? 1U : 0U;
+    }
+    return count;
 }
 
 bool TextureCache::IsOpaque(const std::shared_ptr<const std::vector<std::uint8_t>>& png) {
@@ -99,15 +112,32 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const std::vector<std
         it->second.used = true;
         return it->second.texture.get();
     }
-    const SDL_Rect area{src[0], src[1], src[2], src[3]};
-    SDL_Surface* resized = ScaleSurface(entry->pixels.get(), area, w, h);
-    if (resized == nullptr) {
-        return nullptr;
+    SDL_Surface* from = entry->pixels.get();
+    SDL_Rect area{src[0], src[1], src[2], src[3]};
+    SDL_Surface* resized = nullptr;
+    // The whole picture at half size or smaller: from the copy decoded ahead
+    // (as is at half size; a quarter of the pixels to read below it).
+    const SDL_Surface* half = entry->half.get();
+    const bool whole = area.x == 0 && area.y == 0 && area.w == from->w && area.h == from->h;
+    if (whole && half != nullptr && w == half->w && h == half->h) {
+        from = entry->half.get();
+    } else {
+        if (whole && half != nullptr && w <= half->w && h <= half->h) {
+            from = entry->half.get();
+            area = SDL_Rect{0, 0, half->w, half->h};
+        }
+        resized = ScaleSurface(from, area, w, h);
+        if (resized == nullptr) {
+            return nullptr;
+        }
+        from = resized;
     }
     Scaled scaled;
     scaled.source = png;
-    scaled.texture.reset(SDL_CreateTextureFromSurface(renderer_, resized));
-    SDL_FreeSurface(resized);
+    scaled.texture.reset(SDL_CreateTextureFromSurface(renderer_, from));
+    if (resized != nullptr) {
+        SDL_FreeSurface(resized);
+    }
     if (!scaled.texture) {
         return nullptr;
     }

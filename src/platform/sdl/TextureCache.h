@@ -1,5 +1,7 @@
 // Textures decoded with SDL_image from PNG bytes, one per byte buffer and
-// renderer. A texture is dropped when its buffer is no longer alive.
+// renderer. A picture's pixels are decoded at its first use; its full-size
+// texture is uploaded only when it is drawn at its own size (Get). Both are
+// dropped when the buffer is no longer alive.
 // For renderers that scale badly (the software one, nearest-neighbour and
 // slow) it also keeps resized copies of parts of textures, made once with
 // an area average, so a sprite drawn at the same size every frame is a
@@ -27,15 +29,19 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture of these PNG bytes; null (logged once) when they do not
-    // decode.
+    // The full-size texture of these PNG bytes (uploaded at the first ask);
+    // null (logged once) when they do not decode.
     SDL_Texture* Get(const std::shared_ptr<const std::vector<std::uint8_t>>& png);
+    // The picture's pixel size, without uploading it; false when the bytes
+    // do not decode.
+    bool Size(const std::shared_ptr<const std::vector<std::uint8_t>>& png, int& w, int& h);
 
     // Every pixel of the texture is opaque (it may be copied without blending).
     bool IsOpaque(const std::shared_ptr<const std::vector<std::uint8_t>>& png);
     // The part `src` (x, y, w, h) of the texture resized to w x h, or null
     // when it cannot be made. Copies unused for a while are dropped by
-    // Prune.
+    // Prune. The whole picture at half its size is the half-size copy
+    // decoded ahead; at a size below that it is resized from that copy.
     SDL_Texture* GetScaled(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
                            const int src[4], int w, int h);
     // Drops the textures whose byte buffers have gone, and resized copies
@@ -43,6 +49,8 @@ public:
     void Prune();
 
     std::size_t Size() const { return entries_.size(); }
+    // Pictures whose full-size texture has been uploaded (for tests).
+    std::size_t FullTextures() const;
 
     // Pictures decoded ahead on worker threads: a texture first asked for
     // takes its pixels (and half-size copy) from there instead of decoding
@@ -58,9 +66,11 @@ private:
     };
     struct Entry {
         std::weak_ptr<const std::vector<std::uint8_t>> source;
-        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;  // ARGB8888, for resizing
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;  // made by Get
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;   // ARGB8888, for resizing
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> half;     // decoded ahead, or none
         bool opaque = false;
+        bool failed = false;  // the texture could not be made (logged once)
     };
     struct Scaled {
         std::weak_ptr<const std::vector<std::uint8_t>> source;
@@ -70,11 +80,6 @@ private:
     using ScaledKey = std::tuple<const std::vector<std::uint8_t>*, int, int, int, int, int, int>;
 
     Entry* Find(const std::shared_ptr<const std::vector<std::uint8_t>>& png);
-
-    // The half-size copy of a whole picture decoded ahead, as GetScaled
-    // would make it.
-    void KeepHalf(const std::shared_ptr<const std::vector<std::uint8_t>>& png, SDL_Surface* half,
-                  int w, int h);
 
     SDL_Renderer* renderer_;
     PictureDecoder* decoder_ = nullptr;
