@@ -1,6 +1,7 @@
 #include "xiangqi/core/TranspositionTable.h"
 
 #include <algorithm>
+#include <new>
 
 namespace qipan::xiangqi {
 
@@ -11,13 +12,24 @@ void TranspositionTable::Resize(int megabytes) {
     while (count * 2 * sizeof(TTEntry) <= bytes) {
         count *= 2;
     }
-    entries_.assign(count, TTEntry{});
-    entries_.shrink_to_fit();
+    // Zeroed memory from calloc: a table this large comes as fresh pages
+    // the system zeroes on first touch, so making an engine (on the game's
+    // main thread) writes none of it; the searches touch what they use.
+    TTEntry* entries = nullptr;
+    while ((entries = static_cast<TTEntry*>(std::calloc(count, sizeof(TTEntry)))) == nullptr &&
+           count > 1) {
+        count /= 2;
+    }
+    if (entries == nullptr) {
+        throw std::bad_alloc();
+    }
+    entries_.reset(entries);
+    count_ = count;
     mask_ = count - 1;
 }
 
 void TranspositionTable::Clear() {
-    std::fill(entries_.begin(), entries_.end(), TTEntry{});
+    std::fill(entries_.get(), entries_.get() + count_, TTEntry{});
 }
 
 void TranspositionTable::Store(std::uint64_t key, int move, int score, int depth, Bound bound) {

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
 
 namespace qipan::xiangqi {
 
@@ -18,6 +20,8 @@ struct TTEntry {
     std::uint8_t age = 0;
     std::uint8_t pad = 0;
 };
+// An empty entry is all zero bytes: the table is zeroed memory (see Resize).
+static_assert(std::is_trivially_copyable_v<TTEntry>);
 
 class TranspositionTable {
 public:
@@ -29,7 +33,7 @@ public:
     void Resize(int megabytes);
     void Clear();
     void NewSearch() { ++age_; }
-    int Megabytes() const { return static_cast<int>(entries_.size() * sizeof(TTEntry) >> 20); }
+    int Megabytes() const { return static_cast<int>(count_ * sizeof(TTEntry) >> 20); }
 
     const TTEntry* Probe(std::uint64_t key) const {
         const TTEntry& e = entries_[key & mask_];
@@ -38,7 +42,11 @@ public:
     void Store(std::uint64_t key, int move, int score, int depth, Bound bound);
 
 private:
-    std::vector<TTEntry> entries_;
+    struct Free {
+        void operator()(TTEntry* entries) const { std::free(entries); }
+    };
+    std::unique_ptr<TTEntry[], Free> entries_;
+    std::size_t count_ = 0;
     std::uint64_t mask_ = 0;
     std::uint8_t age_ = 0;
 };
