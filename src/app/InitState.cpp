@@ -1,5 +1,8 @@
 #include "app/InitState.h"
 
+#include <string>
+#include <vector>
+
 #include "app/Main.h"
 #include "app/frame/GlobalConst.h"
 #include "data/PlayerData.h"
@@ -11,6 +14,11 @@ namespace qipan {
 void InitState::Enter() {
     if (ResourceManager* resources = ResourceManager::Instance()) {
         resources->PreloadAtlas("Common");
+        // The buttons, panels and cards the screens of both games draw.
+        resources->PreloadPictures(std::vector<std::string>{
+            "anniu_hong", "anniu_lv", "anniu_huang", "anniu_cheng", "anniu_lan", "anniu_hui",
+            "anniu_bai", "tu_mianban", "tu_tishikuang", "tu_wanjia_ka", "tu_wanjia_xuanzhong",
+            "tu_kapian", "icon_zuo", "icon_you", "tu_xingxing", "tu_xingxing_hui"});
     }
     Main* main = Main::Instance();
     if (main == nullptr) {
