@@ -1,6 +1,7 @@
 #include "gomoku/core/TranspositionTable.h"
 
 #include <algorithm>
+#include <new>
 
 namespace qipan::gomoku {
 
@@ -15,13 +16,24 @@ void TranspositionTable::Resize(std::size_t megabytes) {
     while (count * 2 <= budget) {
         count *= 2;
     }
-    entries_.assign(count, TTEntry{});
-    entries_.shrink_to_fit();
+    // Zeroed memory from calloc: a table this large comes as fresh pages
+    // the system zeroes on first touch, so making an engine (on the game's
+    // main thread) writes none of it; the searches touch what they use.
+    TTEntry* entries = nullptr;
+    while ((entries = static_cast<TTEntry*>(std::calloc(count, sizeof(TTEntry)))) == nullptr &&
+           count > 1) {
+        count /= 2;
+    }
+    if (entries == nullptr) {
+        throw std::bad_alloc();
+    }
+    entries_.reset(entries);
+    count_ = count;
     mask_ = count - 1;
 }
 
 void TranspositionTable::Clear() {
-    std::fill(entries_.begin(), entries_.end(), TTEntry{});
+    std::fill(entries_.get(), entries_.get() + count_, TTEntry{});
 }
 
 const TTEntry* TranspositionTable::Probe(uint64_t key) const {
@@ -31,10 +43,12 @@ const TTEntry* TranspositionTable::Probe(uint64_t key) const {
 
 void TranspositionTable::Store(uint64_t key, int depth, int score, Bound bound, int move) {
     TTEntry& entry = entries_[key & mask_];
-    if (entry.key == key && entry.age == age_ && depth < entry.depth && bound != Bound::kExact) {
+    // An empty entry (no bound) holds nothing to keep, whatever its key.
+    const bool same = entry.bound != Bound::kNone && entry.key == key;
+    if (same && entry.age == age_ && depth < entry.depth && bound != Bound::kExact) {
         return;
     }
-    if (entry.key == key && move < 0) {
+    if (same && move < 0) {
         move = entry.move;
     }
     entry.key = key;

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
 
 namespace qipan::gomoku {
 
@@ -20,6 +22,9 @@ struct TTEntry {
     uint8_t age = 0;
     uint8_t pad = 0;
 };
+// The table is zeroed memory (see Resize): an entry of all zero bytes has no
+// bound and counts as empty, whatever its key, as a cleared one does.
+static_assert(std::is_trivially_copyable_v<TTEntry>);
 
 class TranspositionTable {
 public:
@@ -32,7 +37,7 @@ public:
     void Resize(std::size_t megabytes);
     void Clear();
     void NewSearch() { ++age_; }
-    std::size_t SizeBytes() const { return entries_.size() * sizeof(TTEntry); }
+    std::size_t SizeBytes() const { return count_ * sizeof(TTEntry); }
 
     // The entry for `key`, or nullptr.
     const TTEntry* Probe(uint64_t key) const;
@@ -41,7 +46,11 @@ public:
     void Store(uint64_t key, int depth, int score, Bound bound, int move);
 
 private:
-    std::vector<TTEntry> entries_;
+    struct Free {
+        void operator()(TTEntry* entries) const { std::free(entries); }
+    };
+    std::unique_ptr<TTEntry[], Free> entries_;
+    std::size_t count_ = 0;
     std::size_t mask_ = 0;
     uint8_t age_ = 0;
 };
