@@ -61,6 +61,13 @@ public:
     // Pictures ("Image/" + name) a screen about to open draws: loaded, and
     // handed to the picture preloader.
     void PreloadPictures(const std::vector<std::string>& names);
+    // A picture a screen has loaded to draw later (a page not shown yet),
+    // handed to the picture preloader.
+    void PreloadTexture(const std::shared_ptr<const platform::Texture>& texture) const {
+        if (texture != nullptr && preloader_) {
+            preloader_(texture);
+        }
+    }
     // What the drawing back end does with a preloaded set's or picture's
     // texture (decode it ahead on its workers); none by default.
     using PicturePreloader = std::function<void(const std::shared_ptr<const platform::Texture>&)>;

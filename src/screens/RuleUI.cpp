@@ -44,13 +44,15 @@ float Height(const platform::Object* object) {
     return rect != nullptr ? rect->Size().y : 0.0F;
 }
 
-// A texture as a picture of its whole size.
+// A texture as a picture of its whole size; decoded ahead while the rule
+// list shows, before its page is turned to.
 std::shared_ptr<const platform::Sprite> WholeTexture(const std::string& name) {
     ResourceManager* resources = ResourceManager::Instance();
     auto texture = resources != nullptr ? resources->LoadTexture(name) : nullptr;
     if (texture == nullptr) {
         return nullptr;
     }
+    resources->PreloadTexture(texture);
     auto sprite = std::make_shared<platform::Sprite>();
     sprite->name = name;
     sprite->texture = texture;
