@@ -142,6 +142,12 @@ bool DrawListRenderer::CoversViewport(const DrawItem& item) {
     if (item.kind == DrawKind::Text) {
         return false;
     }
+    // The rectangle first: a picture that does not cover is not decoded here.
+    const PixelRect r = letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h);
+    if (r.x > viewport_.x || r.y > viewport_.y || r.x + r.w < viewport_.x + viewport_.w ||
+        r.y + r.h < viewport_.y + viewport_.h) {
+        return false;
+    }
     if (item.kind == DrawKind::Image && item.image.png) {
         const platform::DrawImage& im = item.image;
         const bool sliced =
@@ -151,9 +157,7 @@ bool DrawListRenderer::CoversViewport(const DrawItem& item) {
             return false;
         }
     }
-    const PixelRect r = letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h);
-    return r.x <= viewport_.x && r.y <= viewport_.y && r.x + r.w >= viewport_.x + viewport_.w &&
-           r.y + r.h >= viewport_.y + viewport_.h;
+    return true;
 }
 
 std::size_t DrawListRenderer::DrawCachedPrefix(const DrawList& list, int outputW, int outputH) {
@@ -201,6 +205,9 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t from, std::si
         if (item.clip && (item.clipW <= 0.0F || item.clipH <= 0.0F)) {
             continue;
         }
+        if (OutOfSight(item)) {
+            continue;
+        }
         SetClip(item);
         switch (item.kind) {
             case DrawKind::Fill:
@@ -214,6 +221,27 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t from, std::si
                 break;
         }
     }
+}
+
+bool DrawListRenderer::OutOfSight(const DrawItem& item) const {
+    // Pictures and fills paint inside their rectangle (turned ones may
+    // reach past it); texts may run past their box and are always drawn.
+    if (item.kind == DrawKind::Text || item.angle != 0.0F) {
+        return false;
+    }
+    const SDL_Rect box = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
+    SDL_Rect seen = ToSdl(viewport_);
+    if (item.clip) {
+        const SDL_Rect mask =
+            ToSdl(letterbox_.CanvasRectToPixels(item.clipX, item.clipY, item.clipW, item.clipH));
+        SDL_Rect both;
+        if (SDL_IntersectRect(&seen, &mask, &both) == SDL_FALSE) {
+            return true;
+        }
+        seen = both;
+    }
+    SDL_Rect shown;
+    return SDL_IntersectRect(&box, &seen, &shown) == SDL_FALSE;
 }
 
 void DrawListRenderer::SetClip(const DrawItem& item) {

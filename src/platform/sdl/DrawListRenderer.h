@@ -42,6 +42,8 @@ public:
     FontCache& Fonts() { return fonts_; }
     // Decodes pictures ahead of their first draw on worker threads.
     PictureDecoder& Decoder() { return decoder_; }
+    // Pictures decoded for drawing so far (for tests).
+    std::size_t PicturesDecoded() const { return textures_.Size(); }
 
 private:
     struct TextureDeleter {
@@ -74,6 +76,9 @@ private:
     // copied out; how many, or 0 when the frame must be drawn from scratch.
     std::size_t DrawCachedPrefix(const DrawList& list, int outputW, int outputH);
     void DrawItems(const DrawList& list, std::size_t from, std::size_t to);
+    // Nothing of the item can show (outside the viewport or its clip): it
+    // is not drawn, and its picture is neither decoded nor resized.
+    bool OutOfSight(const DrawItem& item) const;
     void SetClip(const DrawItem& item);
     void DrawFill(const DrawItem& item);
     void DrawImage(const DrawItem& item);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "SdlTestEnvironment.h"
+#include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/PngImage.h"
 
 namespace qipan::platform {
@@ -110,6 +111,51 @@ TEST_F(OffscreenFrameTest, SpritesAreTintedAndFaded) {
     ExpectNear(image.At(10, 100), {255, 128, 0, 255});  // white tinted orange
     // A quarter of white over orange.
     ExpectNear(image.At(60, 100), {255, 159, 64, 255}, 3);
+}
+
+TEST_F(OffscreenFrameTest, PicturesOutOfSightAreNeitherDrawnNorDecoded) {
+    PngImage sprite;
+    sprite.width = 8;
+    sprite.height = 8;
+    sprite.pixels.assign(64, Rgba{200, 40, 40, 255});
+    DrawItem picture;
+    picture.kind = DrawKind::Image;
+    picture.w = 100.0F;
+    picture.h = 100.0F;
+    picture.image.width = 8;
+    picture.image.height = 8;
+    struct Case {
+        const char* what;
+        float x, y;
+        bool clip;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"in sight", 300.0F, 600.0F, false, true},
+        {"past the right edge", 720.0F, 600.0F, false, false},
+        {"below the canvas", 300.0F, -100.0F, false, false},
+        {"outside its clip", 300.0F, 600.0F, true, false},
+        {"partly in sight", 680.0F, 1250.0F, false, true},
+    };
+    for (const Case& c : cases) {
+        OffscreenFrame frame(72, 128);
+        ASSERT_TRUE(frame.Valid());
+        DrawList list;
+        DrawItem item = picture;
+        item.image.png = std::make_shared<const std::vector<std::uint8_t>>(EncodePng(sprite));
+        item.x = c.x;
+        item.y = c.y;
+        if (c.clip) {
+            item.clip = true;
+            item.clipX = 0.0F;
+            item.clipY = 0.0F;
+            item.clipW = 200.0F;
+            item.clipH = 200.0F;
+        }
+        list.items.push_back(item);
+        frame.Render(list);
+        EXPECT_EQ(frame.Drawer()->PicturesDecoded(), c.decoded ? 1U : 0U) << c.what;
+    }
 }
 
 // A picture over the whole canvas hides what is under it only where its
