@@ -127,7 +127,12 @@ int BrainProtocol::MoveTimeMs() const {
         budget = std::numeric_limits<int32_t>::max();
     }
     if (turnTimeoutMs_ > 0) {
-        budget = std::min(budget, turnTimeoutMs_ * 8 / 10);
+        // What is kept back covers the answer's way to the manager and a
+        // search's last node: a twentieth of the turn, 50 ms at least, and
+        // never less than a fifth of a short turn.
+        const int64_t reserve =
+            std::min(turnTimeoutMs_ / 5, std::max<int64_t>(50, turnTimeoutMs_ / 20));
+        budget = std::min(budget, turnTimeoutMs_ - reserve);
     }
     if (timeLeftMs_ > 0) {
         budget = std::min(budget, timeLeftMs_ / 25);
