@@ -48,6 +48,8 @@ public:
     int PlayerColor() const { return playerColor_; }
     // Caps the time of one move in milliseconds (> 0); false otherwise.
     bool SetThinkMaxTime(int ms);
+    // The cap SetThinkMaxTime set (0: none).
+    int ThinkMaxTime() const { return thinkMaxMs_; }
 
     // Play.
     bool Turn(int x, int y);

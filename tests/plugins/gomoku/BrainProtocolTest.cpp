@@ -56,6 +56,25 @@ TEST(BrainProtocol, ErrorsForBadInput) {
     EXPECT_EQ(lines[7], "UNKNOWN FOO");
 }
 
+TEST(BrainProtocol, MoveTimeKeepsAReserveOfTheTurn) {
+    // A twentieth of the turn is kept back, 50 ms at least, a fifth at most;
+    // level 8's own 1.9 s still caps a long turn.
+    const struct {
+        int turnMs;
+        int moveMs;
+    } cases[] = {{100, 80}, {200, 160}, {400, 350}, {1000, 950}, {1500, 1425}, {5000, 1900}};
+    for (const auto& c : cases) {
+        std::istringstream in;
+        std::ostringstream out;
+        BrainProtocol brain(in, out);
+        brain.SetLevel(8);
+        brain.Handle("START 15");
+        brain.Handle("INFO timeout_turn " + std::to_string(c.turnMs));
+        brain.Handle("BEGIN");
+        EXPECT_EQ(brain.GetEngine().ThinkMaxTime(), c.moveMs) << c.turnMs;
+    }
+}
+
 TEST(BrainProtocol, BoardBlocksTheFour) {
     // Opponent (2) has four on row 3; we (1) must block at 7,3 (2,3 is ours).
     const auto lines = Talk(
