@@ -85,8 +85,7 @@ int Searcher::Evaluate() const {
     return std::clamp(score, -kEvalLimit, kEvalLimit);
 }
 
-int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* capped,
-                            const uint8_t* only) {
+int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* capped) {
     const Color s = board_.SideToMove();
     const Color o = Opponent(s);
     const int pending = board_.FindFive(o);
@@ -106,7 +105,6 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* c
     int16_t fours[2 * kBoardCells];
     int n = 0;
     int fourCount = 0;
-    bool skipped = false;
     const int cap = ply > 0 && !all ? std::max(1, limits_.branching) : 2 * kBoardCells;
     for (int y = 0; y < kBoardSize; ++y) {
         for (unsigned bits = board_.NearRow(y); bits != 0; bits &= bits - 1) {
@@ -116,10 +114,6 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* c
                 continue;
             }
             if (mine & kFlagForbidden) {
-                continue;
-            }
-            if (only != nullptr && !only[cell] && !(mine & kFlagFour)) {
-                skipped = true;
                 continue;
             }
             if ((mine & kFlagSuspect) && board_.IsForbidden(cell)) {
@@ -140,7 +134,7 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* c
         }
     }
     if (capped != nullptr) {
-        *capped = n > cap || skipped;
+        *capped = n > cap;
     }
     n = KeepBest(ranked, n, cap);
     int keptFours = 0;
@@ -310,19 +304,9 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
         return 0;
     }
     if (!cut) {
-        // Under the opponent's forced win by threes only the moves that may
-        // break it come first.
-        const bool threatened =
-            limits_.defendVctDepth > 0 && depth >= limits_.defendVctPlies && opponentFives == 0 &&
-            board_.FlagCount(kFlagWin4, o) == 0 && board_.FlagCount(kFlagThree, o) > 0 &&
-            OpponentThreatCells(defenceCells_[ply]);
-        if (stop_) {
-            return 0;
-        }
         int16_t* moves = moves_[ply].data();
         bool capped = false;
-        const int n = GenerateMoves(ply, kNoMove, moves, false, &capped,
-                                    threatened ? defenceCells_[ply].data() : nullptr);
+        const int n = GenerateMoves(ply, kNoMove, moves, false, &capped);
         if (n == 0 && !ttPlayable) {
             return opponentFives ? -(kWinScore - ply - 1) : 0;
         }
@@ -384,32 +368,6 @@ bool Searcher::BudgetVct(int depth, int64_t nodes) {
         stop_ = true;
     }
     return found;
-}
-
-bool Searcher::OpponentThreatCells(std::array<uint8_t, kCellCount>& cells) {
-    const Color s = board_.SideToMove();
-    board_.SetSideToMove(Opponent(s));
-    const bool found = BudgetVct(limits_.defendVctDepth, limits_.defendVctNodes);
-    board_.SetSideToMove(s);
-    if (!found) {
-        return false;
-    }
-    cells.fill(0);
-    const int length = threats_.LineLength();
-    for (int i = 0; i < length; ++i) {
-        cells[threats_.LineMove(i)] = 1;
-    }
-    // The first threat is answered on its own lines, within four of it.
-    const int first = threats_.LineMove(0);
-    for (const int step : kDirStep) {
-        for (int k = -4; k <= 4; ++k) {
-            const int cell = first + k * step;
-            if (Board::IsBoardCell(cell) && board_.IsEmptyCell(cell)) {
-                cells[cell] = 1;
-            }
-        }
-    }
-    return true;
 }
 
 int Searcher::FallbackMove() {

@@ -50,15 +50,6 @@ struct SearchLimits {
     int nodeVctDepth = 0;
     int nodeVctPlies = 3;
     int64_t nodeVctNodes = 0;
-    // Inner nodes with at least `defendVctPlies` plies left, where the
-    // opponent could make an open three: when the opponent, given a free
-    // move, wins by a VCT of this many threats (within `defendVctNodes`),
-    // only the moves that may break it are searched first (own fours, the
-    // cells of its winning line and of the lines through its first threat);
-    // the others only when all of those lose. 0: off.
-    int defendVctDepth = 0;
-    int defendVctPlies = 3;
-    int64_t defendVctNodes = 0;
     // Leaves where the opponent has an open three search its answers instead
     // of evaluating, up to this many plies past the iteration's depth. 0: off.
     int quiescePlies = 0;
@@ -99,9 +90,7 @@ private:
     int Evaluate() const;
     // Candidate moves, best first. Below the root only the best `branching`
     // unless `all`; `capped` (if given) tells whether any were left out.
-    // `only` (if given) marks the cells that may be kept; own fours always may.
-    int GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* capped,
-                      const uint8_t* only = nullptr);
+    int GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* capped);
     bool CheckStop();
     int FallbackMove();
     bool RootWinByThreat(Color s, int& move);
@@ -140,10 +129,6 @@ private:
     bool LeafVct();
     // A VCT for the side to move within `nodes` threat-search nodes.
     bool BudgetVct(int depth, int64_t nodes);
-    // Whether the opponent of the side to move, given a free move, wins by
-    // threes within the defence budget; if so marks in `cells` the points
-    // where a defence may break its line.
-    bool OpponentThreatCells(std::array<uint8_t, kCellCount>& cells);
 
     Board& board_;
     TranspositionTable& table_;
@@ -160,7 +145,6 @@ private:
     std::array<std::array<int16_t, 2 * kBoardCells>, kMaxPly + 2> moves_{};
     std::array<int, kCellCount> history_{};
     std::array<std::array<int16_t, 2>, kMaxPly + 2> killers_{};
-    std::array<std::array<uint8_t, kCellCount>, kMaxPly + 2> defenceCells_{};
 };
 
 }  // namespace qipan::gomoku
