@@ -14,15 +14,16 @@ namespace qipan {
 void InitState::Enter() {
     if (ResourceManager* resources = ResourceManager::Instance()) {
         // The start screen's title (decoded beside the first frame's other
-        // work), the menus' titles, and the buttons, panels, cards and
-        // fields the screens of both games draw.
+        // work), the menus' titles, both boards with their shadow (the board
+        // is drawn from the menu on, under it), and the buttons, panels,
+        // cards and fields the screens of both games draw.
         resources->PreloadPictures(std::vector<std::string>{
-            "tu_toutu_qipan", "tu_toutu_wuziqi", "xq_tu_toutu",  "tu_huadao",
-            "tu_shurukuang",  "anniu_hong",      "anniu_lv",     "anniu_huang",
-            "anniu_cheng",    "anniu_lan",       "anniu_hui",    "anniu_bai",
-            "tu_mianban",     "tu_tishikuang",   "tu_wanjia_ka", "tu_wanjia_xuanzhong",
-            "tu_kapian",      "icon_zuo",        "icon_you",     "tu_xingxing",
-            "tu_xingxing_hui"});
+            "tu_toutu_qipan",  "tu_qipan",     "xq_tu_qipan",         "tu_qipan_ying",
+            "tu_toutu_wuziqi", "xq_tu_toutu",  "tu_huadao",           "tu_shurukuang",
+            "anniu_hong",      "anniu_lv",     "anniu_huang",         "anniu_cheng",
+            "anniu_lan",       "anniu_hui",    "anniu_bai",           "tu_mianban",
+            "tu_tishikuang",   "tu_wanjia_ka", "tu_wanjia_xuanzhong", "tu_kapian",
+            "icon_zuo",        "icon_you",     "tu_xingxing",         "tu_xingxing_hui"});
         resources->PreloadAtlas("Common");
     }
     Main* main = Main::Instance();

@@ -11,10 +11,9 @@ namespace qipan {
 void MenuState::Enter() {
     if (ResourceManager* resources = ResourceManager::Instance()) {
         resources->PreloadAtlas(std::vector<std::string>{"Gomoku", "Level"});
-        // The board with its shadow, the stones and the level path the menu
-        // leads to, decoded ahead.
-        resources->PreloadPictures(std::vector<std::string>{
-            "tu_qipan", "tu_qipan_ying", "tu_guanka_bg", "tu_heizi", "tu_baizi"});
+        // The stones and the level path the menu leads to, decoded ahead.
+        resources->PreloadPictures(
+            std::vector<std::string>{"tu_guanka_bg", "tu_heizi", "tu_baizi"});
     }
     Main* main = Main::Instance();
     if (main == nullptr) {
