@@ -590,8 +590,11 @@ SearchResult Searcher::Search(const Position& root, const SearchLimits& limits,
         if (std::abs(score) > kMateBound && depth > 8) {
             break;  // mate found
         }
-        // Do not start an iteration that will not finish in time.
-        if (limits.timeMs && depth < maxDepth && ElapsedForLimit() * 2 > limits.timeMs) {
+        // Do not start an iteration that will not finish in time, unless the
+        // whole time is to be used: a partly searched iteration still answers
+        // with a root move that beat the last iteration's best.
+        if (limits.timeMs && !limits.wholeTime && depth < maxDepth &&
+            ElapsedForLimit() * 2 > limits.timeMs) {
             clockStopped_ = true;
             break;
         }

@@ -25,6 +25,9 @@ struct SearchLimits {
     int noise = 0;            // > 0: the root move is picked with random noise of this size
     const std::atomic<bool>* stop = nullptr;  // set from outside to end the search
     std::vector<Move> excludedRootMoves;      // never played from the root
+    // Iterations are started until the time is up (a fixed time per move is
+    // used to its end); otherwise none starts past half of timeMs.
+    bool wholeTime = false;
 };
 
 struct SearchInfo {

@@ -260,6 +260,7 @@ void UciProtocol::Go(const std::string& args) {
     }
     if (request.movetimeMs > 0) {
         limits.timeMs = request.movetimeMs;
+        limits.wholeTime = true;
         explicitLimit = true;
     }
     if (request.infinite) {
