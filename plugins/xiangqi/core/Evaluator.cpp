@@ -91,8 +91,9 @@ int Evaluator::PieceValue(int piece) {
     return piece == kEmpty || piece == kOffBoard ? 0 : kValues[KindOf(piece)];
 }
 
-int Evaluator::Safety(const Position& pos, Side s) const {
-    // Danger to the general of side s.
+// Danger to the general of side s, counted into the terms with sign -1 for
+// red's view when s is black (sign is +1 for red, -1 for black).
+void Evaluator::Safety(const Position& pos, Side s, int sign, EvalTerms& t) {
     const Side them = Opposite(s);
     const Square king = pos.KingSquare(s);
     int attackers =
@@ -103,9 +104,8 @@ int Evaluator::Safety(const Position& pos, Side s) const {
             ++attackers;
         }
     }
-    const int missingAdvisors = 2 - pos.CountKind(s, Advisor);
-    const int missingElephants = 2 - pos.CountKind(s, Elephant);
-    int penalty = (missingAdvisors * 12 + missingElephants * 8) * attackers / 2;
+    t.counts[kTermMissingAdvisor] += sign * (2 - pos.CountKind(s, Advisor)) * attackers;
+    t.counts[kTermMissingElephant] += sign * (2 - pos.CountKind(s, Elephant)) * attackers;
     // Cannons on the general's file: a hollow cannon pins the palace.
     const int cannon = MakePiece(them, Cannon);
     for (int d : {-16, 16}) {
@@ -114,7 +114,11 @@ int Evaluator::Safety(const Position& pos, Side s) const {
         while (pos.At(sq) != kOffBoard) {
             const int p = pos.At(sq);
             if (p == cannon) {
-                penalty += between == 0 ? 45 : between == 1 ? 10 : 0;
+                if (between == 0) {
+                    t.counts[kTermHollowCannon] += sign;
+                } else if (between == 1) {
+                    t.counts[kTermScreenedCannon] += sign;
+                }
                 break;
             }
             if (p != kEmpty && ++between > 2) {
@@ -125,16 +129,18 @@ int Evaluator::Safety(const Position& pos, Side s) const {
     }
     // A general off its home point is exposed while heavy pieces remain.
     if (RedRow(s, king) < 9) {
-        penalty += (9 - RedRow(s, king)) * 4 * std::min(attackers, 4);
+        t.counts[kTermGeneralRaised] += sign * (9 - RedRow(s, king)) * std::min(attackers, 4);
     }
-    return penalty;
 }
 
-int Evaluator::SideScore(const Position& pos, Side s, int phase) const {
-    int score = 0;
+void Evaluator::SideTerms(const Position& pos, Side s, int phase, EvalTerms& t) {
+    const int sign = s == Red ? 1 : -1;
+    auto& n = t.counts;
     const int base = s == Red ? 0 : 16;
     const int own = SideTag(s);
+    const Side them = Opposite(s);
     const int late = 32 - phase;  // grows as the heavy pieces leave
+    int fixed = 0;
     for (int slot = base; slot < base + 16; ++slot) {
         const Square sq = pos.SquareOfSlot(slot);
         if (!sq) {
@@ -142,77 +148,104 @@ int Evaluator::SideScore(const Position& pos, Side s, int phase) const {
         }
         const int r = RedRow(s, sq);
         const int c = RedCol(s, sq);
-        switch (KindOf(pos.At(sq))) {
+        const Kind kind = static_cast<Kind>(KindOf(pos.At(sq)));
+        if ((kind == Horse || kind == Chariot || kind == Cannon) && !OnOwnHalf(s, sq)) {
+            n[kTermInvaders] -= sign;  // counted against the side invaded
+        }
+        switch (kind) {
             case King:
-                score += (c == 4 ? 6 : 0) - (9 - r) * 6;
+                fixed += (c == 4 ? 6 : 0) - (9 - r) * 6;
                 break;
             case Advisor:
-                score += 120 + (r == 8 ? 6 : 0);
+                n[kTermAdvisor] += sign;
+                fixed += r == 8 ? 6 : 0;
                 break;
             case Elephant:
-                score += 120 + (r == 7 && c == 4 ? 6 : 0);
+                n[kTermElephant] += sign;
+                fixed += r == 7 && c == 4 ? 6 : 0;
                 break;
             case Horse: {
-                score += 400 + late * 2 + kHorseTable[r][c];
+                n[kTermHorse] += sign;
+                n[kTermHorseLate] += sign * late;
+                fixed += kHorseTable[r][c];
                 int mobility = 0;
                 for (int j = 0; j < 8; ++j) {
                     if (pos.At(sq + kHorseLeg[j]) != kEmpty) {
                         continue;
                     }
-                    const int t = pos.At(sq + kHorseJump[j]);
-                    if (t != kOffBoard && !(t & own)) {
+                    const int target = pos.At(sq + kHorseJump[j]);
+                    if (target != kOffBoard && !(target & own)) {
                         ++mobility;
                     }
                 }
-                score += mobility * 5 - (mobility <= 1 ? 14 : 0);
+                n[kTermHorseMobility] += sign * mobility;
+                n[kTermHorseTrapped] += mobility <= 1 ? sign : 0;
                 break;
             }
             case Chariot: {
-                score += 900 + kChariotTable[r][c];
+                n[kTermChariot] += sign;
+                fixed += kChariotTable[r][c];
                 int mobility = 0;
                 for (int d : kOrthogonal) {
-                    Square t = sq + d;
-                    while (pos.At(t) == kEmpty) {
+                    Square target = sq + d;
+                    while (pos.At(target) == kEmpty) {
                         ++mobility;
-                        t += d;
+                        target += d;
                     }
                 }
-                score += mobility * 2;
+                n[kTermChariotMobility] += sign * mobility;
+                bool open = true;
+                for (int row = 0; row < 10 && open; ++row) {
+                    const int p = pos.At(MakeSquare(ColumnOf(sq), row));
+                    open = p == kEmpty || KindOf(p) != Soldier;
+                }
+                n[kTermChariotOpenFile] += open ? sign : 0;
                 break;
             }
             case Cannon: {
-                score += 460 - late + kCannonTable[r][c];
+                n[kTermCannon] += sign;
+                n[kTermCannonLate] += sign * late;
+                fixed += kCannonTable[r][c];
                 int mobility = 0;
                 for (int d : kOrthogonal) {
-                    Square t = sq + d;
-                    while (pos.At(t) == kEmpty) {
+                    Square target = sq + d;
+                    while (pos.At(target) == kEmpty) {
                         ++mobility;
-                        t += d;
+                        target += d;
+                    }
+                    if (pos.At(target) == kOffBoard) {
+                        continue;
+                    }
+                    target += d;  // over the screen
+                    while (pos.At(target) == kEmpty) {
+                        target += d;
+                    }
+                    const int hit = pos.At(target);
+                    if (hit == MakePiece(them, Chariot) || hit == MakePiece(them, Horse)) {
+                        n[kTermCannonThreat] += sign;
                     }
                 }
-                score += mobility;
+                n[kTermCannonMobility] += sign * mobility;
                 break;
             }
             case Soldier:
-                score += 30 + kSoldierTable[r][c] * (phase < 12 ? 3 : 2) / 2;
+                n[kTermSoldier] += sign;
+                fixed += kSoldierTable[r][c] * (phase < 12 ? 3 : 2) / 2;
+                if (!OnOwnHalf(s, sq) && SoldierAlive(s, sq)) {
+                    n[kTermSoldierAcross] += sign;
+                }
+                break;
+            default:
                 break;
         }
     }
-    return score;
+    t.fixed += sign * fixed;
+    Safety(pos, s, sign, t);
 }
 
-int Evaluator::Evaluate(const Position& pos) const {
-    if (pos.InsufficientMaterial()) {
-        return 0;
-    }
-    const int phase = PhaseOf(pos);
-    int red = SideScore(pos, Red, phase) - Safety(pos, Red);
-    int black = SideScore(pos, Black, phase) - Safety(pos, Black);
-    int score = red - black;
-
-    // Endgame knowledge: a side without pieces that can attack the general
-    // cannot win; lone horse, cannon or soldiers against a full defence are
-    // hard to convert.
+int Evaluator::EndgameScale(const Position& pos, Side strong) {
+    // A side without pieces that can attack the general cannot win; lone
+    // horse, cannon or soldiers against a full defence are hard to convert.
     auto attackPower = [&](Side s) {
         int power = 0;
         for (int i = 11; i < 16; ++i) {
@@ -225,32 +258,59 @@ int Evaluator::Evaluate(const Position& pos) const {
                3 * pos.CountKind(s, Cannon);
     };
     auto defence = [&](Side s) { return pos.CountKind(s, Advisor) + pos.CountKind(s, Elephant); };
-    const Side strong = score > 0 ? Red : Black;
     const Side weak = Opposite(strong);
     const int power = attackPower(strong);
-    int scale = 16;
     if (power == 0) {
-        scale = 1;
-    } else if (pos.CountKind(strong, Chariot) == 0) {
+        return 1;
+    }
+    if (pos.CountKind(strong, Chariot) == 0) {
         const bool onlyCannon = power == 3 && pos.CountKind(strong, Cannon) == 1;
         const bool onlyHorse = power == 3 && pos.CountKind(strong, Horse) == 1;
         const bool onlySoldier = power == 1;
         if (onlyCannon && defence(weak) >= 1) {
-            scale = 3;
-        } else if (onlyHorse && pos.CountKind(weak, Advisor) == 2) {
-            scale = 4;
-        } else if (onlySoldier && defence(weak) >= 2) {
-            scale = 3;
-        } else if (power <= 4 && attackPower(weak) >= 3 && defence(weak) >= 2) {
-            scale = 8;
+            return 3;
+        }
+        if (onlyHorse && pos.CountKind(weak, Advisor) == 2) {
+            return 4;
+        }
+        if (onlySoldier && defence(weak) >= 2) {
+            return 3;
+        }
+        if (power <= 4 && attackPower(weak) >= 3 && defence(weak) >= 2) {
+            return 8;
         }
     } else if (pos.CountKind(strong, Chariot) == 1 && power == 6 && attackPower(weak) >= 3 &&
                pos.CountKind(weak, Advisor) == 2) {
-        scale = 6;  // lone chariot against a defended horse or cannon
+        return 6;  // lone chariot against a defended horse or cannon
     }
-    score = score * scale / 16;
-    const int tempo = 10;
-    return (pos.SideToMove() == Red ? score : -score) + tempo;
+    return 16;
+}
+
+EvalTerms Evaluator::Terms(const Position& pos) {
+    EvalTerms t;
+    const int phase = PhaseOf(pos);
+    SideTerms(pos, Red, phase, t);
+    SideTerms(pos, Black, phase, t);
+    t.redStrongScale = EndgameScale(pos, Red);
+    t.blackStrongScale = EndgameScale(pos, Black);
+    return t;
+}
+
+int Evaluator::FromTerms(const Position& pos, const EvalTerms& t,
+                         const std::array<int, kTermCount>& weights) {
+    int score = t.fixed;
+    for (int i = 0; i < kTermCount; ++i) {
+        score += t.counts[i] * weights[i];
+    }
+    score = score * (score > 0 ? t.redStrongScale : t.blackStrongScale) / 16;
+    return (pos.SideToMove() == Red ? score : -score) + kTempo;
+}
+
+int Evaluator::Evaluate(const Position& pos) const {
+    if (pos.InsufficientMaterial()) {
+        return 0;
+    }
+    return FromTerms(pos, Terms(pos), kEvalWeights);
 }
 
 }  // namespace qipan::xiangqi

@@ -1,0 +1,42 @@
+// Fitting the evaluation's weighted terms (xiangqi/core/EvalWeights.h) to
+// game results: each quiet position of a recorded game is a sample whose
+// red-view score should predict red's result through a logistic curve.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "xiangqi/core/Evaluator.h"
+
+namespace qipan::xiangqi::tune {
+
+using Weights = std::array<double, kTermCount>;
+
+struct Sample {
+    EvalTerms terms;
+    int redTempo = 0;     // the tempo bonus from red's view
+    double result = 0.5;  // red's result: 1, 0.5 or 0
+};
+
+Weights EngineWeights();
+
+// Reads one line of a match log ("game N RESULT REASON: MOVE MOVE ...",
+// moves in ICCS from the start position) and adds its quiet positions past
+// the first `skip` plies: not in check, and neither the move before nor
+// the move after is a capture. False when the line is not such a game.
+bool SamplesOfGame(const std::string& line, int skip, std::vector<Sample>& out);
+
+// Red-view score of a sample under the weights, the endgame scale applied.
+double RedScore(const Weights& w, const Sample& s);
+// Mean squared error of sigmoid(scale * score) against the results.
+double Error(const Weights& w, double scale, const std::vector<Sample>& samples);
+// The scale that minimises Error for the given weights.
+double FitScale(const Weights& w, const std::vector<Sample>& samples);
+// Gradient descent on Error plus l2 * sum of squared relative changes from
+// `start`; the material terms (a piece on the board) stay as they are when
+// `keepMaterial` holds.
+Weights Fit(const Weights& start, double scale, const std::vector<Sample>& samples,
+            int iterations, double l2, bool keepMaterial);
+
+}  // namespace qipan::xiangqi::tune

@@ -1,0 +1,94 @@
+// xiangqi-tune: fits the evaluation's weighted terms
+// (xiangqi/core/EvalWeights.h) to the results of recorded games
+// (xiangqi-match --log FILE).
+//
+//   xiangqi-tune [--skip N] [--iterations N] [--l2 X] [--material] FILE...
+//
+// Every fifth game is held out; the error of the engine's weights and of the
+// fitted ones is printed for both parts, then the fitted table. The piece
+// values stay unless --material is given.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "EvalTuner.h"
+
+using namespace qipan::xiangqi;
+using namespace qipan::xiangqi::tune;
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: xiangqi-tune [--skip N] [--iterations N] [--l2 X] [--material] FILE...\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int skip = 10;
+    int iterations = 300;
+    double l2 = 1e-5;
+    bool material = false;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--skip" && i + 1 < argc) {
+            skip = std::atoi(argv[++i]);
+        } else if (arg == "--iterations" && i + 1 < argc) {
+            iterations = std::atoi(argv[++i]);
+        } else if (arg == "--l2" && i + 1 < argc) {
+            l2 = std::atof(argv[++i]);
+        } else if (arg == "--material") {
+            material = true;
+        } else if (!arg.empty() && arg[0] != '-') {
+            files.push_back(arg);
+        } else {
+            return Usage();
+        }
+    }
+    if (files.empty() || skip < 0 || iterations < 1 || !(l2 >= 0)) {
+        return Usage();
+    }
+    std::vector<Sample> train, test;
+    int games = 0;
+    for (const std::string& file : files) {
+        std::ifstream in(file);
+        if (!in) {
+            std::fprintf(stderr, "xiangqi-tune: cannot read '%s'\n", file.c_str());
+            return 1;
+        }
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            if (line.empty() || line[0] == '#') {
+                continue;
+            }
+            if (!SamplesOfGame(line, skip, games % 5 == 4 ? test : train)) {
+                std::fprintf(stderr, "xiangqi-tune: %s:%d: not a recorded game\n", file.c_str(),
+                             number);
+                return 1;
+            }
+            ++games;
+        }
+    }
+    const Weights engine = EngineWeights();
+    const double scale = FitScale(engine, train);
+    std::printf("%d games, %zu training positions, %zu held out; scale %.5f\n", games,
+                train.size(), test.size(), scale);
+    std::printf("engine weights: error %.5f training, %.5f held out\n",
+                Error(engine, scale, train), Error(engine, scale, test));
+    const Weights fitted = Fit(engine, scale, train, iterations, l2, !material);
+    std::printf("fitted weights: error %.5f training, %.5f held out\n",
+                Error(fitted, scale, train), Error(fitted, scale, test));
+    for (int i = 0; i < kTermCount; ++i) {
+        std::printf("    %ld,  // %s (was %.0f)\n", std::lround(fitted[i]), kEvalTermNames[i],
+                    engine[i]);
+    }
+    return 0;
+}
