@@ -13,9 +13,13 @@ double Sigmoid(double x) {
     return 1.0 / (1.0 + std::exp(-x));
 }
 
+// Piece values and their change with the phase. Left free, the phase terms
+// learn that thin positions are drawn and lower the pieces' worth against
+// soldiers, which the search then plays out as bad trades.
 bool IsMaterialTerm(int term) {
     return term == kTermAdvisor || term == kTermElephant || term == kTermHorse ||
-           term == kTermChariot || term == kTermCannon || term == kTermSoldier;
+           term == kTermChariot || term == kTermCannon || term == kTermSoldier ||
+           term == kTermHorseLate || term == kTermCannonLate;
 }
 
 }  // namespace
@@ -124,8 +128,8 @@ double FitScale(const Weights& w, const std::vector<Sample>& samples) {
     return (lo + hi) / 2.0;
 }
 
-Weights Fit(const Weights& start, double scale, const std::vector<Sample>& samples,
-            int iterations, double l2, bool keepMaterial) {
+Weights Fit(const Weights& start, double scale, const std::vector<Sample>& samples, int iterations,
+            double l2, bool keepMaterial) {
     Weights w = start;
     if (samples.empty()) {
         return w;
@@ -138,8 +142,8 @@ Weights Fit(const Weights& start, double scale, const std::vector<Sample>& sampl
         for (const Sample& s : samples) {
             const double score = RedScore(w, s);
             const double p = Sigmoid(scale * score);
-            const int sc = score - s.redTempo > 0 ? s.terms.redStrongScale
-                                                  : s.terms.blackStrongScale;
+            const int sc =
+                score - s.redTempo > 0 ? s.terms.redStrongScale : s.terms.blackStrongScale;
             const double k = -2.0 * (s.result - p) * p * (1.0 - p) * scale * sc / 16.0;
             for (int i = 0; i < kTermCount; ++i) {
                 grad[i] += k * s.terms.counts[i];

@@ -34,9 +34,10 @@ double Error(const Weights& w, double scale, const std::vector<Sample>& samples)
 // The scale that minimises Error for the given weights.
 double FitScale(const Weights& w, const std::vector<Sample>& samples);
 // Gradient descent on Error plus l2 * sum of squared relative changes from
-// `start`; the material terms (a piece on the board) stay as they are when
-// `keepMaterial` holds.
-Weights Fit(const Weights& start, double scale, const std::vector<Sample>& samples,
-            int iterations, double l2, bool keepMaterial);
+// `start`; the material terms (a piece on the board, and the horse's and
+// cannon's change with the phase) stay as they are when `keepMaterial`
+// holds.
+Weights Fit(const Weights& start, double scale, const std::vector<Sample>& samples, int iterations,
+            double l2, bool keepMaterial);
 
 }  // namespace qipan::xiangqi::tune

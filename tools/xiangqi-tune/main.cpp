@@ -6,7 +6,7 @@
 //
 // Every fifth game is held out; the error of the engine's weights and of the
 // fitted ones is printed for both parts, then the fitted table. The piece
-// values stay unless --material is given.
+// values and their change with the phase stay unless --material is given.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,13 +79,13 @@ int main(int argc, char** argv) {
     }
     const Weights engine = EngineWeights();
     const double scale = FitScale(engine, train);
-    std::printf("%d games, %zu training positions, %zu held out; scale %.5f\n", games,
-                train.size(), test.size(), scale);
-    std::printf("engine weights: error %.5f training, %.5f held out\n",
-                Error(engine, scale, train), Error(engine, scale, test));
+    std::printf("%d games, %zu training positions, %zu held out; scale %.5f\n", games, train.size(),
+                test.size(), scale);
+    std::printf("engine weights: error %.5f training, %.5f held out\n", Error(engine, scale, train),
+                Error(engine, scale, test));
     const Weights fitted = Fit(engine, scale, train, iterations, l2, !material);
-    std::printf("fitted weights: error %.5f training, %.5f held out\n",
-                Error(fitted, scale, train), Error(fitted, scale, test));
+    std::printf("fitted weights: error %.5f training, %.5f held out\n", Error(fitted, scale, train),
+                Error(fitted, scale, test));
     for (int i = 0; i < kTermCount; ++i) {
         std::printf("    %ld,  // %s (was %.0f)\n", std::lround(fitted[i]), kEvalTermNames[i],
                     engine[i]);

@@ -9,36 +9,36 @@
 namespace qipan::xiangqi {
 
 enum EvalTerm {
-    kTermAdvisor,           // an advisor on the board
-    kTermElephant,          // an elephant on the board
-    kTermHorse,             // a horse on the board
-    kTermHorseLate,         // a horse, times how far the heavy pieces have left (0..32)
-    kTermHorseMobility,     // a horse's jumps with a free leg to an empty or enemy point
-    kTermHorseTrapped,      // a horse with at most one such jump
-    kTermChariot,           // a chariot on the board
-    kTermChariotMobility,   // empty points along a chariot's lines
-    kTermChariotOpenFile,   // a chariot on a file without soldiers
-    kTermCannon,            // a cannon on the board
-    kTermCannonLate,        // a cannon, times how far the heavy pieces have left
-    kTermCannonMobility,    // empty points along a cannon's lines
-    kTermCannonThreat,      // an enemy chariot or horse a cannon hits over a screen
-    kTermSoldier,           // a soldier on the board
-    kTermSoldierAcross,     // a soldier across the river short of the last row
-    kTermMissingAdvisor,    // a missing advisor, times the enemy's attacking pieces
-    kTermMissingElephant,   // a missing elephant, times the enemy's attacking pieces
-    kTermHollowCannon,      // an enemy cannon on the general's file with nothing between
-    kTermScreenedCannon,    // an enemy cannon on the general's file over one piece
-    kTermGeneralRaised,     // rows off the general's home row, times the attackers (at most 4)
-    kTermInvaders,          // enemy chariots, horses and cannons on the own half
+    kTermAdvisor,          // an advisor on the board
+    kTermElephant,         // an elephant on the board
+    kTermHorse,            // a horse on the board
+    kTermHorseLate,        // a horse, times how far the heavy pieces have left (0..32)
+    kTermHorseMobility,    // a horse's jumps with a free leg to an empty or enemy point
+    kTermHorseTrapped,     // a horse with at most one such jump
+    kTermChariot,          // a chariot on the board
+    kTermChariotMobility,  // empty points along a chariot's lines
+    kTermChariotOpenFile,  // a chariot on a file without soldiers
+    kTermCannon,           // a cannon on the board
+    kTermCannonLate,       // a cannon, times how far the heavy pieces have left
+    kTermCannonMobility,   // empty points along a cannon's lines
+    kTermCannonThreat,     // an enemy chariot or horse a cannon hits over a screen
+    kTermSoldier,          // a soldier on the board
+    kTermSoldierAcross,    // a soldier across the river short of the last row
+    kTermMissingAdvisor,   // a missing advisor, times the enemy's attacking pieces
+    kTermMissingElephant,  // a missing elephant, times the enemy's attacking pieces
+    kTermHollowCannon,     // an enemy cannon on the general's file with nothing between
+    kTermScreenedCannon,   // an enemy cannon on the general's file over one piece
+    kTermGeneralRaised,    // rows off the general's home row, times the attackers (at most 4)
+    kTermInvaders,         // enemy chariots, horses and cannons on the own half
     kTermCount
 };
 
 inline constexpr std::array<const char*, kTermCount> kEvalTermNames = {
-    "advisor",          "elephant",        "horse",           "horse-late",
-    "horse-mobility",   "horse-trapped",   "chariot",         "chariot-mobility",
-    "chariot-open-file", "cannon",         "cannon-late",     "cannon-mobility",
-    "cannon-threat",    "soldier",         "soldier-across",  "missing-advisor",
-    "missing-elephant", "hollow-cannon",   "screened-cannon", "general-raised",
+    "advisor",           "elephant",      "horse",           "horse-late",
+    "horse-mobility",    "horse-trapped", "chariot",         "chariot-mobility",
+    "chariot-open-file", "cannon",        "cannon-late",     "cannon-mobility",
+    "cannon-threat",     "soldier",       "soldier-across",  "missing-advisor",
+    "missing-elephant",  "hollow-cannon", "screened-cannon", "general-raised",
     "invaders",
 };
 

@@ -61,7 +61,8 @@ TEST(EvaluatorTest, CountsEachTermForItsSide) {
 TEST(EvaluatorTest, TermsWithTheEngineWeightsGiveTheEvaluation) {
     // The tuner fits the weights through Terms and FromTerms; their sum is
     // the evaluation, and another weight table changes it.
-    const Position pos = FromFen("r1bakab1r/9/1cn4c1/p1p1p1p1p/9/2P6/P3P1P1P/1C2C1N2/9/RNBAKAB1R b");
+    const Position pos =
+        FromFen("r1bakab1r/9/1cn4c1/p1p1p1p1p/9/2P6/P3P1P1P/1C2C1N2/9/RNBAKAB1R b");
     const auto terms = Evaluator::Terms(pos);
     EXPECT_EQ(Evaluator::FromTerms(pos, terms, qipan::xiangqi::kEvalWeights),
               Evaluator().Evaluate(pos));

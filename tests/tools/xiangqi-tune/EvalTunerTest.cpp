@@ -12,8 +12,7 @@ using namespace qipan::xiangqi::tune;
 
 // The opening of a recorded game: the central cannon takes a soldier and the
 // horse takes the cannon back.
-const std::string kGame =
-    "game 3 1-0 checkmate: h2e2 h9g7 h0g2 i9h9 i0h0 b9c7 e2e6 c7e6 b0c2";
+const std::string kGame = "game 3 1-0 checkmate: h2e2 h9g7 h0g2 i9h9 i0h0 b9c7 e2e6 c7e6 b0c2";
 
 TEST(XiangqiEvalTunerTest, ReadsTheQuietPositionsOfALoggedGame) {
     std::vector<Sample> samples;
@@ -32,8 +31,8 @@ TEST(XiangqiEvalTunerTest, ReadsTheQuietPositionsOfALoggedGame) {
 TEST(XiangqiEvalTunerTest, RefusesLinesThatAreNotGames) {
     const std::string bad[] = {
         "",
-        "game 3 2-0 checkmate: h2e2",         // no such result
-        "game 3 1-0 checkmate h2e2",          // no move list
+        "game 3 2-0 checkmate: h2e2",            // no such result
+        "game 3 1-0 checkmate h2e2",             // no move list
         "game 3 1/2-1/2 repetition: h2e2 h2e2",  // the second move is not legal
         "match 3 1-0 checkmate: h2e2",
     };
