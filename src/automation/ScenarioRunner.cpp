@@ -192,6 +192,9 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     if (verb == "expect-board") {
         return ExpectBoard(command);
     }
+    if (verb == "set-position") {
+        return SetPosition(command);
+    }
     if (verb == "expect-showing") {
         return ExpectShowing(command, true);
     }

@@ -149,6 +149,8 @@ private:
     static std::vector<std::string> GameState();
     std::optional<std::string> SaveBoard(const ScenarioCommand& command);
     std::optional<std::string> ExpectBoard(const ScenarioCommand& command);
+    // A Chinese chess position set up (ScenarioPosition.cpp).
+    std::optional<std::string> SetPosition(const ScenarioCommand& command);
     // Files of the data folder (ScenarioDataFiles.cpp).
     std::optional<std::string> WriteData(const ScenarioCommand& command);
     std::optional<std::string> ExpectData(const ScenarioCommand& command, bool present);

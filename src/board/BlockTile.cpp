@@ -22,8 +22,43 @@ void BlockTile::SetData(std::shared_ptr<ChessInfo> info, const MapData& mapdata,
     if (!GetObject().ActiveSelf()) {
         GetObject().SetActive(true);
     }
-    // A piece taken from the pool never brings the ring of an earlier five.
+    // A piece taken from the pool never brings the ring of an earlier five
+    // nor the marks of an earlier game.
     IsFive(false);
+    SetCaptureMark(false);
+    SetCheckMark(false);
+}
+
+void BlockTile::SetCaptureMark(bool state) {
+    if (platform::Object* mark = GetObject().Find("capture")) {
+        mark->SetActive(state);
+    }
+}
+
+void BlockTile::SetCheckMark(bool state, bool flash) {
+    platform::Object* mark = GetObject().Find("check");
+    if (mark == nullptr) {
+        return;
+    }
+    platform::Scene* scene = GetObject().GetScene();
+    if (scene != nullptr) {
+        scene->Routines().Stop(checkFlash_);
+    }
+    checkFlash_ = {};
+    mark->SetActive(state);
+    if (!state || !flash || scene == nullptr) {
+        return;
+    }
+    // Off and on again kCheckFlashes times; it ends shown.
+    platform::WeakRef<platform::Object> target(mark);
+    checkFlash_ = scene->Routines().Repeat(
+        kCheckFlashSeconds,
+        [target] {
+            if (platform::Object* m = target.Get()) {
+                m->SetActive(!m->ActiveSelf());
+            }
+        },
+        kCheckFlashes * 2, &GetObject());
 }
 
 void BlockTile::IsFive(bool isFive) {

@@ -269,6 +269,9 @@ void GameDrawManager::ClearLegalPoint(bool clearShwdow) {
         if (bg != nullptr) {
             bg->SetLegalPoint(false);
         }
+        if (BlockTile* piece = cell->mBlockTile.Get()) {
+            piece->SetCaptureMark(false);
+        }
         if (clearShwdow) {
             if (BlockTile* piece = cell->mBlockTile.Get()) {
                 piece->CnChessUp(false);
@@ -276,6 +279,16 @@ void GameDrawManager::ClearLegalPoint(bool clearShwdow) {
                     bg->SetShadow(true);
                 }
             }
+        }
+    }
+}
+
+void GameDrawManager::MarkCheck(std::int32_t index, bool flash) {
+    for (std::size_t i = 0; i < mapList.size(); ++i) {
+        LevelTile* cell = mapList[i].Get();
+        BlockTile* piece = cell != nullptr ? cell->mBlockTile.Get() : nullptr;
+        if (piece != nullptr) {
+            piece->SetCheckMark(static_cast<std::int32_t>(i) == index, flash);
         }
     }
 }

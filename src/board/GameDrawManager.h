@@ -72,7 +72,12 @@ public:
     void SetGameBGState(bool state);
     // Element 0 may be the LevelTile of the newest piece.
     void UpdateEndChessPoint(const MessageContent& content);
+    // Hides every legal-destination dot and capture mark; with
+    // `clearShwdow` lowers every lifted piece onto its shadow.
     void ClearLegalPoint(bool clearShwdow);
+    // Chinese chess: the check mark on the piece of cell `index` (flashing
+    // first when `flash`), taken off every other piece; -1 marks none.
+    void MarkCheck(std::int32_t index, bool flash);
     void ClearLastPoint();
     void ClearShadow();
     // Entries: source square, destination square, a third value (unused).

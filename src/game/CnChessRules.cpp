@@ -68,6 +68,7 @@ void CnChessRules::Start() {
             break;
     }
     CnChessDrawBorder();
+    BeginAids();
 }
 
 void CnChessRules::RestartEngine() {
@@ -149,7 +150,11 @@ void CnChessRules::ShowAllLegalPoint() {
         if (cell == nullptr) {
             continue;
         }
-        if (MapBGItem* background = cell->mMapTileBg.Get()) {
+        // A destination holding a piece is a capture: the piece is marked
+        // (a dot would lie hidden under it).
+        if (BlockTile* piece = cell->mBlockTile.Get()) {
+            piece->SetCaptureMark(true);
+        } else if (MapBGItem* background = cell->mMapTileBg.Get()) {
             background->SetLegalPoint(true);
         }
     }
@@ -198,6 +203,7 @@ void CnChessRules::SoleMessageType(bool moved) {
                 break;
         }
         if (code >= 1 && code <= 8) {
+            end_ = EndOf(code);
             g.gameState = GameStage::GotoEnd;
             messages.SendNotification(MessageID::GAME_GAMEOVER, {g.mGameModel, result, side});
             return;
@@ -286,6 +292,8 @@ void CnChessRules::CnChessTakeBackOneStep() {
     g.mChessTurn = Other(g.mChessTurn);
     CreateLastPoint();
     g.gameState = GameStage::During;
+    ForgetMove();
+    BoardChanged(false);
 }
 
 void CnChessRules::GetLastPointPath() {
@@ -345,7 +353,9 @@ void CnChessRules::CnMoveDrawn(bool playerStep, bool moved) {
     if (moved && lastPoint_.size() >= 2 && lastPoint_[0] != 0) {
         Logic().RecordMove({lastPoint_[0], lastPoint_[1]});
     }
+    NoteMove();
     SoleMessageType(moved);
+    BoardChanged(true);
 }
 
 }  // namespace qipan

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "game/GameRules.h"
@@ -56,6 +57,10 @@ public:
     void CnMoveDrawn(bool playerStep, bool moved) override;
     void MovedByHand() override { cnChessTipsCount_ = kMovedByHand; }
     void StopReplay() override { autoPlay_ = false; }
+    bool SetUpPosition(std::string_view fen) override;
+    bool SideToMoveInCheck() const override;
+    std::vector<std::int32_t> TakenPieces(ChessType side) const override;
+    GameEnd LastEnd() const override { return end_; }
 
     const std::array<std::int32_t, 256>& CnChessBoard() const override { return cnChessBoard_; }
     std::int32_t PlayerStep() const override { return playerStep_; }
@@ -77,6 +82,29 @@ private:
     void ComputerMoveArrived();
     void CnHintArrived();
 
+    // The aids of the board (CnChessAids.cpp). At a start: the position the
+    // taken pieces are counted from, no move made, no ending.
+    void BeginAids();
+    // After a move has been drawn: the engine's squares copied again and
+    // the move noted with whether it gave check.
+    void NoteMove();
+    // After a take-back step: the newest noted move forgotten.
+    void ForgetMove();
+    // The board changed: the general of the side to move is marked while it
+    // is in check; a move that gives check (and does not end the game)
+    // flashes the mark, calls "check" and sounds it. The game screen hears
+    // of every change (GAME_CNCHESS_BOARD).
+    void BoardChanged(bool moved);
+    // Why the game ended, from the engine's end code.
+    GameEnd EndOf(std::int32_t code) const;
+    // Copies the engine's squares without drawing them.
+    void ReadSquares();
+
+    struct NotedMove {
+        ChessType mover;
+        bool gaveCheck;
+    };
+
     // Copy of the engine's squares (0 = empty, else a piece code).
     std::array<std::int32_t, 256> cnChessBoard_{};
     // The last move: from square, to square, a third value.
@@ -87,6 +115,12 @@ private:
     bool autoPlay_ = false;
     // Moves counted for the player.
     std::int32_t playerStep_ = 0;
+    // The squares at the start (or the set-up), for the taken pieces.
+    std::array<std::int32_t, 256> startBoard_{};
+    // The moves of this game, oldest first.
+    std::vector<NotedMove> moves_;
+    // Why the game ended (None while it goes on).
+    GameEnd end_;
 };
 
 }  // namespace qipan

@@ -84,6 +84,8 @@ public:
     // The rules of the game chosen: how its board is drawn and how the
     // screens show it.
     const GameRules& Rules() const { return *rules_; }
+    // Chinese chess: sets up the position of a FEN text in the game under way.
+    bool SetUpPosition(std::string_view fen) { return rules_->SetUpPosition(fen); }
     qipan::GameModel GameModel() const { return game_.mGameModel; }
     // The mode of the next StartGame.
     void GameModel(qipan::GameModel model) { game_.mGameModel = model; }

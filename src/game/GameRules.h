@@ -19,9 +19,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/frame/ChessType.h"
+#include "app/frame/GameEnd.h"
 #include "app/frame/GameType.h"
 #include "board/ChessInfo.h"
 #include "data/ChessMapData.h"
@@ -159,6 +161,24 @@ public:
     virtual void MovedByHand() {}
     // The solution replay ends (restart, the game screen closes).
     virtual void StopReplay() {}
+    // Sets up the position of a FEN text in the game under way (the pieces,
+    // the side to move) and redraws the board; false when the engine
+    // refused it (it then holds the start position, which is drawn).
+    virtual bool SetUpPosition(std::string_view fen) {
+        (void)fen;
+        return false;
+    }
+    // The side to move is in check.
+    virtual bool SideToMoveInCheck() const { return false; }
+    // The piece codes of `side` taken since the game began, strongest first.
+    virtual std::vector<std::int32_t> TakenPieces(ChessType side) const {
+        (void)side;
+        return {};
+    }
+
+    // --- both games ---
+    // Why the last game ended; None while it goes on.
+    virtual GameEnd LastEnd() const { return {}; }
 
     // --- the state of one game, as GameLogic shows it (empty in the other) ---
     using Cells = std::vector<platform::WeakRef<LevelTile>>;

@@ -23,6 +23,7 @@
 #include "platform/log/Logger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/WeakControls.h"
+#include "screens/GameEndText.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -41,6 +42,9 @@ std::string RecordLabel(bool lost) {
     std::string text = ScreenNav::Text(lost ? 176 : 177);
     return text.empty() ? std::string(lost ? "Wins so far" : "Wins (+1)") : text;
 }
+
+// The button row's height in the template.
+constexpr float kButtonRowY = -10.0F;
 
 bool IsCatch(GameResult result) {
     return result == GameResult::WhiteCatchLose || result == GameResult::RedCatchLose;
@@ -89,6 +93,16 @@ void GameOverUI::SetPictures() {
     // Black's win is shown with a black stone in Gomoku and with the black
     // general in Chinese chess.
     SetPicture(Gobj_WinBlack, gomoku ? "tu_heisheng_wuziqi" : "tu_heisheng");
+    // Under the picture, why the game ended, when the game says.
+    const std::string reason = GameEndText::Of(info.End);
+    Show(Gobj_Reason, !reason.empty());
+    SetText(Txt_Reason, reason);
+    reasonRoom_ = reason.empty() ? 0.0F : kReasonRoom;
+    if (platform::Object* row = Gobj_Btn.Get()) {
+        if (platform::RectTransform* rect = row->GetRectTransform()) {
+            rect->SetAnchoredPosition({0.0F, kButtonRowY - reasonRoom_});
+        }
+    }
 }
 
 void GameOverUI::SetPicture(const platform::WeakRef<platform::Object>& object,
@@ -187,7 +201,7 @@ void GameOverUI::PlacePanel(float height, float y) {
     if (platform::Object* panel = Gobj_bg.Get()) {
         if (platform::RectTransform* rect = panel->GetRectTransform()) {
             rect->SetSize({508.0F, height});
-            rect->SetAnchoredPosition({0.0F, y});
+            rect->SetAnchoredPosition({0.0F, y - reasonRoom_});
         }
     }
 }

@@ -18,6 +18,9 @@ class GameOverUI : public GameOverUIBase {
 public:
     static constexpr const char* NAME = "GameOverUI";
     static constexpr double kRevealSeconds = 2.0;
+    // With a line saying why the game ended under the outcome picture, the
+    // panel and the button row stand this much lower.
+    static constexpr float kReasonRoom = 40.0F;
 
     void OnInitialize(platform::Object* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
@@ -47,6 +50,8 @@ private:
 
     SettlementInfo info;
     bool nativeState = false;
+    // 0, or kReasonRoom while the reason line shows.
+    float reasonRoom_ = 0.0F;
     platform::RoutineHandle reveal_;
 };
 

@@ -47,6 +47,8 @@ public:
         Gobj_WinRed = UIBind::ObjectRef(uiRoot, "Root/Result/WinRed");
         Gobj_WhiteCatchLose = UIBind::ObjectRef(uiRoot, "Root/Result/WhiteCatchLose");
         Gobj_RedCatchLose = UIBind::ObjectRef(uiRoot, "Root/Result/RedCatchLose");
+        Gobj_Reason = UIBind::ObjectRef(uiRoot, "Root/Reason");
+        Txt_Reason = UIBind::Ref<Text>(uiRoot, "Root/Reason/Text");
         Gobj_Btn = UIBind::ObjectRef(uiRoot, "Root/Btn");
         Btn_Sure = WeakRef<Button>(UIButton::Bind(uiRoot, "Root/Btn/AIModel/Sure"));
         Img_Sure = UIBind::Ref<platform::Image>(uiRoot, "Root/Btn/AIModel/Sure");
@@ -84,6 +86,9 @@ protected:
     platform::WeakRef<platform::Object> Gobj_WinRed;
     platform::WeakRef<platform::Object> Gobj_WhiteCatchLose;
     platform::WeakRef<platform::Object> Gobj_RedCatchLose;
+    // Why the game ended, under the outcome picture.
+    platform::WeakRef<platform::Object> Gobj_Reason;
+    platform::WeakRef<platform::Text> Txt_Reason;
     platform::WeakRef<platform::Object> Gobj_Btn;
     platform::WeakRef<platform::Button> Btn_Sure;
     platform::WeakRef<platform::Image> Img_Sure;

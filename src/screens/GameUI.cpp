@@ -18,6 +18,7 @@
 #include "platform/system/ProductInfo.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WeakControls.h"
+#include "screens/GameUIChessAids.h"
 #include "screens/GameUILayout.h"
 #include "screens/GameUIText.h"
 #include "screens/HintManager.h"
@@ -97,7 +98,8 @@ void GameUI::BindingBtnEvent() {
 std::optional<std::vector<std::uint32_t>> GameUI::NotificationRegister() {
     return std::vector<std::uint32_t>{MessageID::GAME_START, MessageID::GAME_GAMEOVER,
                                       MessageID::GAME_BACKGAMEUI, MessageID::GAME_UPDATE_CHESS,
-                                      MessageID::GAME_PRESSED_WHILE_THINKING};
+                                      MessageID::GAME_PRESSED_WHILE_THINKING,
+                                      MessageID::GAME_CNCHESS_BOARD};
 }
 
 void GameUI::NotificationHandle(std::uint32_t msgID, const MessageContent& content) {
@@ -118,6 +120,9 @@ void GameUI::NotificationHandle(std::uint32_t msgID, const MessageContent& conte
             if (thinking_ != nullptr) {
                 thinking_->Pulse();
             }
+            break;
+        case MessageID::GAME_CNCHESS_BOARD:
+            OnCnChessBoard(content);
             break;
         default:
             break;
@@ -214,6 +219,8 @@ void GameUI::GameStart() {
     const bool forbidden = logic->AI() != nullptr && logic->AI()->isForbiden;
     Show(Txt_RuleLabel, stones);
     SetText(Txt_RuleLabel, GameUIText::Rule(forbidden));
+    ShowCheckBanner(false);
+    GameUIChessAids::RefreshTrays(Gobj_CenterSize.Get(), logic);
 }
 
 void GameUI::RefreshTakeBack() {
@@ -230,14 +237,11 @@ void GameUI::RefreshTurn() {
     if (logic == nullptr) {
         return;
     }
-    if (logic->Rules().PlaysWithStones()) {
-        const bool blackToMove = logic->CurChessTurn() == ChessType::Black;
-        Show(Gobj_LeftChoose, blackToMove);
-        Show(Gobj_RightChoose, !blackToMove);
-    } else {
-        Show(Gobj_LeftChoose, false);
-        Show(Gobj_RightChoose, false);
-    }
+    // The card of the side to move is framed, in Chinese chess as in Gomoku
+    // (the left side, Black, plays Red there).
+    const bool blackToMove = logic->CurChessTurn() == ChessType::Black;
+    Show(Gobj_LeftChoose, blackToMove);
+    Show(Gobj_RightChoose, !blackToMove);
 }
 
 void GameUI::RefreshClocks() {
@@ -305,12 +309,40 @@ void GameUI::OnUpdateChess(const MessageContent& content) {
     StartClock();
 }
 
+void GameUI::OnCnChessBoard(const MessageContent& content) {
+    RefreshTakeBack();
+    RefreshTurn();
+    GameUIChessAids::RefreshTrays(Gobj_CenterSize.Get(), GameLogic::Instance());
+    const bool* check = ContentAt<bool>(content, 0);
+    ShowCheckBanner(check != nullptr && *check);
+}
+
+void GameUI::ShowCheckBanner(bool show) {
+    platform::RoutineRunner* routines = Routines();
+    if (routines != nullptr) {
+        routines->Stop(checkBanner_);
+    }
+    checkBanner_ = {};
+    Show(Gobj_Check, show);
+    if (!show || routines == nullptr) {
+        return;
+    }
+    checkBanner_ = routines->Delay(
+        kCheckBannerSeconds,
+        [this] {
+            Show(Gobj_Check, false);
+            checkBanner_ = {};
+        },
+        Tran_UIRoot.Get());
+}
+
 void GameUI::OnGameOver(const MessageContent& content) {
     StopClock();
     // A finished game is not continued.
     if (GameLogic* over = GameLogic::Instance()) {
         over->DropSavedGame();
     }
+    ShowCheckBanner(false);
     // A quick game can end while the start banner still shows; the result
     // picture takes its place.
     Show(Gobj_Start, false);
@@ -332,6 +364,9 @@ void GameUI::OnGameOver(const MessageContent& content) {
         }
     }
     next.UseTime = mCurTime;
+    if (logic != nullptr) {
+        next.End = logic->Rules().LastEnd();
+    }
     if (logic != nullptr) {
         if (next.model == GameModel::AI || next.model == GameModel::Level) {
             next.Step = logic->GetStepByChessType(logic->PlayerChess());
@@ -774,6 +809,7 @@ void GameUI::OnDestory() {
     StopClock();
     if (platform::RoutineRunner* routines = Routines()) {
         routines->Stop(delyShow);
+        routines->Stop(checkBanner_);
     }
 }
 

@@ -34,6 +34,8 @@ class GameUI : public GameUIBase {
 public:
     static constexpr const char* NAME = "GameUI";
     static constexpr double kBannerSeconds = 2.0;
+    // How long the Chinese chess check banner stays.
+    static constexpr double kCheckBannerSeconds = 1.5;
     // The hints after a take-back and a tip video.
     static constexpr std::uint32_t kRegretRewardHint = 19;
     static constexpr std::uint32_t kTipsRewardHint = 20;
@@ -86,6 +88,9 @@ private:
     void OnGameOver(const MessageContent& content);
     void UpdateBottomBtnState(const MessageContent& content);
     void OnUpdateChess(const MessageContent& content);
+    // Chinese chess: a move, take-back or set-up was drawn.
+    void OnCnChessBoard(const MessageContent& content);
+    void ShowCheckBanner(bool show);
     void RefreshTakeBack();
     void RefreshTurn();
     void RefreshClocks();
@@ -122,6 +127,7 @@ private:
     platform::RoutineHandle curTimer;
     bool needGoNextBigLv = false;
     platform::RoutineHandle delyShow;
+    platform::RoutineHandle checkBanner_;
     bool dotTips = false;
     SettlementInfo info;
     ThinkingSign* thinking_ = nullptr;

@@ -54,6 +54,7 @@ public:
         Btn_Close = WeakRef<Button>(UIButton::Bind(uiRoot, "TopBtn/Close"));
         Btn_Share = WeakRef<Button>(UIButton::Bind(uiRoot, "TopBtn/Share"));
         Gobj_Start = UIBind::ObjectRef(uiRoot, "Start");
+        Gobj_Check = UIBind::ObjectRef(uiRoot, "Check");
     }
 
 protected:
@@ -89,6 +90,8 @@ protected:
     platform::WeakRef<platform::Button> Btn_Close;
     platform::WeakRef<platform::Button> Btn_Share;
     platform::WeakRef<platform::Object> Gobj_Start;
+    // The Chinese chess check banner.
+    platform::WeakRef<platform::Object> Gobj_Check;
 };
 
 }  // namespace qipan

@@ -19,6 +19,8 @@ constexpr float kRowHeight = 112.0F;
 constexpr float kChessTitleHeight = 46.0F;
 constexpr float kChessSidesHeight = 92.0F;
 constexpr float kChessRowHeight = 104.0F;
+// Under each side's card, the tray of the pieces it has taken.
+constexpr float kChessTrayHeight = 54.0F;
 constexpr float kRowWidth = 650.0F;
 constexpr float kTitleWidth = 560.0F;
 constexpr float kButtonGap = 34.0F;
@@ -95,16 +97,18 @@ void GameUILayout::Arrange(platform::Object& root, bool stones) {
     const float bannerY =
         !stones ? boardRect.Center().y : boardBottom + boardRect.height * kGomokuBannerHeight;
     screenPlacer.Place("Start", bannerY, kBannerWidth, kBannerHeight);
+    screenPlacer.Place("Check", bannerY, kBannerWidth, kBannerHeight);
     if (!stones) {
         // Title, sides and buttons stacked in the band under the board; the
         // spare room goes mostly around the buttons.
-        const float fixed = (kChessTitleHeight + kChessSidesHeight + kChessRowHeight) * u;
+        const float fixed =
+            (kChessTitleHeight + kChessSidesHeight + kChessTrayHeight + kChessRowHeight) * u;
         const float spare = std::max(0.0F, boardBottom - screenBottom - fixed);
         float y = boardBottom - spare * 0.12F;
         placer.Place("TitleBG", y - kChessTitleHeight * u * 0.5F, kTitleWidth, kChessTitleHeight);
         y -= kChessTitleHeight * u + spare * 0.08F;
         placer.Place("Top", y - kChessSidesHeight * u * 0.5F, kRowWidth, kChessSidesHeight);
-        y -= kChessSidesHeight * u + spare * 0.32F;
+        y -= (kChessSidesHeight + kChessTrayHeight) * u + spare * 0.32F;
         placer.Place("Bottom", y - kChessRowHeight * u * 0.5F, kRowWidth, kChessRowHeight);
         return;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/frame/ChessType.h"
+#include "app/frame/GameEnd.h"
 #include "app/frame/GameModel.h"
 #include "app/frame/GameResult.h"
 
@@ -18,6 +19,7 @@ struct SettlementInfo {
     std::int32_t UseTime = 0;             // seconds
     std::int32_t Step = 0;
     std::int32_t Star = 0;
+    GameEnd End;  // why the game ended, when the game says
 };
 
 }  // namespace qipan

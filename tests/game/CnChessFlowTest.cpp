@@ -118,10 +118,17 @@ TEST_F(CnChessFlowTest, ATapSelectsLiftsAndMarksTheLegalDestinations) {
     EXPECT_EQ(logic->GameState(), GameStage::During);
     EXPECT_EQ(logic->Selected(), 7 * 9 + 1);
     ASSERT_EQ(table.Input().chooseChess.Get(), table.Cell(1, 7));
+    // Every destination is marked: a dot on an empty point, a ring on a
+    // piece it can take (the horse, over the black cannon).
     int marked = 0;
     for (const auto& ref : table.Board().mapList) {
-        if (const LevelTile* cell = ref.Get();
-            cell != nullptr && Shown(cell->mMapTileBg->legalPoint())) {
+        const LevelTile* cell = ref.Get();
+        if (cell == nullptr) {
+            continue;
+        }
+        const BlockTile* piece = cell->mBlockTile.Get();
+        if (Shown(cell->mMapTileBg->legalPoint()) ||
+            (piece != nullptr && Shown(piece->GetObject().Find("capture")))) {
             ++marked;
         }
     }

@@ -58,18 +58,37 @@ struct EndCase {
     GameResult result;
     ChessType side;  // the third element; Watch stands for the player's colour where noted
     bool playersColour;
+    GameEnd end;  // why it ended (the player plays White here)
 };
 
 TEST_F(EndCodeTest, EveryEndCodeAnnouncesItsResult) {
     const EndCase cases[] = {
-        {1, GameResult::Win, ChessType::Watch, true},
-        {4, GameResult::Win, ChessType::Watch, true},
-        {2, GameResult::Lose, ChessType::Watch, true},
-        {3, GameResult::Lose, ChessType::Watch, true},
-        {5, GameResult::Draw, ChessType::Watch, false},
-        {6, GameResult::Draw, ChessType::Watch, false},
-        {7, GameResult::WhiteCatchLose, ChessType::Black, false},
-        {8, GameResult::RedCatchLose, ChessType::White, false},
+        {1, GameResult::Win, ChessType::Watch, true, {GameEndReason::Checkmate, ChessType::Black}},
+        {4, GameResult::Win, ChessType::Watch, true, {GameEndReason::Stalemate, ChessType::Black}},
+        {2, GameResult::Lose, ChessType::Watch, true, {GameEndReason::Checkmate, ChessType::White}},
+        {3, GameResult::Lose, ChessType::Watch, true, {GameEndReason::Stalemate, ChessType::White}},
+        {5,
+         GameResult::Draw,
+         ChessType::Watch,
+         false,
+         {GameEndReason::Repetition, ChessType::Watch}},
+        // The stand-in board is empty: nobody can attack.
+        {6,
+         GameResult::Draw,
+         ChessType::Watch,
+         false,
+         {GameEndReason::BareMaterial, ChessType::Watch}},
+        // No move noted gave check: a chase.
+        {7,
+         GameResult::WhiteCatchLose,
+         ChessType::Black,
+         false,
+         {GameEndReason::PerpetualChase, ChessType::White}},
+        {8,
+         GameResult::RedCatchLose,
+         ChessType::White,
+         false,
+         {GameEndReason::PerpetualChase, ChessType::Black}},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.code);
@@ -94,6 +113,7 @@ TEST_F(EndCodeTest, EveryEndCodeAnnouncesItsResult) {
         ASSERT_EQ(buttons.size(), 1U);
         EXPECT_TRUE(std::any_cast<bool>(buttons[0].at(0)));
         EXPECT_FALSE(ReplyScheduled());
+        EXPECT_EQ(logic->Rules().LastEnd(), c.end);
     }
 }
 

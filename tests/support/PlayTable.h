@@ -61,9 +61,10 @@ public:
     };
 
     std::optional<std::vector<std::uint32_t>> NotificationRegister() override {
-        return std::vector<std::uint32_t>{MessageID::UI_GAME_BTN_HINT, MessageID::GAME_START,
-                                          MessageID::GAME_GAMEOVER, MessageID::GAME_UPDATE_CHESS,
-                                          MessageID::GAME_ENDCHESSPOS};
+        return std::vector<std::uint32_t>{
+            MessageID::UI_GAME_BTN_HINT, MessageID::GAME_START,
+            MessageID::GAME_GAMEOVER,    MessageID::GAME_UPDATE_CHESS,
+            MessageID::GAME_ENDCHESSPOS, MessageID::GAME_CNCHESS_BOARD};
     }
     void NotificationHandle(std::uint32_t msgID, const MessageContent& content) override {
         entries.push_back({msgID, content});

@@ -123,6 +123,30 @@ void MarkerArt::AddTo(Catalog& catalog) {
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     });
+    // A piece the chosen one can take: a green ring round the disc with four
+    // short ticks pointing in, the colour of the move dots.
+    Add(catalog, "xq_tu_kechi", 128, cn, [](cairo_t* cr, double w, double h) {
+        const double r = w * 0.43;
+        Ring(cr, w / 2, h / 2, r, 6.0, Rgba::Hex(0x2E9A4A), 5.0);
+        Ring(cr, w / 2, h / 2, r, 2.0, Rgba::Hex(0xB8FFB0), 0.0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < 4; ++i) {
+            const double a = kPi / 4.0 + i * kPi / 2.0;
+            cairo_move_to(cr, w / 2 + std::cos(a) * (r + 4.0), h / 2 + std::sin(a) * (r + 4.0));
+            cairo_line_to(cr, w / 2 + std::cos(a) * (r - 12.0), h / 2 + std::sin(a) * (r - 12.0));
+        }
+        cairo_set_line_width(cr, 9.0);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 6.0);
+        Rgba::Hex(0x2E9A4A).Use(cr);
+        cairo_stroke(cr);
+    });
+    // A general in check: a red glowing ring round its disc.
+    Add(catalog, "xq_tu_jiangjun", 144, cn, [](cairo_t* cr, double w, double h) {
+        Ring(cr, w / 2, h / 2, w * 0.4, 8.0, Rgba::Hex(0xE0281E), 10.0);
+        Ring(cr, w / 2, h / 2, w * 0.4, 2.5, Rgba::Hex(0xFFD2C8), 0.0);
+    });
     // The chosen point: a square frame with heavy corners.
     Add(catalog, "tu_xuanzhong", 128, common, [](cairo_t* cr, double w, double h) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

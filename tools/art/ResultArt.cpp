@@ -74,9 +74,9 @@ void ResultArt::AddTo(Catalog& catalog) {
         {"tu_heisheng", "Black Wins", "黑方胜", Mood::Win, Rgba::Hex(0x3A3430), 2},
         {"tu_baisheng", "White Wins", "白方胜", Mood::Win, Rgba::Hex(0x8C8A84), 3},
         {"tu_heisheng_wuziqi", "Black Wins", "黑方胜", Mood::Win, Rgba::Hex(0x3A3430), 4},
-        {"tu_hongchangzhuo", "Red loses: perpetual chase", "红方长捉判负", Mood::Lose,
+        {"tu_hongchangzhuo", "Red loses: perpetual attack", "红方长打判负", Mood::Lose,
          Rgba::Hex(0x8E3A30), 1},
-        {"tu_heichangzhuo", "Black loses: perpetual chase", "黑方长捉判负", Mood::Lose,
+        {"tu_heichangzhuo", "Black loses: perpetual attack", "黑方长打判负", Mood::Lose,
          Rgba::Hex(0x3E3A38), 2},
     };
     for (const Outcome& o : outcomes) {

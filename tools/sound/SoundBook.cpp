@@ -161,6 +161,19 @@ const std::vector<ClipRecipe>& SoundBook::Clips() {
          [] {
              return Phrase({{0.0, 69}, {0.28, 65}, {0.56, 62}, {0.9, 57}, {0.9, 50}}, 2.2, 0.7, 81);
          }},
+        // Chinese chess check: a wooden knock under two quick rising bells,
+        // brighter than a move so it is heard over the turn sound.
+        {"CnCheck",
+         [] {
+             Track t(0.75);
+             const std::vector<std::pair<double, double>> partials = {
+                 {1.0, 1.0}, {2.0, 0.3}, {3.0, 0.1}};
+             t.Mix(Voices::Knock(620.0, 0.12, 0.7, 91), 0.0, 0.6);
+             t.Mix(Voices::Bell(987.8, 0.3, 0.12, partials), 0.0, 0.9);
+             t.Mix(Voices::Bell(1318.5, 0.5, 0.16, partials), 0.13, 1.0);
+             AddRoom(t, 0.3, 0.15, false);
+             return Finish(std::move(t), 0.7, 0.12);
+         }},
         {"GameBgm", [] { return BackgroundTune(); }},
     };
     return clips;

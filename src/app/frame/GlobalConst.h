@@ -31,6 +31,8 @@ struct GlobalConst {
     static constexpr const char* GAMETURN = "GameTurn";
     static constexpr const char* GAMETURNWHITE = "GameTurnWhite";
     static constexpr const char* GAMETURNBLACK = "GameTurnBlack";
+    // Chinese chess: a move gave check.
+    static constexpr const char* CNCHECK = "CnCheck";
     static constexpr const char* COUNTDOWNINTERVAL = "CountDownInterval";
     static constexpr const char* COUNTDOWNLASTTHREE = "CountDownLastThree";
     static constexpr const char* COUNTDOWNZONE = "CountDownZone";

@@ -27,6 +27,9 @@ struct MessageID {
     static constexpr std::uint32_t GAME_UPDATE_CHESS = 0x100004;
     // [0] LevelTile of the newest placed piece; empty when none.
     static constexpr std::uint32_t GAME_ENDCHESSPOS = 0x100005;
+    // Chinese chess, the board changed (a move, a take-back, a set-up):
+    // [0] bool: a move gave check and the game goes on (call "check").
+    static constexpr std::uint32_t GAME_CNCHESS_BOARD = 0x100010;
     // empty: the board was pressed while the computer is to move (the game
     // screen answers with its thinking sign).
     static constexpr std::uint32_t GAME_PRESSED_WHILE_THINKING = 0x100020;
