@@ -33,7 +33,7 @@ std::string Of(const GameEnd& end) {
             row = kBareMaterial;
             break;
     }
-    const std::string sentence = ScreenNav::Text(row);
+    std::string sentence = ScreenNav::Text(row);
     if (sentence.empty()) {
         return {};
     }

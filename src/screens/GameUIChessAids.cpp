@@ -13,16 +13,20 @@ namespace qipan::GameUIChessAids {
 
 namespace {
 
-constexpr std::array<const char*, 7> kKinds{"shuai", "shi", "xiang", "ma", "che", "pao", "bing"};
+// The pictures of the piece codes 8..14 (red) and 16..22 (black).
+constexpr std::array<const char*, 7> kRed{"xq_r_shuai", "xq_r_shi", "xq_r_xiang", "xq_r_ma",
+                                          "xq_r_che",   "xq_r_pao", "xq_r_bing"};
+constexpr std::array<const char*, 7> kBlack{"xq_b_shuai", "xq_b_shi", "xq_b_xiang", "xq_b_ma",
+                                            "xq_b_che",   "xq_b_pao", "xq_b_bing"};
 
 }  // namespace
 
 std::string PieceSprite(std::int32_t code) {
     if (code >= 8 && code <= 14) {
-        return std::string("xq_r_") + kKinds[static_cast<std::size_t>(code - 8)];
+        return kRed[static_cast<std::size_t>(code - 8)];
     }
     if (code >= 16 && code <= 22) {
-        return std::string("xq_b_") + kKinds[static_cast<std::size_t>(code - 16)];
+        return kBlack[static_cast<std::size_t>(code - 16)];
     }
     return {};
 }

@@ -27,6 +27,11 @@ protected:
         return piece != nullptr && piece->GetObject().Find("shadowUp")->ActiveSelf();
     }
     bool Legal(int x, int y) { return table.Cell(x, y)->mMapTileBg->legalPoint()->ActiveSelf(); }
+    // The piece on (x, y) is marked as one the chosen piece can take.
+    bool Capture(int x, int y) {
+        const BlockTile* piece = table.Cell(x, y)->mBlockTile.Get();
+        return piece != nullptr && piece->GetObject().Find("capture")->ActiveSelf();
+    }
     // Active piece views in the piece layer.
     std::size_t PieceViews() {
         std::size_t count = 0;
@@ -52,7 +57,8 @@ TEST_F(CnChessInput, ATapSelectsAndASecondTapCapturesWithOneViewLeft) {
     EXPECT_EQ(table.Input().chooseChess.Get(), table.Cell(1, 7));
     EXPECT_TRUE(Lifted(1, 7));
     EXPECT_FALSE(table.Cell(1, 7)->mMapTileBg->chessShadow()->ActiveSelf());
-    EXPECT_TRUE(Legal(1, 0));  // the capture over the screen at (1, 2)
+    EXPECT_TRUE(Capture(1, 0));  // the capture over the screen at (1, 2)
+    EXPECT_FALSE(Legal(1, 0));
     EXPECT_TRUE(Legal(4, 7));
     EXPECT_FALSE(Legal(1, 1));
     EXPECT_EQ(table.sounds.back(), "GameTurn");
@@ -60,6 +66,7 @@ TEST_F(CnChessInput, ATapSelectsAndASecondTapCapturesWithOneViewLeft) {
     TapCell(1, 0);
     EXPECT_EQ(table.logic->GameState(), GameStage::Wait);  // the piece is moving
     EXPECT_FALSE(Legal(4, 7));
+    EXPECT_FALSE(Capture(1, 0));
     const std::int32_t steps = table.logic->PlayerStep();
     table.Settle(0.6);
     EXPECT_EQ(table.logic->GameState(), GameStage::During);
@@ -84,8 +91,8 @@ TEST_F(CnChessInput, TappingAnotherOwnPieceReselects) {
     table.Settle(0.2);
     EXPECT_FALSE(Lifted(1, 7));
     EXPECT_TRUE(table.Cell(1, 7)->mMapTileBg->chessShadow()->ActiveSelf());
-    EXPECT_TRUE(Legal(7, 0));
-    EXPECT_FALSE(Legal(1, 0));
+    EXPECT_TRUE(Capture(7, 0));
+    EXPECT_FALSE(Capture(1, 0));
 }
 
 TEST_F(CnChessInput, TapsAreIgnoredDuringAReplayedSolutionAndRefusedWhileWaiting) {
