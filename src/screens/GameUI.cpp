@@ -96,8 +96,10 @@ void GameUI::BindingBtnEvent() {
 }
 
 std::optional<std::vector<std::uint32_t>> GameUI::NotificationRegister() {
-    return std::vector<std::uint32_t>{MessageID::GAME_START, MessageID::GAME_GAMEOVER,
-                                      MessageID::GAME_BACKGAMEUI, MessageID::GAME_UPDATE_CHESS,
+    return std::vector<std::uint32_t>{MessageID::GAME_START,
+                                      MessageID::GAME_GAMEOVER,
+                                      MessageID::GAME_BACKGAMEUI,
+                                      MessageID::GAME_UPDATE_CHESS,
                                       MessageID::GAME_PRESSED_WHILE_THINKING,
                                       MessageID::GAME_CNCHESS_BOARD};
 }
