@@ -28,6 +28,11 @@ protected:
         return piece != nullptr && piece->GetObject().Find("shadowUp")->ActiveSelf();
     }
     bool Legal(int x, int y) { return table.Cell(x, y)->mMapTileBg->legalPoint()->ActiveSelf(); }
+    // The piece on (x, y) is marked as one the held piece can take.
+    bool Capture(int x, int y) {
+        const BlockTile* piece = table.Cell(x, y)->mBlockTile.Get();
+        return piece != nullptr && piece->GetObject().Find("capture")->ActiveSelf();
+    }
     platform::Vector2 PieceAt(int x, int y) {
         return table.Cell(x, y)->mBlockTile->GetTransform().Position().XY();
     }
@@ -52,7 +57,7 @@ TEST_F(CnChessDrag, ReleasedOnALegalPointThePieceMoves) {
     EXPECT_TRUE(table.Input().CnDragging());
     EXPECT_TRUE(Lifted(1, 7));
     EXPECT_TRUE(Legal(4, 7));
-    EXPECT_TRUE(Legal(1, 0));
+    EXPECT_TRUE(Capture(1, 0));  // the horse, over the black cannon
     const platform::Vector2 held = PieceAt(1, 7);
     EXPECT_NEAR(held.x, table.CanvasOf(4, 7).x, 1.0F);
     EXPECT_NEAR(held.y, table.CanvasOf(4, 7).y, 1.0F);
@@ -61,6 +66,7 @@ TEST_F(CnChessDrag, ReleasedOnALegalPointThePieceMoves) {
     table.Release(table.CanvasOf(4, 7));
     EXPECT_FALSE(table.Input().CnDragging());
     EXPECT_FALSE(Legal(4, 7));
+    EXPECT_FALSE(Capture(1, 0));
     table.Settle(0.3);
     EXPECT_EQ(CodeAt(4, 7), EChessType::R_Pao);
     EXPECT_FALSE(table.Cell(1, 7)->mBlockTile);
