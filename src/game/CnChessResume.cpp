@@ -55,6 +55,9 @@ std::size_t CnChessRules::Replay(const std::vector<SavedMove>& moves) {
     g.PutChessList.clear();
     CnChessDrawBorder();
     CreateLastPoint();
+    // The check mark, the taken pieces and the side to move as the game
+    // stands.
+    BoardChanged(false);
     return played;
 }
 
