@@ -51,6 +51,7 @@ const char* GomokuRules::EngineProblem() const {
 void GomokuRules::Start() {
     GameSession& g = Game();
     followList_ = 0;
+    end_ = {};
     CommonAIEngine::AIInterface& ai = *g.aI;
     ai.PluginSetForbiden(ai.isForbiden);
     ai.PluginInit();
@@ -122,6 +123,7 @@ void GomokuRules::PutChess(Point point) {
     // A full board (forbidden markers count as taken) is a draw; a five made
     // by the same stone is announced after it.
     if (GameDrawManager::Instance()->GetNullTile().empty()) {
+        end_ = {GameEndReason::BoardFull, ChessType::Watch};
         messages.SendNotification(MessageID::GAME_GAMEOVER, {g.mGameModel, GameResult::Draw});
     }
     if (CheckGameOver(point, placed)) {
@@ -147,12 +149,17 @@ void GomokuRules::PutChess(Point point) {
 bool GomokuRules::CheckGameOver(Point point, ChessType colour) {
     for (const Point direction : {dir0, dir1, dir2, dir3}) {
         if (CheckOneLine(point, colour, direction)) {
+            end_ = {GameEndReason::FiveInARow, Other(colour)};
             return true;
         }
     }
     // Black to move with no point left but forbidden ones.
-    return ForbiddenRuleStored() && GameDrawManager::Instance()->GetNullTile().empty() &&
-           Game().mChessTurn == ChessType::Black;
+    if (ForbiddenRuleStored() && GameDrawManager::Instance()->GetNullTile().empty() &&
+        Game().mChessTurn == ChessType::Black) {
+        end_ = {GameEndReason::OnlyForbiddenLeft, ChessType::Black};
+        return true;
+    }
+    return false;
 }
 
 bool GomokuRules::CheckOneLine(Point point, ChessType colour, Point direction) {
@@ -274,6 +281,7 @@ void GomokuRules::TakeBackChess() {
 
 void GomokuRules::TakeBackOneStep() {
     GameSession& g = Game();
+    end_ = {};
     if (g.PutChessList.empty()) {
         return;
     }

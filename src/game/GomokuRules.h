@@ -60,6 +60,7 @@ public:
     const Cells& ForbidenChessList() const override { return forbidenChessList_; }
     const Cells& LvList() const override { return lvList_; }
     std::int32_t FollowList() const override { return followList_; }
+    GameEnd LastEnd() const override { return end_; }
 
 private:
     friend struct GameLogicTestAccess;
@@ -87,6 +88,9 @@ private:
     Point dir3{1, -1};
     // The stones gathered by the last line test.
     Cells lvList_;
+    // Why the game ended (a five, Black left with forbidden points only, a
+    // full board); None while it goes on.
+    GameEnd end_;
 };
 
 }  // namespace qipan

@@ -32,15 +32,32 @@ std::string Of(const GameEnd& end) {
         case GameEndReason::BareMaterial:
             row = kBareMaterial;
             break;
+        case GameEndReason::FiveInARow:
+            row = kFiveInARow;
+            break;
+        case GameEndReason::OnlyForbiddenLeft:
+            row = kOnlyForbiddenLeft;
+            break;
+        case GameEndReason::BoardFull:
+            row = kBoardFull;
+            break;
     }
     std::string sentence = ScreenNav::Text(row);
     if (sentence.empty()) {
         return {};
     }
-    // In Chinese chess Black (the side that moves first) plays Red.
-    const std::string side = end.loser == ChessType::Black   ? ScreenNav::Text(kRed)
-                             : end.loser == ChessType::White ? ScreenNav::Text(kBlack)
-                                                             : std::string();
+    std::string side;
+    if (end.reason == GameEndReason::FiveInARow) {
+        // Gomoku names the side that made five: the loser's opponent.
+        side = end.loser == ChessType::White   ? ScreenNav::Text(kGomokuBlack)
+               : end.loser == ChessType::Black ? ScreenNav::Text(kGomokuWhite)
+                                               : std::string();
+    } else {
+        // In Chinese chess Black (the side that moves first) plays Red.
+        side = end.loser == ChessType::Black   ? ScreenNav::Text(kRed)
+               : end.loser == ChessType::White ? ScreenNav::Text(kBlack)
+                                               : std::string();
+    }
     try {
         return fmt::format(fmt::runtime(sentence), side);
     } catch (const fmt::format_error&) {

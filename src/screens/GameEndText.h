@@ -21,8 +21,14 @@ constexpr std::uint32_t kPerpetualCheck = 306;
 constexpr std::uint32_t kPerpetualChase = 307;
 constexpr std::uint32_t kMoveLimit = 308;
 constexpr std::uint32_t kBareMaterial = 309;
+// Gomoku: the sentences ({0} the side that made five) and the side names.
+constexpr std::uint32_t kFiveInARow = 321;
+constexpr std::uint32_t kOnlyForbiddenLeft = 322;
+constexpr std::uint32_t kBoardFull = 323;
+constexpr std::uint32_t kGomokuBlack = 324;
+constexpr std::uint32_t kGomokuWhite = 325;
 
-// The sentence for a Chinese chess ending.
+// The sentence for a Chinese chess or Gomoku ending.
 std::string Of(const GameEnd& end);
 
 }  // namespace qipan::GameEndText

@@ -5,6 +5,8 @@
 
 #include "app/frame/GameResult.h"
 #include "app/frame/MessageID.h"
+#include "data/PlayerData.h"
+#include "data/PrefKeys.h"
 #include "game/GameLogic.h"
 #include "support/PlayTable.h"
 
@@ -69,6 +71,7 @@ TEST_F(GomokuBoardTest, TheLastEmptyPointDrawsTheGame) {
     EXPECT_EQ(table.PieceCount(), 225);
     // The draw leaves the stage as it was.
     EXPECT_EQ(logic->GameState(), GameStage::During);
+    EXPECT_TRUE(logic->Rules().LastEnd() == (GameEnd{GameEndReason::BoardFull, ChessType::Watch}));
 }
 
 TEST_F(GomokuBoardTest, ALastStoneThatAlsoMakesFiveSendsTheDrawThenTheWin) {
@@ -105,6 +108,52 @@ TEST_F(GomokuBoardTest, ALastStoneThatAlsoMakesFiveSendsTheDrawThenTheWin) {
     ASSERT_EQ(over[1].size(), 3U);
     EXPECT_EQ(std::any_cast<GameResult>(over[1][1]), GameResult::Win);
     EXPECT_EQ(logic->GameState(), GameStage::GotoEnd);
+    // The five explains the end, not the full board.
+    EXPECT_TRUE(logic->Rules().LastEnd() == (GameEnd{GameEndReason::FiveInARow, ChessType::White}));
+}
+
+TEST_F(GomokuBoardTest, BlackLeftWithOnlyAForbiddenPointLosesAndTheEndSaysSo) {
+    // The full pattern under the forbidden-move rule, with row 0 black at
+    // x = 0, 1, 2 and 4, 5, 6 and (3, 0) left empty: there Black would make
+    // seven, an overline. Three black points far off turn white so that
+    // each side has 112 stones; White places the last one.
+    std::vector<Vector2Int> black;
+    std::vector<Vector2Int> white;
+    const Vector2Int gap{3, 0};
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 15; ++x) {
+            const Vector2Int p{x, y};
+            if (p == gap) {
+                continue;
+            }
+            bool isBlack = PatternBlack(x, y);
+            if (p == Vector2Int{2, 0} || p == Vector2Int{6, 0}) {
+                isBlack = true;
+            } else if (p == Vector2Int{10, 11} || p == Vector2Int{4, 8} || p == Vector2Int{12, 4}) {
+                isBlack = false;
+            }
+            (isBlack ? black : white).push_back(p);
+        }
+    }
+    ASSERT_EQ(black.size(), 112U);
+    ASSERT_EQ(white.size(), 112U);
+    PlayerData::Instance()->Store().SetInt(PrefKeys::kGomokeForbiden, 1);
+    StartDouble(true);
+    EXPECT_TRUE(logic->Rules().LastEnd() == GameEnd{});
+    for (const Vector2Int p : AlternatingOrder(black, white)) {
+        ASSERT_TRUE(table.messages.Of(MessageID::GAME_GAMEOVER).empty());
+        const std::size_t before = logic->PutChessList().size();
+        Place(p);
+        ASSERT_EQ(logic->PutChessList().size(), before + 1) << p.x << "," << p.y << " refused";
+    }
+    EXPECT_EQ(table.ColourAt(3, 0), ChessType::Forbiden);
+    const auto over = table.messages.Of(MessageID::GAME_GAMEOVER);
+    ASSERT_EQ(over.size(), 2U) << "the full board's draw, then Black's loss";
+    ASSERT_EQ(over[1].size(), 3U);
+    // The player plays Black in a two-player game: Black to move has lost.
+    EXPECT_EQ(std::any_cast<GameResult>(over[1][1]), GameResult::Lose);
+    EXPECT_TRUE(logic->Rules().LastEnd() ==
+                (GameEnd{GameEndReason::OnlyForbiddenLeft, ChessType::Black}));
 }
 
 TEST_F(GomokuBoardTest, ForbiddenMarkersStandOnlyWhileBlackIsToMove) {

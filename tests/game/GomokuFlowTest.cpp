@@ -66,6 +66,8 @@ TEST_F(GomokuFlowTest, FiveInEveryDirectionWithTheNewStoneInTheMiddle) {
         EXPECT_EQ(std::any_cast<ChessType>(over[0][2]), ChessType::Black);
         EXPECT_EQ(logic->GameState(), GameStage::GotoEnd);
         EXPECT_EQ(logic->LvList().size(), 4U);
+        EXPECT_TRUE(logic->Rules().LastEnd() ==
+                    (GameEnd{GameEndReason::FiveInARow, ChessType::White}));
     }
 }
 

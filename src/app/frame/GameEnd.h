@@ -17,6 +17,10 @@ enum class GameEndReason : std::int32_t {
     PerpetualChase,  // the side that chased (or checked and chased) with every move loses
     MoveLimit,       // 60 moves of each side without a capture: a draw
     BareMaterial,    // neither side has a piece that can attack: a draw
+    // Gomoku:
+    FiveInARow,         // the loser's opponent made five (or more) in a row
+    OnlyForbiddenLeft,  // Black, to move under the forbidden-move rule, has no other point
+    BoardFull,          // no empty point is left: a draw
 };
 
 struct GameEnd {
