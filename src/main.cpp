@@ -42,6 +42,7 @@
 #include "platform/sdl/MixerAudioOutput.h"
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SceneScreenshot.h"
+#include "platform/sdl/SdlClipboardHost.h"
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlTextInputHost.h"
@@ -52,6 +53,7 @@
 #include "platform/system/InstallFolders.h"
 #include "platform/system/ProductInfo.h"
 #include "platform/system/StopSignals.h"
+#include "platform/system/ZenityFileDialog.h"
 #include "platform/time/DrivenClock.h"
 #include "platform/time/RealClock.h"
 #include "platform/ui/Image.h"
@@ -239,8 +241,13 @@ int RunWindowed(const Options& options, StopSignals* signals) {
     RealClock clock;
     // Declared before the scene, which refers to it for its whole life.
     SdlTextInputHost textInput;
+    SdlClipboardHost clipboard;
+    const std::unique_ptr<qipan::platform::ZenityFileDialog> fileDialog =
+        qipan::platform::ZenityFileDialog::Find(qipan::platform::ProcessEnvironment());
     Scene scene(clock);
     scene.SetTextInputHost(&textInput);
+    scene.SetClipboardHost(&clipboard);
+    scene.SetFileDialogHost(fileDialog.get());
     PointerInput pointers;
     const std::filesystem::path assets = AssetsFolder();
     const qipan::Main* app = BuildScene(scene, assets, options.App(), mixer);

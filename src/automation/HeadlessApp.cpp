@@ -13,6 +13,8 @@ HeadlessApp::HeadlessApp(const std::filesystem::path& assets, const AppOptions& 
     // Sounds are dated on the driven clock, however the frames are stepped.
     audio_->SetTimeSource([this] { return clock_.RealTimeSinceStartup(); });
     scene_->SetTextInputHost(&textInput_);
+    // No file dialog without a desktop: game files go to the data folder.
+    scene_->SetClipboardHost(&clipboard_);
     scene_->SetScreenSize(
         {static_cast<float>(platform::DesignWidth), static_cast<float>(platform::DesignHeight)});
     roots_ = CreateApp(*scene_, std::make_shared<StoreAssetSource>(assets), options, audio_);

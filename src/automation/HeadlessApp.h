@@ -10,6 +10,7 @@
 
 #include "app/Bootstrap.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/core/ClipboardHost.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/headless/RecordingTextInputHost.h"
@@ -39,6 +40,7 @@ public:
     platform::PointerInput& PointerEvents() { return pointers_; }
     // What the text fields asked of the host's text input.
     const platform::RecordingTextInputHost& TextInput() const { return textInput_; }
+    platform::MemoryClipboardHost& Clipboard() { return clipboard_; }
     const AppRoots& Roots() const { return roots_; }
     // Every sound the application played (its clock is the driven clock).
     const platform::NullAudioOutput& Audio() const { return *audio_; }
@@ -46,6 +48,7 @@ public:
 private:
     platform::DrivenClock clock_;
     platform::RecordingTextInputHost textInput_;
+    platform::MemoryClipboardHost clipboard_;
     std::unique_ptr<platform::Scene> scene_;
     platform::PointerInput pointers_;
     platform::KeyInput keys_;

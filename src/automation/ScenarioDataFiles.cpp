@@ -29,19 +29,6 @@ std::optional<std::filesystem::path> DataFile(const std::string& name) {
     return platform::DataFolder::Path() / relative;
 }
 
-std::string Unescaped(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::optional<std::string> ScenarioRunner::WriteData(const ScenarioCommand& command) {
@@ -53,7 +40,7 @@ std::optional<std::string> ScenarioRunner::WriteData(const ScenarioCommand& comm
     std::error_code ec;
     std::filesystem::create_directories(path->parent_path(), ec);
     std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-    out << Unescaped(ScenarioScript::Unquote(command.restText));
+    out << ScenarioScript::Unescaped(ScenarioScript::Unquote(command.restText));
     if (!out) {
         return "cannot write " + path->string();
     }
@@ -78,7 +65,7 @@ std::optional<std::string> ScenarioRunner::ExpectData(const ScenarioCommand& com
     std::ifstream in(*path, std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
-    const std::string wanted = Unescaped(ScenarioScript::Unquote(command.restText));
+    const std::string wanted = ScenarioScript::Unescaped(ScenarioScript::Unquote(command.restText));
     if (content.find(wanted) == std::string::npos) {
         return "the file holds " + content;
     }

@@ -248,6 +248,12 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     if (verb == "expect-hint") {
         return ExpectHint(command);
     }
+    if (verb == "set-clipboard") {
+        return SetClipboard(command);
+    }
+    if (verb == "expect-clipboard") {
+        return ExpectClipboard(command);
+    }
     if (verb == "write-data") {
         return WriteData(command);
     }

@@ -166,6 +166,9 @@ private:
     std::optional<std::string> ReleaseFinger(const ScenarioCommand& command);
     // A floating hint in view shows the text (ScenarioHints.cpp).
     std::optional<std::string> ExpectHint(const ScenarioCommand& command);
+    // The clipboard of the headless host (ScenarioClipboard.cpp).
+    std::optional<std::string> SetClipboard(const ScenarioCommand& command);
+    std::optional<std::string> ExpectClipboard(const ScenarioCommand& command);
     // The sounds started since the last expect-sounds or log-sounds.
     std::vector<std::string> NewSounds();
     std::optional<std::string> ExpectSounds(const ScenarioCommand& command);

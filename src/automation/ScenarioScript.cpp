@@ -50,6 +50,19 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
 
 }  // namespace
 
+std::string ScenarioScript::Unescaped(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string ScenarioScript::Unquote(std::string_view text) {
     text = Trim(text);
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {

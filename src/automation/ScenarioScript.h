@@ -37,6 +37,8 @@ public:
                                                             std::string& error);
     // A text argument as written: surrounding double quotes removed.
     static std::string Unquote(std::string_view text);
+    // `text` with each "\n" made a line break (texts of files and the clipboard).
+    static std::string Unescaped(std::string_view text);
     // `text` for an error message: at most kQuoteLength bytes of it, and
     // when cut, its full length.
     static std::string Quote(std::string_view text, std::size_t length = kQuoteLength);

@@ -27,6 +27,9 @@ void BlockTile::SetData(std::shared_ptr<ChessInfo> info, const MapData& mapdata,
     IsFive(false);
     SetCaptureMark(false);
     SetCheckMark(false);
+    if (platform::Object* number = GetObject().Find("Number")) {
+        number->SetActive(false);
+    }
 }
 
 void BlockTile::SetCaptureMark(bool state) {

@@ -56,6 +56,9 @@ public:
     virtual void PlaceFrame(GameDrawManager& board) const = 0;
     // Whether resting pieces show their shadow on the cell background.
     virtual bool ShadowsUnderPieces() const = 0;
+    // Whether the board may show its column letters and row numbers on its
+    // edge (the setting BoardMarks reads).
+    virtual bool EdgeCoordinates() const { return false; }
     // GAME_ENDCHESSPOS: the last-move marker of this game (element 0 of
     // `content` may be the newest piece's cell).
     virtual void ShowLastMove(GameDrawManager& board, const MessageContent& content) const = 0;

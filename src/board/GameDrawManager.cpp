@@ -7,6 +7,7 @@
 #include "app/frame/GlobalConst.h"
 #include "app/frame/MessageCenter.h"
 #include "app/frame/MessageID.h"
+#include "board/BoardMarks.h"
 #include "board/BoardStyle.h"
 #include "game/GameLogic.h"
 #include "game/GameRulesFactory.h"
@@ -206,6 +207,8 @@ void GameDrawManager::DrawBG(GameType gameType) {
     if (!mapList.empty() && style != nullptr) {
         style->PlaceFrame(*this);
     }
+    BoardMarks::ShowCoordinates(
+        *this, style != nullptr && style->EdgeCoordinates() && BoardMarks::CoordinatesOn());
 }
 
 LevelTile* GameDrawManager::GetLevelTileByIndex(std::int32_t idx) const {

@@ -25,6 +25,7 @@ public:
     LevelTile* MakeCell(platform::Object& object) const override;
     void PlaceFrame(GameDrawManager& board) const override;
     bool ShadowsUnderPieces() const override { return false; }
+    bool EdgeCoordinates() const override { return true; }
     void ShowLastMove(GameDrawManager& board, const MessageContent& content) const override;
 };
 

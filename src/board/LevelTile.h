@@ -46,6 +46,10 @@ public:
 
     // The piece view standing on the cell (none when empty).
     platform::WeakRef<BlockTile> mBlockTile;
+
+    // A pooled piece from template entry `entry` of the piece templates in
+    // use, in the piece layer; none when there is no such template.
+    static BlockTile* SpawnPiece(std::size_t entry);
     platform::WeakRef<MapBGItem> mMapTileBg;
     MapData mMapData;
 
@@ -55,9 +59,6 @@ protected:
 
     // Returns the piece view's object to the pool; none afterwards.
     void ReleasePiece();
-    // A pooled piece from template entry `entry` of the piece templates in
-    // use, in the piece layer; none when there is no such template.
-    BlockTile* SpawnPiece(std::size_t entry);
 
 private:
     std::int32_t _index = 0;

@@ -43,6 +43,12 @@ public:
     static constexpr std::string_view kAutoCloseBanner = "AutoCloseBanner";
     static constexpr std::string_view kLocalKeyMusic = "LOCAL_KEY_MUSIC";
     static constexpr std::string_view kLocalKeySound = "LOCAL_KEY_SOUND";
+    // The move list's settings (1 on, 0 off): Chinese chess moves in ICCS
+    // coordinates instead of Chinese notation; Gomoku move numbers on the
+    // stones; Gomoku column letters and row numbers on the board's edge.
+    static constexpr std::string_view kMoveIccs = "key_MoveIccs";
+    static constexpr std::string_view kStoneNumbers = "key_StoneNumbers";
+    static constexpr std::string_view kBoardCoordinates = "key_BoardCoordinates";
 
     // "Gomoku", "CnChess" or "Null".
     static std::string_view GameName(GameType game);

@@ -42,6 +42,8 @@ std::size_t CnChessRules::Replay(const std::vector<SavedMove>& moves) {
         }
         g.mChessTurn = Other(g.mChessTurn);
         ++played;
+        // The move list follows the moves played back.
+        TrackMove();
     }
     if (played == 0) {
         return 0;

@@ -69,6 +69,7 @@ void CnChessRules::Start() {
     }
     CnChessDrawBorder();
     BeginAids();
+    TrackStart();
 }
 
 void CnChessRules::RestartEngine() {
@@ -288,6 +289,7 @@ void CnChessRules::CnChessTakeBackOneStep() {
     Logic().SendMessageEndChessPos();
     board.ClearShadow();
     g.aI->PluginTurnUndo();
+    TrackUndo();
     CnChessDrawBorder();
     g.mChessTurn = Other(g.mChessTurn);
     CreateLastPoint();
@@ -334,6 +336,143 @@ void CnChessRules::CreateLastPoint() {
     }
 }
 
+std::optional<notation::XqPosition> CnChessRules::EnginePosition() const {
+    ChineseChessInterface* engine = Engine();
+    if (engine == nullptr) {
+        return std::nullopt;
+    }
+    std::string fen;
+    const std::int32_t length = engine->PluginGetFenLength();
+    for (std::int32_t i = 0; i < length; ++i) {
+        fen.push_back(static_cast<char>(engine->PluginFenByIndex(i)));
+    }
+    std::string error;
+    std::optional<notation::XqPosition> position = notation::XqPosition::FromFen(fen, &error);
+    if (!position) {
+        platform::Log::Warning("GameLogic: the engine's position \"" + fen +
+                               "\" is not one the move record reads (" + error + ")");
+    }
+    return position;
+}
+
+void CnChessRules::TrackStart() {
+    positions_.clear();
+    turned_ = false;
+    const std::optional<notation::XqPosition> start = EnginePosition();
+    if (!start) {
+        return;
+    }
+    positions_.push_back(*start);
+    // The view is turned when Red's king stands in the top half of the
+    // engine's squares (the standard orientation has it at the bottom).
+    for (std::size_t i = 0; i < cnChessBoard_.size(); ++i) {
+        if (cnChessBoard_[i] == static_cast<std::int32_t>(EChessType::R_Shuai)) {
+            turned_ = (static_cast<std::int32_t>(i) >> 4) - 3 < notation::XqPosition::kRanks / 2;
+        }
+    }
+}
+
+void CnChessRules::TrackMove() {
+    const std::optional<notation::XqPosition> now = EnginePosition();
+    if (!now || positions_.empty() || positions_.back() == *now) {
+        return;
+    }
+    if (!XqMoveBetween(positions_.back(), *now)) {
+        platform::Log::Warning(
+            "GameLogic: the engine's position is not one move after the "
+            "recorded one; the move record starts again from it");
+        positions_ = {*now};
+    } else {
+        positions_.push_back(*now);
+    }
+    MessageCenter::Instance().SendNotification(MessageID::GAME_MOVES_CHANGED, {});
+}
+
+void CnChessRules::TrackUndo() {
+    if (positions_.size() > 1) {
+        positions_.pop_back();
+    }
+    const std::optional<notation::XqPosition> now = EnginePosition();
+    if (now && !positions_.empty() && !(positions_.back() == *now)) {
+        platform::Log::Warning(
+            "GameLogic: the engine's position after a take-back is not the "
+            "recorded one; the move record starts again from it");
+        positions_ = {*now};
+    }
+    MessageCenter::Instance().SendNotification(MessageID::GAME_MOVES_CHANGED, {});
+}
+
+std::size_t CnChessRules::PlayOn(const GameRecord& record) {
+    GameSession& g = Game();
+    ChineseChessInterface* engine = Engine();
+    if (engine == nullptr) {
+        return 0;
+    }
+    const bool setUp = !(record.xqStart == notation::XqPosition::Start());
+    if (setUp) {
+        // A set-up position goes to the engine as a puzzle's does (the
+        // two-player board is never turned); the saved games keep games
+        // from the opening only, so this one is not kept.
+        Logic().DropSavedGame();
+        const std::string fen = record.xqStart.Fen();
+        engine->PluginInit();
+        engine->PluginSetLevel(8);
+        engine->PluginSetLoadLevelState(0);
+        for (const char c : fen) {
+            engine->PluginLoadLevel(static_cast<unsigned char>(c));
+        }
+        engine->PluginSetLoadLevelState(1);
+        engine->PluginStart(0);
+        g.mChessTurn = record.xqStart.SideToMove() == notation::XqSide::Red ? ChessType::Black
+                                                                            : ChessType::White;
+        ChessOperateManager& input = *ChessOperateManager::Instance();
+        input.chooseChess = nullptr;
+        GameDrawManager::Instance()->DrawBG(Type());
+        input.ClearData();
+        g.PutChessList.clear();
+        CnChessDrawBorder();
+        TrackStart();
+    }
+    std::vector<SavedMove> moves;
+    for (const notation::XqMove& move : record.xqMoves) {
+        std::int32_t fromX = 0;
+        std::int32_t fromY = 0;
+        std::int32_t toX = 0;
+        std::int32_t toY = 0;
+        XqBoardPoint(move.from, false, fromX, fromY);
+        XqBoardPoint(move.to, false, toX, toY);
+        moves.push_back({GameLogic::MapIndexToCnBorderIndex(fromX, fromY),
+                         GameLogic::MapIndexToCnBorderIndex(toX, toY)});
+    }
+    const std::size_t played = Replay(moves);
+    // The moves played are the game's own from here on: kept as if made.
+    for (std::size_t i = 0; i < played && !setUp; ++i) {
+        Logic().RecordMove(moves[i]);
+    }
+    if (played > 0) {
+        g.gameState = GameStage::During;
+    }
+    SoleMessageType(false);
+    return played;
+}
+
+GameRecord CnChessRules::Record() const {
+    GameRecord record;
+    record.type = GameType::CnChess;
+    record.xqTurned = turned_;
+    if (positions_.empty()) {
+        return record;
+    }
+    record.xqStart = positions_.front();
+    for (std::size_t i = 1; i < positions_.size(); ++i) {
+        if (const std::optional<notation::XqMove> move =
+                XqMoveBetween(positions_[i - 1], positions_[i])) {
+            record.xqMoves.push_back(*move);
+        }
+    }
+    return record;
+}
+
 void CnChessRules::CnMoveDrawn(bool playerStep, bool moved) {
     GameSession& g = Game();
     if (playerStep) {
@@ -354,6 +493,7 @@ void CnChessRules::CnMoveDrawn(bool playerStep, bool moved) {
         Logic().RecordMove({lastPoint_[0], lastPoint_[1]});
     }
     NoteMove();
+    TrackMove();
     SoleMessageType(moved);
     BoardChanged(true);
 }

@@ -12,10 +12,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "game/GameRules.h"
+#include "game/notation/XqPosition.h"
 
 namespace qipan {
 
@@ -37,6 +39,7 @@ public:
     std::int32_t StepsOf(ChessType colour) const override;
     std::int32_t LevelStars(std::int32_t time, std::int32_t step) const override;
     std::size_t Replay(const std::vector<SavedMove>& moves) override;
+    std::size_t PlayOn(const GameRecord& record) override;
     void TakeBack() override { TakeBackCnChess(); }
     void Tip(CellAction action) override;
 
@@ -67,6 +70,7 @@ public:
     std::int32_t CnChessTipsCount() const override { return cnChessTipsCount_; }
     bool AutoPlay() const override { return autoPlay_; }
     const std::vector<std::int32_t>& LastPoint() const override { return lastPoint_; }
+    GameRecord Record() const override;
 
 private:
     friend struct GameLogicTestAccess;
@@ -81,6 +85,12 @@ private:
     void StartCnChessLevel();
     void ComputerMoveArrived();
     void CnHintArrived();
+    // The move record, kept from the engine's position: the start of a game,
+    // a move drawn, a move taken back (GAME_MOVES_CHANGED after a change).
+    std::optional<notation::XqPosition> EnginePosition() const;
+    void TrackStart();
+    void TrackMove();
+    void TrackUndo();
 
     // The aids of the board (CnChessAids.cpp). At a start: the position the
     // taken pieces are counted from, no move made, no ending.
@@ -121,6 +131,10 @@ private:
     std::vector<NotedMove> moves_;
     // Why the game ended (None while it goes on).
     GameEnd end_;
+    // The engine's position at the start and after every move since.
+    std::vector<notation::XqPosition> positions_;
+    // The engine shows the board turned (the player has Black).
+    bool turned_ = false;
 };
 
 }  // namespace qipan

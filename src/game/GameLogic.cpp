@@ -138,6 +138,22 @@ void GameLogic::StartGame() {
     StartGameNow();
 }
 
+bool GameLogic::PlayOn(const GameRecord& record) {
+    if (record.type != GameType() || searchesRunning_ > 0) {
+        return false;
+    }
+    game_.mGameModel = qipan::GameModel::Double;
+    StartGame();
+    if (startPending_) {
+        return false;
+    }
+    const std::size_t played = rules_->PlayOn(record);
+    platform::Log::Info("GameLogic: a game read from a file goes on as a two-player game after " +
+                        std::to_string(played) + " of its " + std::to_string(record.MoveCount()) +
+                        " moves");
+    return true;
+}
+
 void GameLogic::ClearBoard() {
     GameDrawManager& board = *GameDrawManager::Instance();
     if (platform::Object* marker = board.ObjLastChoosePoint.Get()) {

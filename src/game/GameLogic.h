@@ -114,6 +114,8 @@ public:
     // Gomoku: the stones of this game in placing order; Chinese chess: the
     // cells holding pieces after the last redraw.
     const Cells& PutChessList() const { return game_.PutChessList; }
+    // The moves of the game in play, for the move list and the game files.
+    GameRecord Record() const { return rules_->Record(); }
     // Whether a take-back is possible now.
     bool CanTakeBack() const;
     // The computer is to move in the game under way (it waits for its
@@ -153,6 +155,11 @@ public:
     // Places a piece without playing a move (puzzle stones, Chinese chess
     // redraw): Gomoku switches the turn, Chinese chess does not.
     void InitPutChess(std::int32_t type, Point point);
+    // Continues a game of this kind read from a file as a two-player game:
+    // a new two-player game from its start position with its moves played
+    // (as far as they are legal). False, nothing started, while a search of
+    // the game in play runs or for a game of the other kind.
+    bool PlayOn(const GameRecord& record);
     // The game screen's take-back and engine hint, in either game.
     void TakeBack();
     void Tip(CellAction action);

@@ -28,6 +28,7 @@
 #include "board/ChessInfo.h"
 #include "data/ChessMapData.h"
 #include "data/SavedGameStore.h"
+#include "game/GameRecord.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector2Int.h"
 #include "platform/core/WeakRef.h"
@@ -87,6 +88,12 @@ public:
     // number played.
     virtual std::size_t Replay(const std::vector<SavedMove>& moves) {
         (void)moves;
+        return 0;
+    }
+    // Plays the moves of `record` on the two-player board just started, as
+    // far as each is legal (a set-up position first); the number played.
+    virtual std::size_t PlayOn(const GameRecord& record) {
+        (void)record;
         return 0;
     }
     // The game screen's take-back and engine hint.
@@ -191,6 +198,8 @@ public:
     virtual std::int32_t CnChessTipsCount() const { return -2; }
     virtual bool AutoPlay() const { return false; }
     virtual const std::vector<std::int32_t>& LastPoint() const;
+    // The moves of the game in play (empty before a game is chosen).
+    virtual GameRecord Record() const { return {}; }
 
 protected:
     GameLogic& Logic() const { return logic_; }

@@ -12,6 +12,7 @@
 #include "app/frame/OnScheduler.h"
 #include "app/frame/Scheduler.h"
 #include "board/BlockTile.h"
+#include "board/BoardMarks.h"
 #include "board/ChessInfo.h"
 #include "board/ChessOperateManager.h"
 #include "board/GameDrawManager.h"
@@ -104,6 +105,7 @@ void GomokuRules::PutChess(Point point) {
     const ChessType placed = g.mChessTurn;
     cell->SetInfo(std::make_shared<ChessInfo>(placed));
     g.PutChessList.emplace_back(cell);
+    BoardMarks::NumberStones(g.PutChessList, PrePlaced().value_or(0), BoardMarks::StoneNumbersOn());
 
     PlayTurnSound(placed);
     g.mChessTurn = Other(placed);
@@ -118,6 +120,7 @@ void GomokuRules::PutChess(Point point) {
     MessageCenter& messages = MessageCenter::Instance();
     messages.SendNotification(MessageID::GAME_UPDATE_CHESS,
                               {static_cast<std::int32_t>(g.PutChessList.size())});
+    messages.SendNotification(MessageID::GAME_MOVES_CHANGED, {});
     Logic().SendMessageEndChessPos();
 
     // A full board (forbidden markers count as taken) is a draw; a five made
@@ -236,6 +239,46 @@ std::int32_t GomokuRules::StepsOf(ChessType colour) const {
     return steps;
 }
 
+std::size_t GomokuRules::PlayOn(const GameRecord& record) {
+    GameSession& g = Game();
+    std::size_t played = 0;
+    for (const std::vector<GomokuStone>* list : {&record.setup, &record.stones}) {
+        for (const GomokuStone& stone : *list) {
+            std::int32_t x = 0;
+            std::int32_t y = 0;
+            GomokuBoardPoint(stone.point, x, y);
+            const std::size_t before = g.PutChessList.size();
+            // A stone on a taken point, or after the game ended, stops the line.
+            if (g.gameState == GameStage::GotoEnd || g.gameState == GameStage::End) {
+                return played;
+            }
+            PutChess(Point{x, y});
+            if (g.PutChessList.size() == before) {
+                return played;
+            }
+            ++played;
+        }
+    }
+    return played;
+}
+
+GameRecord GomokuRules::Record() const {
+    GameRecord record;
+    record.type = GameType::Gomoku;
+    const Cells& placed = Game().PutChessList;
+    const std::size_t layout = std::min(PrePlaced().value_or(0), placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const LevelTile* cell = placed[i].Get();
+        if (cell == nullptr) {
+            continue;
+        }
+        const GomokuStone stone{GomokuPointOf(cell->mMapData.IndexPos.x, cell->mMapData.IndexPos.y),
+                                ColourOn(cell)};
+        (i < layout ? record.setup : record.stones).push_back(stone);
+    }
+    return record;
+}
+
 std::optional<std::size_t> GomokuRules::PrePlaced() const {
     if (levelData_ == nullptr) {
         return std::nullopt;
@@ -275,6 +318,7 @@ void GomokuRules::TakeBackChess() {
         Logic().RecordTakeBack(static_cast<std::int32_t>(before - g.PutChessList.size()));
         MessageCenter::Instance().SendNotification(
             MessageID::GAME_UPDATE_CHESS, {static_cast<std::int32_t>(g.PutChessList.size())});
+        MessageCenter::Instance().SendNotification(MessageID::GAME_MOVES_CHANGED, {});
     }
     Logic().SendMessageEndChessPos();
 }

@@ -33,6 +33,7 @@ public:
     std::optional<std::size_t> PrePlaced() const override;
     std::int32_t LevelStars(std::int32_t time, std::int32_t step) const override;
     std::size_t Replay(const std::vector<SavedMove>& moves) override;
+    std::size_t PlayOn(const GameRecord& record) override;
     void TakeBack() override { TakeBackChess(); }
     void Tip(CellAction action) override { TipChessByAI(std::move(action)); }
 
@@ -55,6 +56,7 @@ public:
     std::vector<Point> ClearLevel(std::uint32_t chapter, std::uint32_t level,
                                   bool forbidden) override;
     const std::vector<Point>* LevelLine() const override;
+    GameRecord Record() const override;
 
     const std::shared_ptr<const ChessMapData>& LevelData() const override { return levelData_; }
     const Cells& ForbidenChessList() const override { return forbidenChessList_; }

@@ -22,6 +22,7 @@
 #include "screens/GameUILayout.h"
 #include "screens/GameUIText.h"
 #include "screens/HintManager.h"
+#include "screens/MoveListUI.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
 #include "widgets/BoardFrame.h"
@@ -89,6 +90,7 @@ void GameUI::BindingBtnEvent() {
     ListenClick(Btn_TakeBack, [this] { BtnEvnt_TakeBack(); });
     ListenClick(Btn_Tip, [this] { BtnEvnt_Tip(); });
     ListenClick(Btn_Share, [this] { BtnEvnt_Share(); });
+    ListenClick(Btn_Moves, [this] { BtnEvnt_Moves(); });
     ListenClick(Btn_Next, [this] { BtnEvnt_Next(); });
     ListenClick(Btn_NextDifficulty, [this] { BtnEvnt_NextDifficulty(); });
     ListenClick(Btn_MoreOne, [this] { BtnEvnt_MoreOne(); });
@@ -108,6 +110,9 @@ void GameUI::NotificationHandle(std::uint32_t msgID, const MessageContent& conte
     switch (msgID) {
         case MessageID::GAME_START:
             GameStart();
+            // Every new game plays with the in-game buttons, however it was
+            // started (a game read from a file goes on from the move list).
+            InGameRow();
             break;
         case MessageID::GAME_GAMEOVER:
             OnGameOver(content);
@@ -711,6 +716,10 @@ void GameUI::LeaveNow() {
     if (ChessOperateManager* input = ChessOperateManager::Instance()) {
         input->ClearData();
     }
+}
+
+void GameUI::BtnEvnt_Moves() {
+    UIManager::Instance().ShowGameUI(MoveListUI::NAME);
 }
 
 void GameUI::BtnEvnt_Share() {

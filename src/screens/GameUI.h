@@ -60,6 +60,8 @@ public:
     void BtnEvnt_TakeBack();
     void BtnEvnt_Tip();
     void BtnEvnt_Share();
+    // Opens the move list over the game.
+    void BtnEvnt_Moves();
     void BtnEvnt_Next();
     void BtnEvnt_NextDifficulty();
     void BtnEvnt_MoreOne();

@@ -53,6 +53,7 @@ public:
         Btn_Restart = WeakRef<Button>(UIButton::Bind(uiRoot, "TopBtn/Restart"));
         Btn_Close = WeakRef<Button>(UIButton::Bind(uiRoot, "TopBtn/Close"));
         Btn_Share = WeakRef<Button>(UIButton::Bind(uiRoot, "TopBtn/Share"));
+        Btn_Moves = WeakRef<Button>(UIButton::Bind(uiRoot, "TopBtn/Moves"));
         Gobj_Start = UIBind::ObjectRef(uiRoot, "Start");
         Gobj_Check = UIBind::ObjectRef(uiRoot, "Check");
     }
@@ -89,6 +90,7 @@ protected:
     platform::WeakRef<platform::Button> Btn_Restart;
     platform::WeakRef<platform::Button> Btn_Close;
     platform::WeakRef<platform::Button> Btn_Share;
+    platform::WeakRef<platform::Button> Btn_Moves;
     platform::WeakRef<platform::Object> Gobj_Start;
     // The Chinese chess check banner.
     platform::WeakRef<platform::Object> Gobj_Check;

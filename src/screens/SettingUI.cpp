@@ -1,5 +1,8 @@
 #include "screens/SettingUI.h"
 
+#include "data/PlayerData.h"
+#include "data/PrefKeys.h"
+#include "game/GameLogic.h"
 #include "host/InlandSdkTools.h"
 #include "media/SoundManager.h"
 #include "platform/log/Logger.h"
@@ -17,6 +20,35 @@ namespace {
 constexpr std::uint32_t kCopiedText = 21;
 constexpr std::uint32_t kSureText = 15;
 constexpr std::uint32_t kCancelText = 16;
+
+constexpr float kMovesGap = 20.0F;
+constexpr float kMovesTitle = 64.0F;
+constexpr float kSwitchRow = 84.0F;
+
+// A switch shows its "On" track (knob right) or its "Off" one (knob left).
+void DrawSwitch(platform::Toggle& toggle) {
+    if (platform::Object* on = toggle.GetObject().Find("On")) {
+        on->SetActive(toggle.IsOn());
+    }
+    if (platform::Object* off = toggle.GetObject().Find("Off")) {
+        off->SetActive(!toggle.IsOn());
+    }
+}
+
+void KeepSwitch(const platform::WeakRef<platform::Toggle>& toggle, std::string_view key) {
+    if (platform::Toggle* t = toggle.Get()) {
+        const std::string name(key);
+        platform::WeakRef<platform::Toggle> self(t);
+        t->OnValueChanged().AddListener([name, self](bool on) {
+            if (PlayerData* data = PlayerData::Instance()) {
+                data->Store().SetInt(name, on ? 1 : 0);
+            }
+            if (platform::Toggle* shown = self.Get()) {
+                DrawSwitch(*shown);
+            }
+        });
+    }
+}
 
 bool HostShows(const char* key) {
     InlandSdkTools* host = InlandSdkTools::Instance();
@@ -45,6 +77,44 @@ void SettingUI::OnInitialize(platform::Object* uiRoot) {
     if (platform::RectTransform* bg = Rect_BG.Get()) {
         bg->SetSizeDelta({kPanelWidth, contact ? kPanelHeightWithContact : kPanelHeight});
     }
+    KeepSwitch(Toggle_Iccs, PrefKeys::kMoveIccs);
+    KeepSwitch(Toggle_Numbers, PrefKeys::kStoneNumbers);
+    KeepSwitch(Toggle_Coordinates, PrefKeys::kBoardCoordinates);
+    ShowMoveSwitches();
+}
+
+void SettingUI::ShowMoveSwitches() {
+    const GameLogic* logic = GameLogic::Instance();
+    const bool chess = logic == nullptr || logic->GameType() != GameType::Gomoku;
+    PlayerData* data = PlayerData::Instance();
+    float y = -kMovesTitle;
+    const auto row = [&](const platform::WeakRef<platform::Toggle>& toggle, std::string_view key,
+                         bool shown) {
+        platform::Toggle* t = toggle.Get();
+        if (t == nullptr) {
+            return;
+        }
+        t->GetObject().SetActive(shown);
+        if (!shown) {
+            return;
+        }
+        t->SetIsOnWithoutNotify(data != nullptr && data->Store().GetInt(std::string(key), 0) == 1);
+        DrawSwitch(*t);
+        if (platform::RectTransform* rect = t->GetObject().GetRectTransform()) {
+            rect->SetAnchoredPosition({0.0F, y - kSwitchRow / 2.0F});
+        }
+        y -= kSwitchRow;
+    };
+    row(Toggle_Iccs, PrefKeys::kMoveIccs, chess);
+    row(Toggle_Numbers, PrefKeys::kStoneNumbers, !chess);
+    row(Toggle_Coordinates, PrefKeys::kBoardCoordinates, !chess);
+    platform::RectTransform* panel = Rect_Moves.Get();
+    const platform::RectTransform* bg = Rect_BG.Get();
+    if (panel != nullptr && bg != nullptr) {
+        panel->SetSizeDelta({kPanelWidth, -y + kMovesGap});
+        panel->SetAnchoredPosition(
+            {0.0F, bg->AnchoredPosition().y - bg->SizeDelta().y - kMovesGap});
+    }
 }
 
 void SettingUI::BindingBtnEvent() {
@@ -58,6 +128,7 @@ void SettingUI::BindingBtnEvent() {
 void SettingUI::OnShow(const MessageContent&) {
     // The switch may have changed elsewhere since the screen was made.
     ShowSoundState();
+    ShowMoveSwitches();
 }
 
 std::string SettingUI::VersionText() {

@@ -1,8 +1,10 @@
 // SettingUI: the settings screen: the sound switch (music and effects
 // together, kept across runs by the sound manager), sharing, the store page,
 // the customer-service contact (only where the host offers it; the panel is
-// taller then) and the version line. Close returns to the start screen when
-// the settings were opened from it, else to the current game's menu.
+// taller then), the version line, and below them the move list's switches of
+// the game chosen (Chinese chess: moves in ICCS; Gomoku: move numbers on the
+// stones, the board's coordinates on its edge), each kept in the store. Close returns to the start
+// screen when the settings were opened from it, else to the current game's menu.
 #pragma once
 
 #include <string>
@@ -34,6 +36,9 @@ public:
 
 private:
     void BindingBtnEvent();
+    // The move switches of the game chosen, read from the store, under the
+    // panel.
+    void ShowMoveSwitches();
     void ShowSoundState();
     static void ShareCallBack();
 };

@@ -6,6 +6,7 @@
 #include "platform/core/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "screens/UIBase.h"
 #include "widgets/UIBind.h"
 #include "widgets/UIButton.h"
@@ -29,6 +30,10 @@ public:
             WeakRef<platform::Button>(UIButton::Bind(uiRoot, "CenterSize/BG/Btn/AboutUs"));
         Txt_version = UIBind::Ref<platform::Text>(uiRoot, "CenterSize/BG/version");
         Gobj_line = UIBind::ObjectRef(uiRoot, "CenterSize/BG/line");
+        Rect_Moves = UIBind::Ref<platform::RectTransform>(uiRoot, "CenterSize/Moves");
+        Toggle_Iccs = UIBind::Ref<platform::Toggle>(uiRoot, "CenterSize/Moves/Iccs");
+        Toggle_Numbers = UIBind::Ref<platform::Toggle>(uiRoot, "CenterSize/Moves/Numbers");
+        Toggle_Coordinates = UIBind::Ref<platform::Toggle>(uiRoot, "CenterSize/Moves/Coordinates");
     }
 
 protected:
@@ -36,6 +41,10 @@ protected:
     platform::WeakRef<platform::Button> Btn_Close;
     platform::WeakRef<platform::Object> Gobj_CenterSize;
     platform::WeakRef<platform::RectTransform> Rect_BG;
+    platform::WeakRef<platform::RectTransform> Rect_Moves;
+    platform::WeakRef<platform::Toggle> Toggle_Iccs;
+    platform::WeakRef<platform::Toggle> Toggle_Numbers;
+    platform::WeakRef<platform::Toggle> Toggle_Coordinates;
     platform::WeakRef<platform::Button> Btn_Share;
     platform::WeakRef<platform::Button> Btn_Sound;
     platform::WeakRef<platform::Object> Gobj_SoundOpen;

@@ -12,6 +12,7 @@
 #include "screens/LevelUI.h"
 #include "screens/MenuUI.h"
 #include "screens/ModelAIUI.h"
+#include "screens/MoveListUI.h"
 #include "screens/RateUI.h"
 #include "screens/RecordUI.h"
 #include "screens/RuleUI.h"
@@ -56,6 +57,7 @@ UIManager_GetUIClass::UIManager_GetUIClass()
           {"RateUI", Make<RateUI>()},
           {"CCMenuUI", Make<CCMenuUI>()},
           {"KeyHelpUI", Make<KeyHelpUI>()},
+          {"MoveListUI", Make<MoveListUI>()},
       } {}
 
 std::optional<std::size_t> UIManager_GetUIClass::IndexOf(std::string_view name) {

@@ -12,6 +12,8 @@
 #include "board/GameDrawManager.h"
 #include "board/MapBGItem.h"
 #include "game/GameLogic.h"
+#include "game/GameRecord.h"
+#include "game/notation/XqMoves.h"
 #include "support/LogRecorder.h"
 #include "support/PlayTable.h"
 
@@ -284,6 +286,62 @@ TEST_F(CnChessFlowTest, ARestartWhileTheComputerThinksGetsNoStrayPiece) {
     EXPECT_EQ(EngineSquares(), start);
     EXPECT_EQ(PieceViews(), 32);
     EXPECT_EQ(logic->CurChessTurn(), ChessType::Black);
+}
+
+}  // namespace
+}  // namespace qipan
+
+namespace qipan {
+namespace {
+
+std::string EngineFen(ChineseChessAIEngine::ChineseChessInterface& engine) {
+    std::string fen;
+    for (std::int32_t i = 0; i < engine.PluginGetFenLength(); ++i) {
+        fen.push_back(static_cast<char>(engine.PluginFenByIndex(i)));
+    }
+    return fen;
+}
+
+// The move record follows the engine: moves in the standard orientation
+// (whichever side the player has), named as the books name them, a
+// take-back takes the last one off, a new game starts it again.
+TEST_F(CnChessFlowTest, TheMoveRecordFollowsTheMovesAndTakeBacks) {
+    Start(GameModel::Double, false);
+    EXPECT_EQ(logic->Record().MoveCount(), 0U);
+    Tap(7, 7);
+    Tap(4, 7);  // 炮二平五
+    table.Settle(0.6);
+    Tap(7, 0);
+    Tap(6, 2);  // 马８进７
+    table.Settle(0.6);
+    GameRecord record = logic->Record();
+    EXPECT_EQ(record.type, GameType::CnChess);
+    EXPECT_FALSE(record.xqTurned);
+    EXPECT_EQ(record.xqStart, notation::XqPosition::Start());
+    EXPECT_EQ(MoveTexts(record, false), (std::vector<std::string>{"炮二平五", "马８进７"}));
+    EXPECT_EQ(MoveTexts(record, true), (std::vector<std::string>{"h2e2", "h9g7"}));
+    EXPECT_EQ(XqPositionAt(record, 2), notation::XqPosition::FromFen(EngineFen(*table.CnEngine())));
+    logic->TakeBackCnChess();
+    EXPECT_EQ(MoveTexts(logic->Record(), true), (std::vector<std::string>{"h2e2"}));
+    logic->RestartGame();
+    table.Settle(0.1);
+    EXPECT_EQ(logic->Record().MoveCount(), 0U);
+}
+
+TEST_F(CnChessFlowTest, TheMoveRecordOfATurnedBoardIsInTheStandardOrientation) {
+    Start(GameModel::AI, false);  // the player has Black: the board is turned
+    ASSERT_TRUE(table.RunUntil([&] { return logic->CurChessTurn() == ChessType::White; }, 20.0));
+    const GameRecord record = logic->Record();
+    EXPECT_TRUE(record.xqTurned);
+    ASSERT_EQ(record.MoveCount(), 1U);
+    EXPECT_TRUE(notation::IsLegal(notation::XqPosition::Start(), record.xqMoves[0]));
+    EXPECT_EQ(XqPositionAt(record, 1), notation::XqPosition::FromFen(EngineFen(*table.CnEngine())));
+    // The board point of the computer's destination holds the piece moved.
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    XqBoardPoint(record.xqMoves[0].to, true, x, y);
+    EXPECT_NE(CodeAt(x, y), 0);
+    EXPECT_EQ(XqSquareOf(x, y, true), record.xqMoves[0].to);
 }
 
 }  // namespace

@@ -93,17 +93,18 @@ protected:
     UIManager::HandlerId changes = 0;
 };
 
-// The screens of the game in their order, then the desktop's key help.
+// The screens of the game in their order, then the desktop's key help and
+// the move list.
 TEST_F(UIManagerTest, FactoryTableListsEveryScreenInOrder) {
     std::vector<std::string> names;
     for (const auto& entry : Factory().Table()) {
         names.push_back(entry.name);
     }
-    EXPECT_THAT(names,
-                ElementsAre("TestUI", "StartUI", "MenuUI", "ModelAIUI", "GameUI", "GameOverUI",
-                            "SettlementUI", "RecordUI", "EditorLevelUI", "HintUI",
-                            "HintMessageBoxUI", "BigLevelUI", "SmallLevelUI", "SettingUI", "RuleUI",
-                            "LevelUI", "BlackItemUI", "RateUI", "CCMenuUI", "KeyHelpUI"));
+    EXPECT_THAT(names, ElementsAre("TestUI", "StartUI", "MenuUI", "ModelAIUI", "GameUI",
+                                   "GameOverUI", "SettlementUI", "RecordUI", "EditorLevelUI",
+                                   "HintUI", "HintMessageBoxUI", "BigLevelUI", "SmallLevelUI",
+                                   "SettingUI", "RuleUI", "LevelUI", "BlackItemUI", "RateUI",
+                                   "CCMenuUI", "KeyHelpUI", "MoveListUI"));
     EXPECT_EQ(Factory().IndexOf("CCMenuUI"), 18U);
     EXPECT_EQ(Factory().GetUIClass(""), nullptr);
     EXPECT_EQ(Factory().GetUIClass("NoSuchUI"), nullptr);

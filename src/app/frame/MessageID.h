@@ -33,6 +33,8 @@ struct MessageID {
     // empty: the board was pressed while the computer is to move (the game
     // screen answers with its thinking sign).
     static constexpr std::uint32_t GAME_PRESSED_WHILE_THINKING = 0x100020;
+    // empty: the game's move record changed (a move made or taken back).
+    static constexpr std::uint32_t GAME_MOVES_CHANGED = 0x100010;
     // empty: the host reports the rating was done.
     static constexpr std::uint32_t UI_MARKCALLBACK = 0x100028;
     // empty: the rating reward was granted.

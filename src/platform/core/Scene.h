@@ -31,6 +31,8 @@ namespace qipan::platform {
 
 class Clock;
 class TextInputHost;
+class ClipboardHost;
+class FileDialogHost;
 class TweenRunner;
 class RoutineRunner;
 
@@ -75,6 +77,12 @@ public:
     // one is told). It must outlive the scene or be replaced first.
     void SetTextInputHost(TextInputHost* host) { textInput_ = host; }
     TextInputHost* GetTextInputHost() const { return textInput_; }
+    // The system clipboard and the desktop's file dialog (none: the host has
+    // none). Each must outlive the scene or be replaced first.
+    void SetClipboardHost(ClipboardHost* host) { clipboard_ = host; }
+    ClipboardHost* GetClipboardHost() const { return clipboard_; }
+    void SetFileDialogHost(FileDialogHost* host) { fileDialog_ = host; }
+    FileDialogHost* GetFileDialogHost() const { return fileDialog_; }
     // A text field gained / lost the focus. The host starts text input when
     // the first field is focused and stops it when no field is left focused,
     // whatever order one field's loss and another's gain come in.
@@ -95,6 +103,8 @@ private:
     Clock& clock_;
     Vector2 screenSize_{720.0F, 1280.0F};
     TextInputHost* textInput_ = nullptr;
+    ClipboardHost* clipboard_ = nullptr;
+    FileDialogHost* fileDialog_ = nullptr;
     int focusedTextFields_ = 0;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingRemoval_;
