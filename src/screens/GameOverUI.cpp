@@ -25,8 +25,10 @@
 #include "platform/ui/WeakControls.h"
 #include "screens/GameEndText.h"
 #include "screens/GameUI.h"
+#include "screens/MoveListUI.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
+#include "widgets/ButtonListen.h"
 
 namespace qipan {
 
@@ -63,6 +65,19 @@ void GameOverUI::OnInitialize(platform::Object* uiRoot) {
     GameOverUIBase::OnInitialize(uiRoot);
     if (platform::Button* sure = Btn_Sure.Get()) {
         sure->OnClick().AddListener([this] { BtnEvnt_Sure(); });
+    }
+    ListenClick(Btn_Moves, [this] { BtnEvnt_Moves(); });
+    ListenClick(Btn_Export, [this] { BtnEvnt_Export(); });
+}
+
+void GameOverUI::BtnEvnt_Moves() {
+    BtnEvnt_Sure();
+    UIManager::Instance().ShowGameUI(MoveListUI::NAME);
+}
+
+void GameOverUI::BtnEvnt_Export() {
+    if (const GameLogic* logic = GameLogic::Instance()) {
+        files_.Export(logic->Record(), ScreenNav::SceneOf(Tran_UIRoot.Get()));
     }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/core/RoutineRunner.h"
+#include "screens/GameFileActions.h"
 #include "screens/GameOverUIBase.h"
 #include "screens/SettlementInfo.h"
 
@@ -28,6 +29,11 @@ public:
     void OnDestory() override;
 
     void BtnEvnt_Sure();
+    // The finished game's moves: back to the board, then the move list
+    // (with its replay and game files).
+    void BtnEvnt_Moves();
+    // Saves the finished game (as the move list's Export does).
+    void BtnEvnt_Export();
 
     const SettlementInfo& Info() const { return info; }
     // The result a perpetual-chase ending means for the player.
@@ -53,6 +59,7 @@ private:
     // 0, or kReasonRoom while the reason line shows.
     float reasonRoom_ = 0.0F;
     platform::RoutineHandle reveal_;
+    GameFileActions files_;
 };
 
 }  // namespace qipan

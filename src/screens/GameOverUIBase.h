@@ -51,6 +51,8 @@ public:
         Txt_Reason = UIBind::Ref<Text>(uiRoot, "Root/Reason/Text");
         Gobj_Btn = UIBind::ObjectRef(uiRoot, "Root/Btn");
         Btn_Sure = WeakRef<Button>(UIButton::Bind(uiRoot, "Root/Btn/AIModel/Sure"));
+        Btn_Moves = WeakRef<Button>(UIButton::Bind(uiRoot, "Root/Btn/Files/Moves"));
+        Btn_Export = WeakRef<Button>(UIButton::Bind(uiRoot, "Root/Btn/Files/Export"));
         Img_Sure = UIBind::Ref<platform::Image>(uiRoot, "Root/Btn/AIModel/Sure");
         Btn_MoreOne = WeakRef<Button>(UIButton::Bind(uiRoot, "Root/Btn/AIModel/MoreOne"));
         Btn_Next = WeakRef<Button>(UIButton::Bind(uiRoot, "Root/Btn/AIModel/Next"));
@@ -91,6 +93,8 @@ protected:
     platform::WeakRef<platform::Text> Txt_Reason;
     platform::WeakRef<platform::Object> Gobj_Btn;
     platform::WeakRef<platform::Button> Btn_Sure;
+    platform::WeakRef<platform::Button> Btn_Moves;
+    platform::WeakRef<platform::Button> Btn_Export;
     platform::WeakRef<platform::Image> Img_Sure;
     platform::WeakRef<platform::Button> Btn_MoreOne;
     platform::WeakRef<platform::Button> Btn_Next;
