@@ -432,6 +432,7 @@ std::size_t CnChessRules::PlayOn(const GameRecord& record) {
         g.PutChessList.clear();
         CnChessDrawBorder();
         TrackStart();
+        BeginAids();
     }
     std::vector<SavedMove> moves;
     for (const notation::XqMove& move : record.xqMoves) {
