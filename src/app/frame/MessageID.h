@@ -34,7 +34,7 @@ struct MessageID {
     // screen answers with its thinking sign).
     static constexpr std::uint32_t GAME_PRESSED_WHILE_THINKING = 0x100020;
     // empty: the game's move record changed (a move made or taken back).
-    static constexpr std::uint32_t GAME_MOVES_CHANGED = 0x100010;
+    static constexpr std::uint32_t GAME_MOVES_CHANGED = 0x100011;
     // empty: the host reports the rating was done.
     static constexpr std::uint32_t UI_MARKCALLBACK = 0x100028;
     // empty: the rating reward was granted.
