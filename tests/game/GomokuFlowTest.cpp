@@ -118,9 +118,9 @@ TEST_F(GomokuFlowTest, TheFiveMakingStoneReportsItselfBeforeTheGameOver) {
     PlaceAll({{3, 3}, {0, 14}, {4, 3}, {2, 14}, {5, 3}, {4, 14}, {6, 3}, {6, 14}});
     table.messages.Clear();
     Place(7, 3);
-    EXPECT_EQ(table.messages.Ids(), (std::vector<std::uint32_t>{
-                                        MessageID::GAME_UPDATE_CHESS, MessageID::GAME_MOVES_CHANGED,
-                                        MessageID::GAME_ENDCHESSPOS, MessageID::GAME_GAMEOVER}));
+    EXPECT_EQ(table.messages.Ids(),
+              (std::vector<std::uint32_t>{MessageID::GAME_UPDATE_CHESS, MessageID::GAME_ENDCHESSPOS,
+                                          MessageID::GAME_GAMEOVER}));
     EXPECT_EQ(std::any_cast<std::int32_t>(table.messages.Of(MessageID::GAME_UPDATE_CHESS)[0][0]),
               9);
     const auto end = table.messages.Of(MessageID::GAME_ENDCHESSPOS);
