@@ -214,11 +214,12 @@ protected:
                               UIManager::Instance().IsTheUIShowing("EditorLevelUI")) &&
                              GameDrawManager::Instance() != nullptr;
         const std::uint64_t roll = below(100);
-        // On the game screen, most steps are moves on the board.
-        if (onBoard && roll < 80) {
+        // On the game screen, most steps are moves on the board; the next
+        // fifth taps its controls (back, restart, moves, undo, hint...).
+        if (onBoard && roll < 60) {
             return BoardCommand(random);
         }
-        if (roll < 75 && !controls.empty()) {
+        if ((onBoard ? roll < 80 : roll < 75) && !controls.empty()) {
             const std::string& path = controls[below(controls.size())];
             platform::Object* control = ResolveView(path);
             // Quoted: a path may hold spaces ("Scroll View" of the level list).
