@@ -22,6 +22,7 @@
 #include "board/BoardKinds.h"
 #include "board/BoardScene.h"
 #include "board/ChessOperateManager.h"
+#include "board/CnChessInfo.h"
 #include "board/GameDrawManager.h"
 #include "board/LevelTile.h"
 #include "engines/AIInterface.h"
@@ -113,6 +114,26 @@ public:
     ChessOperateManager& Input() const { return *ChessOperateManager::Instance(); }
     LevelTile* Cell(int x, int y) const {
         return Board().GetLevelTileByIndex(platform::Vector2Int{x, y});
+    }
+
+    // The Chinese chess piece on (x, y), or 0 for an empty point.
+    EChessType CodeAt(int x, int y) const {
+        const BlockTile* piece = Cell(x, y)->mBlockTile.Get();
+        auto info =
+            piece != nullptr ? std::dynamic_pointer_cast<CnChessInfo>(piece->Info()) : nullptr;
+        return info != nullptr ? info->chesstype : static_cast<EChessType>(0);
+    }
+    // The piece on (x, y) is lifted (chosen or held).
+    bool Lifted(int x, int y) const {
+        const BlockTile* piece = Cell(x, y)->mBlockTile.Get();
+        return piece != nullptr && piece->GetObject().Find("shadowUp")->ActiveSelf();
+    }
+    // (x, y) carries a legal-move dot.
+    bool Legal(int x, int y) const { return Cell(x, y)->mMapTileBg->legalPoint()->ActiveSelf(); }
+    // The piece on (x, y) is marked as one the chosen piece can take.
+    bool Capture(int x, int y) const {
+        const BlockTile* piece = Cell(x, y)->mBlockTile.Get();
+        return piece != nullptr && piece->GetObject().Find("capture")->ActiveSelf();
     }
     // The canvas point at the centre of a cell.
     platform::Vector2 CanvasOf(int x, int y) const {

@@ -16,22 +16,10 @@ class CnChessInput : public ::testing::Test {
 protected:
     void SetUp() override { table.Start(GameType::CnChess, GameModel::Double); }
 
-    EChessType CodeAt(int x, int y) {
-        const BlockTile* piece = table.Cell(x, y)->mBlockTile.Get();
-        auto info =
-            piece != nullptr ? std::dynamic_pointer_cast<CnChessInfo>(piece->Info()) : nullptr;
-        return info != nullptr ? info->chesstype : static_cast<EChessType>(0);
-    }
-    bool Lifted(int x, int y) {
-        const BlockTile* piece = table.Cell(x, y)->mBlockTile.Get();
-        return piece != nullptr && piece->GetObject().Find("shadowUp")->ActiveSelf();
-    }
-    bool Legal(int x, int y) { return table.Cell(x, y)->mMapTileBg->legalPoint()->ActiveSelf(); }
-    // The piece on (x, y) is marked as one the chosen piece can take.
-    bool Capture(int x, int y) {
-        const BlockTile* piece = table.Cell(x, y)->mBlockTile.Get();
-        return piece != nullptr && piece->GetObject().Find("capture")->ActiveSelf();
-    }
+    EChessType CodeAt(int x, int y) { return table.CodeAt(x, y); }
+    bool Lifted(int x, int y) { return table.Lifted(x, y); }
+    bool Legal(int x, int y) { return table.Legal(x, y); }
+    bool Capture(int x, int y) { return table.Capture(x, y); }
     // Active piece views in the piece layer.
     std::size_t PieceViews() {
         std::size_t count = 0;
