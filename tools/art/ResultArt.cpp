@@ -89,20 +89,8 @@ void ResultArt::AddTo(Catalog& catalog) {
                 } else if (copy.mood == Mood::Even) {
                     Rays(cr, w / 2, h * 0.5, h * 0.6, Rgba::Hex(0xFFF0C8, 0.45));
                 }
-                // Stars rate the player's own win; a side's win in a game of
-                // two players and a draw rate nothing and show only the rays.
-                const int stars = copy.mood == Mood::Win && copy.emblem == 0 ? 3 : 0;
-                for (int i = 0; i < stars; ++i) {
-                    const double x = w / 2 + (i - (stars - 1) / 2.0) * 74.0;
-                    const double y = h * 0.24 + (stars == 3 && i != 1 ? 12.0 : 0.0);
-                    const double r = stars == 3 && i == 1 ? 40.0 : 32.0;
-                    Shapes::Star(cr, x, y + 3, r, r * 0.45, 5);
-                    Rgba::Hex(0x8A5A12, 0.6).Use(cr);
-                    cairo_fill(cr);
-                    Shapes::Star(cr, x, y, r, r * 0.45, 5);
-                    Shapes::FillVertical(cr, y - r, y + r, Rgba::Hex(0xFFF1A6),
-                                         Rgba::Hex(0xF2A82A));
-                }
+                // No stars on any outcome: stars rate a puzzle, whose card
+                // shows its own; these pictures end the other games.
                 Banner(cr, w, h, copy.colour);
                 double textLeft = 110;
                 if (copy.emblem != 0) {

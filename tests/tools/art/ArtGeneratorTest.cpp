@@ -149,10 +149,11 @@ TEST(ArtGenerator, EveryPictureOfASetIsInItsManifest) {
     }
 }
 
-TEST(ArtGenerator, OnlyTheOwnWinPictureCarriesStars) {
-    // Stars rate a puzzle; the pictures of a two-player result (a side's win)
-    // and the draw carry none. A star is drawn opaque where the rays behind
-    // it are translucent: the middle star and the left one of a row of three.
+TEST(ArtGenerator, NoResultPictureCarriesStars) {
+    // Stars rate a puzzle, and the puzzle card shows its own; the result
+    // pictures, a win against the computer's included, carry none. A star
+    // would be drawn opaque where the rays behind it are translucent: the
+    // middle star and the left one of a row of three.
     const Catalog full = Catalog::Full(kRuleTexts);
     const auto starred = [&](const std::string& name) {
         const SpriteSpec* spec = full.Find(name);
@@ -170,9 +171,8 @@ TEST(ArtGenerator, OnlyTheOwnWinPictureCarriesStars) {
     };
     for (const char* suffix : {"", "_CN"}) {
         const std::string s = suffix;
-        EXPECT_TRUE(starred("tu_shengli" + s));
-        for (const char* name :
-             {"tu_hongsheng", "tu_heisheng", "tu_baisheng", "tu_heisheng_wuziqi", "tu_heqi"}) {
+        for (const char* name : {"tu_shengli", "tu_hongsheng", "tu_heisheng", "tu_baisheng",
+                                 "tu_heisheng_wuziqi", "tu_heqi", "tu_shibai"}) {
             EXPECT_FALSE(starred(name + s)) << name << s;
         }
     }
