@@ -12,6 +12,7 @@
 #include "media/SoundService.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/WeakControls.h"
+#include "screens/GameEndText.h"
 #include "screens/GameOverUI.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenNav.h"
@@ -26,6 +27,10 @@ constexpr std::uint32_t kChapterSpan = GlobalConst::SMALLLEVEL_MAXCOUNT;
 
 }  // namespace
 
+std::array<const platform::WeakRef<platform::RectTransform>*, 5> SettlementUI::MovingParts() const {
+    return {&Rect_Result, &Rect_Chess, &Rect_AllStar, &Rect_Reason, &Rect_Content};
+}
+
 void SettlementUI::OnInitialize(platform::Object* uiRoot) {
     SettlementUIBase::OnInitialize(uiRoot);
     const auto listen = [](const platform::WeakRef<platform::Button>& button,
@@ -39,6 +44,37 @@ void SettlementUI::OnInitialize(platform::Object* uiRoot) {
     listen(Btn_NextDifficulty, [this] { BtnEvnt_Next(); });
     listen(Btn_Home, [this] { BtnEvnt_Home(); });
     listen(Btn_Return, [this] { BtnEvnt_Return(); });
+    const auto parts = MovingParts();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (const platform::RectTransform* rect = parts[i]->Get()) {
+            placedAt_[i] = rect->AnchoredPosition();
+        }
+    }
+}
+
+float SettlementUI::PlaceParts(const std::string& reason) {
+    Show(Gobj_Reason, !reason.empty());
+    SetText(Txt_Reason, reason);
+    const auto shown = [](const platform::WeakRef<platform::Object>& part) {
+        const platform::Object* o = part.Get();
+        return o != nullptr && o->ActiveSelf();
+    };
+    const bool middle = shown(Gobj_AllStar) ||
+                        (shown(Gobj_Chess) && (shown(Gobj_ChessBlack) || shown(Gobj_ChessWhite)));
+    const float room = reason.empty() ? 0.0F : kReasonRoom;
+    const float gap = middle ? 0.0F : kMiddleRow;
+    // The outcome keeps its place under the card's top edge and the time and
+    // moves theirs above the buttons; the stars (or stone) and the reason line
+    // sit between them.
+    const float edge = (room - gap) * 0.5F;
+    const std::array<float, 5> shifts = {edge, room * 0.5F, room * 0.5F, gap * 0.5F, -edge};
+    const auto parts = MovingParts();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (platform::RectTransform* rect = parts[i]->Get()) {
+            rect->SetAnchoredPosition({placedAt_[i].x, placedAt_[i].y + shifts[i]});
+        }
+    }
+    return room - gap;
 }
 
 std::uint32_t SettlementUI::NextLevel(std::uint32_t index) {
@@ -154,7 +190,7 @@ void SettlementUI::OnShow(const MessageContent& paras) {
     const platform::Button* home = Btn_Home.Get();
     const bool homeEnabled = home != nullptr && home->Enabled();
     const bool tall = nextLevel || nextStrength || (homeEnabled && !two);
-    const float height = tall ? 568.0F : 508.0F;
+    const float height = (tall ? 568.0F : 508.0F) + PlaceParts(GameEndText::Of(info.End));
     if (platform::RectTransform* bg = Rect_BGSize.Get()) {
         bg->SetSize({510.0F, height});
     }

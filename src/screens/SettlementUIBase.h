@@ -35,6 +35,13 @@ public:
             Gobj_StarItems[i] =
                 UIBind::ObjectRef(uiRoot, "Root/AllStar/StarItem" + std::to_string(i));
         }
+        Gobj_Reason = UIBind::ObjectRef(uiRoot, "Root/Reason");
+        Rect_Reason = UIBind::Ref<platform::RectTransform>(uiRoot, "Root/Reason");
+        Txt_Reason = UIBind::Ref<platform::Text>(uiRoot, "Root/Reason/Text");
+        Rect_Result = UIBind::Ref<platform::RectTransform>(uiRoot, "Root/Result");
+        Rect_Chess = UIBind::Ref<platform::RectTransform>(uiRoot, "Root/Chess");
+        Rect_AllStar = UIBind::Ref<platform::RectTransform>(uiRoot, "Root/AllStar");
+        Rect_Content = UIBind::Ref<platform::RectTransform>(uiRoot, "Root/Content");
         Txt_TimeValue = UIBind::Ref<platform::Text>(uiRoot, "Root/Content/Time/TimeValue");
         Txt_StepValue = UIBind::Ref<platform::Text>(uiRoot, "Root/Content/Step/StepValue");
         Btn_Again = WeakRef<Button>(UIButton::Bind(uiRoot, "Root/Btn/Again"));
@@ -58,6 +65,13 @@ protected:
     platform::WeakRef<platform::Object> Gobj_ChessWhite;
     platform::WeakRef<platform::Object> Gobj_AllStar;
     std::array<platform::WeakRef<platform::Object>, 3> Gobj_StarItems;
+    platform::WeakRef<platform::Object> Gobj_Reason;
+    platform::WeakRef<platform::RectTransform> Rect_Reason;
+    platform::WeakRef<platform::Text> Txt_Reason;
+    platform::WeakRef<platform::RectTransform> Rect_Result;
+    platform::WeakRef<platform::RectTransform> Rect_Chess;
+    platform::WeakRef<platform::RectTransform> Rect_AllStar;
+    platform::WeakRef<platform::RectTransform> Rect_Content;
     platform::WeakRef<platform::Text> Txt_TimeValue;
     platform::WeakRef<platform::Text> Txt_StepValue;
     platform::WeakRef<platform::Button> Btn_Again;
