@@ -24,6 +24,22 @@ std::string LowerExtension(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string GameFileStore::Failure::Text() const {
+    switch (kind) {
+        case Kind::NotAFile:
+            return "not a file";
+        case Kind::TooLarge:
+            return "larger than 1 MiB";
+        case Kind::CannotRead:
+            return "it cannot be read";
+        case Kind::CannotWrite:
+            return "it cannot be written";
+        case Kind::System:
+            break;
+    }
+    return detail;
+}
+
 std::filesystem::path GameFileStore::Folder() {
     return platform::DataFolder::Path() / "games";
 }
@@ -70,34 +86,34 @@ std::optional<std::filesystem::path> GameFileStore::Newest(
     return newest;
 }
 
-std::optional<std::string> GameFileStore::Read(const std::filesystem::path& file,
-                                               std::string& error) {
+std::optional<std::string> GameFileStore::Read(const std::filesystem::path& file, Failure& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "not a file";
+        error = {Failure::Kind::NotAFile, {}};
         return std::nullopt;
     }
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (ec || size > kMaxFileBytes) {
-        error = ec ? ec.message() : "larger than 1 MiB";
+        error = ec ? Failure{Failure::Kind::System, ec.message()}
+                   : Failure{Failure::Kind::TooLarge, {}};
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        error = "it cannot be read";
+        error = {Failure::Kind::CannotRead, {}};
         return std::nullopt;
     }
     return text;
 }
 
 bool GameFileStore::Write(const std::filesystem::path& file, const std::string& text,
-                          std::string& error) {
+                          Failure& error) {
     std::error_code ec;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ec);
         if (ec) {
-            error = ec.message();
+            error = {Failure::Kind::System, ec.message()};
             return false;
         }
     }
@@ -108,14 +124,14 @@ bool GameFileStore::Write(const std::filesystem::path& file, const std::string& 
         out << text;
         out.flush();
         if (!out) {
-            error = "it cannot be written";
+            error = {Failure::Kind::CannotWrite, {}};
             std::filesystem::remove(temporary, ec);
             return false;
         }
     }
     std::filesystem::rename(temporary, file, ec);
     if (ec) {
-        error = ec.message();
+        error = {Failure::Kind::System, ec.message()};
         std::filesystem::remove(temporary, ec);
         return false;
     }

@@ -15,6 +15,16 @@ namespace qipan {
 
 class GameFileStore {
 public:
+    // Why a file was not read or written: `detail` holds the system's words
+    // for a System failure.
+    struct Failure {
+        enum class Kind : std::uint8_t { NotAFile, TooLarge, CannotRead, CannotWrite, System };
+        Kind kind = Kind::System;
+        std::string detail;
+        // In English, for the log.
+        std::string Text() const;
+    };
+
     static constexpr std::uintmax_t kMaxFileBytes = 1U << 20U;
 
     // The data folder's "games/".
@@ -28,10 +38,9 @@ public:
     static std::optional<std::filesystem::path> Newest(const std::filesystem::path& folder,
                                                        const std::vector<std::string>& extensions);
     // The file's text; none with `error` set when it cannot be read.
-    static std::optional<std::string> Read(const std::filesystem::path& file, std::string& error);
+    static std::optional<std::string> Read(const std::filesystem::path& file, Failure& error);
     // Writes `text` (making the folder); false with `error` set on failure.
-    static bool Write(const std::filesystem::path& file, const std::string& text,
-                      std::string& error);
+    static bool Write(const std::filesystem::path& file, const std::string& text, Failure& error);
 };
 
 }  // namespace qipan

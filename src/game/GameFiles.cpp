@@ -135,11 +135,12 @@ notation::GameFileRead<GameRecord> ReadGameFile(std::string_view text, GameType 
             filled += notation::Trim(line).empty() ? 0 : 1;
         }
         if (filled == 1 && first.find('/') != std::string_view::npos && first.front() != '[') {
-            std::string error;
+            notation::GameFileError error;
             const std::optional<notation::XqPosition> position =
                 notation::XqPosition::FromFen(first, &error);
             if (!position) {
-                return notation::GameFileError{lineNumber, "not a FEN: " + error};
+                error.line = lineNumber;
+                return error;
             }
             GameRecord record;
             record.type = GameType::CnChess;
@@ -153,7 +154,7 @@ notation::GameFileRead<GameRecord> ReadGameFile(std::string_view text, GameType 
             Lower(first).rfind("piskvorky", 0) == 0 || (ext == "psq" && !first.empty());
         return FromGomoku(psq ? notation::ReadGomokuPsq(text) : notation::ReadGomokuMoveList(text));
     }
-    return notation::GameFileError{1, "no game is chosen"};
+    return notation::GameFileError(1, notation::GameFileFault::NoGameChosen);
 }
 
 }  // namespace qipan

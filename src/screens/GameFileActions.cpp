@@ -12,6 +12,7 @@
 #include "platform/log/Logger.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/FileDialogHost.h"
+#include "screens/GameFileFaultText.h"
 #include "screens/HintManager.h"
 #include "screens/MoveListUI.h"
 #include "screens/ScreenNav.h"
@@ -52,7 +53,7 @@ std::vector<platform::FileFilter> FiltersOf(GameType type) {
 void Open(const notation::GameFileRead<GameRecord>& read, const std::string& source) {
     if (const auto* error = std::get_if<notation::GameFileError>(&read)) {
         platform::Log::Warning("Game file " + source + " refused: " + error->Text());
-        Hint(GameFileActions::kRefused, {std::to_string(error->line), error->what});
+        Hint(GameFileActions::kRefused, {std::to_string(error->line), FaultText(*error)});
         return;
     }
     const GameRecord& record = std::get<GameRecord>(read);
@@ -109,10 +110,10 @@ void GameFileActions::SaveFile(const GameRecord& record, std::filesystem::path f
         file += std::string(".") + ExtensionOf(kinds.front());
         kind = kinds.begin();
     }
-    std::string error;
+    GameFileStore::Failure error;
     if (!GameFileStore::Write(file, WriteGameFile(record, *kind), error)) {
-        platform::Log::Warning("Game file " + file.string() + " not written: " + error);
-        Hint(kNotSaved, {error});
+        platform::Log::Warning("Game file " + file.string() + " not written: " + error.Text());
+        Hint(kNotSaved, {FailureText(error)});
         return;
     }
     platform::Log::Info("Game file written: " + file.string());
@@ -120,11 +121,11 @@ void GameFileActions::SaveFile(const GameRecord& record, std::filesystem::path f
 }
 
 void GameFileActions::OpenFile(const std::filesystem::path& file, GameType type) {
-    std::string error;
+    GameFileStore::Failure error;
     const std::optional<std::string> text = GameFileStore::Read(file, error);
     if (!text) {
-        platform::Log::Warning("Game file " + file.string() + " not read: " + error);
-        Hint(kUnreadable, {Shown(file) + ": " + error});
+        platform::Log::Warning("Game file " + file.string() + " not read: " + error.Text());
+        Hint(kUnreadable, {Shown(file), FailureText(error)});
         return;
     }
     std::string extension = file.extension().string();
@@ -174,10 +175,10 @@ void GameFileActions::Export(const GameRecord& record, platform::Scene* scene) {
     std::vector<std::string> written;
     for (const GameFileKind kind : kinds) {
         const std::filesystem::path file = folder / (stem + "." + ExtensionOf(kind));
-        std::string error;
+        GameFileStore::Failure error;
         if (!GameFileStore::Write(file, WriteGameFile(record, kind), error)) {
-            platform::Log::Warning("Game file " + file.string() + " not written: " + error);
-            Hint(kNotSaved, {error});
+            platform::Log::Warning("Game file " + file.string() + " not written: " + error.Text());
+            Hint(kNotSaved, {FailureText(error)});
             return;
         }
         platform::Log::Info("Game file written: " + file.string());

@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "Config/ConfigLoadTool.h"
 #include "Config/ConfigManager.h"
 #include "ConfigTestFiles.h"
+#include "game/notation/GameFileError.h"
+#include "screens/GameFileFaultText.h"
 
 namespace qipan {
 namespace {
@@ -35,6 +38,48 @@ TEST(ShippedTablesTest, EveryStringTheCodeAsksForIsThereInBothLanguages) {
     EXPECT_THAT(strings->GetData(28)->CN, ::testing::HasSubstr("思考"));
     EXPECT_THAT(strings->GetData(28)->EN, ::testing::HasSubstr("thinking"));
     EXPECT_THAT(strings->GetData(28)->EN, ::testing::HasSubstr("wait"));
+}
+
+// The "{n}" placeholders of a text, in order of appearance.
+std::vector<std::string> Placeholders(const std::string& text) {
+    std::vector<std::string> found;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        found.push_back(text.substr(at, text.find('}', at) - at + 1));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(ShippedTablesTest, EveryRefusedGameFileReasonReadsInBothLanguages) {
+    const auto strings = Built<ConstStringDataConfig>("ConstStringData");
+    ASSERT_NE(strings, nullptr);
+    std::set<std::uint32_t> rows;
+    for (std::size_t i = 0; i < notation::kGameFileFaults; ++i) {
+        const auto fault = static_cast<notation::GameFileFault>(i);
+        const std::uint32_t id = FaultStringId(fault);
+        EXPECT_TRUE(rows.insert(id).second) << "row " << id << " is used twice";
+        const auto row = strings->GetData(id);
+        ASSERT_NE(row, nullptr) << "no string " << id << " for fault " << i;
+        // The English row is the log's wording, so the log and the hint say
+        // the same; the Chinese one takes the same words and is Chinese.
+        EXPECT_EQ(row->EN, notation::FaultPattern(fault)) << id;
+        EXPECT_EQ(Placeholders(row->CN), Placeholders(row->EN)) << id << " " << row->CN;
+        EXPECT_NE(row->CN, row->EN) << id;
+        EXPECT_TRUE(std::any_of(row->CN.begin(), row->CN.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0xE4; }))
+            << id << " " << row->CN;
+    }
+    using Kind = GameFileStore::Failure::Kind;
+    for (const Kind kind :
+         {Kind::NotAFile, Kind::TooLarge, Kind::CannotRead, Kind::CannotWrite, Kind::System}) {
+        const std::uint32_t id = FailureStringId(kind);
+        EXPECT_TRUE(rows.insert(id).second) << "row " << id << " is used twice";
+        const auto row = strings->GetData(id);
+        ASSERT_NE(row, nullptr) << "no string " << id;
+        EXPECT_FALSE(row->CN.empty());
+        EXPECT_EQ(Placeholders(row->CN), Placeholders(row->EN)) << id;
+        EXPECT_EQ(Placeholders(row->EN).size(), kind == Kind::System ? 1U : 0U) << id;
+    }
 }
 
 TEST(ShippedTablesTest, ComputerLevelsOneToEightGetHarderToWinFast) {

@@ -60,7 +60,8 @@ TEST(GameRecordFiles, APastedFenIsAGameWithoutMoves) {
     const auto* error = std::get_if<notation::GameFileError>(&bad);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->line, 2);
-    EXPECT_NE(error->what.find("not a FEN"), std::string::npos) << error->what;
+    EXPECT_EQ(error->fault, notation::GameFileFault::FenRanks) << error->what;
+    EXPECT_NE(error->what.find("FEN"), std::string::npos) << error->what;
 }
 
 TEST(GameRecordFiles, AGomokuGameReadsBackFromItsPsqAndItsMoveList) {

@@ -10,8 +10,8 @@ namespace qipan::notation {
 
 namespace {
 
-GameFileError Error(std::size_t line, std::string what) {
-    return GameFileError{static_cast<std::int32_t>(line), std::move(what)};
+GameFileError Error(std::size_t line, GameFileFault fault, std::vector<std::string> words = {}) {
+    return GameFileError(line, fault, std::move(words));
 }
 
 std::optional<std::int32_t> Number(std::string_view text) {
@@ -50,12 +50,12 @@ std::string WriteGomokuPsq(const GomokuRecord& record) {
 GameFileRead<GomokuRecord> ReadGomokuPsq(std::string_view text) {
     const std::vector<std::string_view> lines = SplitLines(text);
     if (lines.empty() || Trim(lines[0]).empty()) {
-        return Error(1, "the file is empty");
+        return Error(1, GameFileFault::PsqEmpty);
     }
     const std::string_view header = Trim(lines[0]);
     constexpr std::string_view kMark = "Piskvorky ";
     if (!header.starts_with(kMark)) {
-        return Error(1, "the first line does not start with 'Piskvorky'");
+        return Error(1, GameFileFault::PsqHeader);
     }
     const std::string_view size = header.substr(kMark.size(), header.find(',') - kMark.size());
     const std::size_t cross = size.find('x');
@@ -63,10 +63,10 @@ GameFileRead<GomokuRecord> ReadGomokuPsq(std::string_view text) {
     const std::optional<std::int32_t> height =
         cross == std::string_view::npos ? std::nullopt : Number(size.substr(cross + 1));
     if (!width || !height) {
-        return Error(1, "the board size '" + std::string(size) + "' is not WIDTHxHEIGHT");
+        return Error(1, GameFileFault::PsqSize, {std::string(size)});
     }
     if (*width != kGomokuSize || *height != kGomokuSize) {
-        return Error(1, "the board is " + std::string(size) + ", not 15x15");
+        return Error(1, GameFileFault::PsqNotFifteen, {std::string(size)});
     }
     GomokuRecord record;
     bool closing = false;
@@ -81,7 +81,7 @@ GameFileRead<GomokuRecord> ReadGomokuPsq(std::string_view text) {
             continue;
         }
         if (closing) {
-            return Error(number, "a move after the closing lines");
+            return Error(number, GameFileFault::PsqMoveAfterClosing);
         }
         const std::size_t comma = line.find(',');
         const std::size_t second = line.find(',', comma + 1);
@@ -92,15 +92,15 @@ GameFileRead<GomokuRecord> ReadGomokuPsq(std::string_view text) {
         const bool timeOk =
             second == std::string_view::npos || Number(line.substr(second + 1)).has_value();
         if (!column || !row || !timeOk) {
-            return Error(number, "'" + std::string(line) + "' is not column,row,time");
+            return Error(number, GameFileFault::PsqNotMove, {std::string(line)});
         }
         const GomokuPoint point{*column - 1, kGomokuSize - *row};
         if (!OnGomokuBoard(point)) {
-            return Error(number, "the point " + std::to_string(*column) + "," +
-                                     std::to_string(*row) + " is off the 15x15 board");
+            return Error(number, GameFileFault::PsqOffBoard,
+                         {std::to_string(*column), std::to_string(*row)});
         }
         if (Taken(record, point)) {
-            return Error(number, "the point " + GomokuText(point) + " is played twice");
+            return Error(number, GameFileFault::PointTwice, {GomokuText(point)});
         }
         record.moves.push_back(point);
     }
@@ -141,16 +141,16 @@ GameFileRead<GomokuRecord> ReadGomokuMoveList(std::string_view text) {
             }
             const std::optional<GomokuPoint> point = ParseGomoku(word);
             if (!point) {
-                return Error(number, "'" + std::string(word) + "' is not a point A1..O15");
+                return Error(number, GameFileFault::NotPoint, {std::string(word)});
             }
             if (Taken(record, *point)) {
-                return Error(number, "the point " + GomokuText(*point) + " is played twice");
+                return Error(number, GameFileFault::PointTwice, {GomokuText(*point)});
             }
             record.moves.push_back(*point);
         }
     }
     if (record.moves.empty()) {
-        return Error(lines.empty() ? 1 : lines.size(), "the file holds no moves");
+        return Error(lines.empty() ? 1 : lines.size(), GameFileFault::NoMoves);
     }
     return record;
 }

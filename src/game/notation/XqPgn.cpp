@@ -40,15 +40,15 @@ std::string Tag(std::string_view name, std::string_view value) {
     return "[" + std::string(name) + " " + Quoted(value) + "]\n";
 }
 
-GameFileError Error(std::size_t line, std::string what) {
-    return GameFileError{static_cast<std::int32_t>(line), std::move(what)};
+GameFileError Error(std::size_t line, GameFileFault fault, std::vector<std::string> words = {}) {
+    return GameFileError(line, fault, std::move(words));
 }
 
 // One tag line "[Name "value"]": the name and value, or why it is not one.
 std::optional<GameFileError> ReadTag(std::string_view line, std::size_t number, std::string& name,
                                      std::string& value) {
     if (!line.ends_with(']')) {
-        return Error(number, "the tag does not end with ']'");
+        return Error(number, GameFileFault::TagNotClosed);
     }
     std::string_view body = Trim(line.substr(1, line.size() - 2));
     std::size_t nameEnd = 0;
@@ -57,12 +57,12 @@ std::optional<GameFileError> ReadTag(std::string_view line, std::size_t number, 
         ++nameEnd;
     }
     if (nameEnd == 0) {
-        return Error(number, "the tag has no name");
+        return Error(number, GameFileFault::TagNoName);
     }
     name = std::string(body.substr(0, nameEnd));
     body = Trim(body.substr(nameEnd));
     if (body.size() < 2 || body.front() != '"') {
-        return Error(number, "the tag " + name + " has no quoted value");
+        return Error(number, GameFileFault::TagNoValue, {name});
     }
     value.clear();
     std::size_t at = 1;
@@ -73,7 +73,7 @@ std::optional<GameFileError> ReadTag(std::string_view line, std::size_t number, 
         value += body[at];
     }
     if (at != body.size() - 1) {
-        return Error(number, "the value of the tag " + name + " is not one closed string");
+        return Error(number, GameFileFault::TagValueNotClosed, {name});
     }
     return std::nullopt;
 }
@@ -117,10 +117,10 @@ std::variant<std::vector<MoveToken>, GameFileError> MoveTokens(
                 break;
             }
             if (letter == '[') {
-                return Error(number, "a tag after the moves");
+                return Error(number, GameFileFault::TagAfterMoves);
             }
             if (letter == '(' || letter == ')') {
-                return Error(number, "variations (in brackets) are not read");
+                return Error(number, GameFileFault::Variations);
             }
             std::size_t end = at;
             while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '{' &&
@@ -145,7 +145,7 @@ std::variant<std::vector<MoveToken>, GameFileError> MoveTokens(
         }
     }
     if (commentFrom) {
-        return Error(*commentFrom, "the comment opened here is never closed");
+        return Error(*commentFrom, GameFileFault::CommentNotClosed);
     }
     return tokens;
 }
@@ -225,11 +225,11 @@ GameFileRead<XqGameRecord> ReadXqPgn(std::string_view text) {
                               std::any_of(record.tags.begin(), record.tags.end(),
                                           [&](const auto& tag) { return tag.first == name; });
         if (repeated) {
-            return Error(index + 1, "the tag " + name + " is given twice");
+            return Error(index + 1, GameFileFault::TagTwice, {name});
         }
         if (name == "Result") {
             if (!IsResult(value)) {
-                return Error(index + 1, "the result '" + value + "' is not 1-0, 0-1, 1/2-1/2 or *");
+                return Error(index + 1, GameFileFault::BadResult, {value});
             }
             resultTag = value;
         } else if (name == "Variant") {
@@ -237,13 +237,14 @@ GameFileRead<XqGameRecord> ReadXqPgn(std::string_view text) {
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](unsigned char letter) { return std::tolower(letter); });
             if (lower != "xiangqi" && lower != "chinese chess") {
-                return Error(index + 1, "the variant '" + value + "' is not xiangqi");
+                return Error(index + 1, GameFileFault::BadVariant, {value});
             }
         } else if (name == "FEN") {
-            std::string problem;
+            GameFileError problem;
             const std::optional<XqPosition> start = XqPosition::FromFen(value, &problem);
             if (!start) {
-                return Error(index + 1, problem);
+                problem.line = static_cast<std::int32_t>(index + 1);
+                return problem;
             }
             record.start = *start;
         } else if (name != "SetUp") {
@@ -256,33 +257,31 @@ GameFileRead<XqGameRecord> ReadXqPgn(std::string_view text) {
     }
     const std::vector<MoveToken>& words = std::get<std::vector<MoveToken>>(tokens);
     if (tagCount == 0 && words.empty()) {
-        return Error(1, "the file holds no game");
+        return Error(1, GameFileFault::NoGame);
     }
     XqPosition position = record.start;
     std::optional<std::string> resultToken;
     for (const MoveToken& word : words) {
         if (resultToken) {
-            return Error(word.line, "'" + std::string(word.text) + "' after the result");
+            return Error(word.line, GameFileFault::AfterResult, {std::string(word.text)});
         }
         if (IsResult(word.text)) {
             resultToken = std::string(word.text);
             continue;
         }
         const std::optional<XqMove> move = ReadMoveWord(word.text);
-        const std::string ply = "move " + std::to_string(record.moves.size() + 1);
+        const std::string ply = std::to_string(record.moves.size() + 1);
         if (!move) {
-            return Error(word.line, ply + " '" + std::string(word.text) +
-                                        "' is not a move in ICCS coordinates");
+            return Error(word.line, GameFileFault::NotIccs, {ply, std::string(word.text)});
         }
         if (!IsLegal(position, *move)) {
-            return Error(word.line, ply + " '" + std::string(word.text) + "' is not legal here");
+            return Error(word.line, GameFileFault::IllegalMove, {ply, std::string(word.text)});
         }
         position.Play(*move);
         record.moves.push_back(*move);
     }
     if (resultTag && resultToken && *resultTag != *resultToken) {
-        return Error(words.back().line,
-                     "the result " + *resultToken + " differs from the Result tag " + *resultTag);
+        return Error(words.back().line, GameFileFault::ResultDiffers, {*resultToken, *resultTag});
     }
     record.result = resultToken ? *resultToken : resultTag.value_or("*");
     return record;

@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::string_view kPieceLetters = "KABNRCPkabnrcp";
 
-void SetError(std::string* error, std::string text) {
+void SetError(GameFileError* error, GameFileFault fault, std::vector<std::string> words = {}) {
     if (error != nullptr) {
-        *error = std::move(text);
+        *error = GameFileError(0, fault, std::move(words));
     }
 }
 
@@ -65,9 +65,18 @@ XqPosition XqPosition::Start() {
 }
 
 std::optional<XqPosition> XqPosition::FromFen(std::string_view fen, std::string* error) {
+    GameFileError problem;
+    std::optional<XqPosition> position = FromFen(fen, &problem);
+    if (!position && error != nullptr) {
+        *error = problem.what;
+    }
+    return position;
+}
+
+std::optional<XqPosition> XqPosition::FromFen(std::string_view fen, GameFileError* error) {
     const std::vector<std::string_view> fields = SplitSpaces(fen);
     if (fields.empty()) {
-        SetError(error, "the FEN is empty");
+        SetError(error, GameFileFault::FenEmpty);
         return std::nullopt;
     }
     XqPosition position;
@@ -78,14 +87,13 @@ std::optional<XqPosition> XqPosition::FromFen(std::string_view fen, std::string*
     for (const char letter : fields[0]) {
         if (letter == '/') {
             if (file != kFiles) {
-                SetError(error,
-                         "FEN rank " + std::to_string(kRanks - rank) + " is not 9 squares wide");
+                SetError(error, GameFileFault::FenRankWidth, {std::to_string(kRanks - rank)});
                 return std::nullopt;
             }
             --rank;
             file = 0;
             if (rank < 0) {
-                SetError(error, "the FEN has more than 10 ranks");
+                SetError(error, GameFileFault::FenTooManyRanks);
                 return std::nullopt;
             }
             continue;
@@ -100,20 +108,20 @@ std::optional<XqPosition> XqPosition::FromFen(std::string_view fen, std::string*
             redKings += letter == 'K' ? 1 : 0;
             blackKings += letter == 'k' ? 1 : 0;
         } else {
-            SetError(error, std::string("the FEN has an unknown piece letter '") + letter + "'");
+            SetError(error, GameFileFault::FenBadLetter, {std::string(1, letter)});
             return std::nullopt;
         }
         if (file > kFiles) {
-            SetError(error, "FEN rank " + std::to_string(kRanks - rank) + " is not 9 squares wide");
+            SetError(error, GameFileFault::FenRankWidth, {std::to_string(kRanks - rank)});
             return std::nullopt;
         }
     }
     if (rank != 0 || file != kFiles) {
-        SetError(error, "the FEN does not have 10 full ranks");
+        SetError(error, GameFileFault::FenRanks);
         return std::nullopt;
     }
     if (redKings != 1 || blackKings != 1) {
-        SetError(error, "the FEN does not have exactly one king a side");
+        SetError(error, GameFileFault::FenKings);
         return std::nullopt;
     }
     if (fields.size() > 1) {
@@ -122,25 +130,24 @@ std::optional<XqPosition> XqPosition::FromFen(std::string_view fen, std::string*
         } else if (fields[1] == "b") {
             position.side_ = XqSide::Black;
         } else {
-            SetError(error,
-                     "the FEN's side to move is '" + std::string(fields[1]) + "', not w or b");
+            SetError(error, GameFileFault::FenSide, {std::string(fields[1])});
             return std::nullopt;
         }
     }
     std::int32_t value = 0;
     if (fields.size() > 4 && !IsNumber(fields[4], &value)) {
-        SetError(error, "the FEN's half-move counter is not a number");
+        SetError(error, GameFileFault::FenHalfMoves);
         return std::nullopt;
     }
     if (fields.size() > 5) {
         if (!IsNumber(fields[5], &value) || value == 0) {
-            SetError(error, "the FEN's move number is not a number from 1");
+            SetError(error, GameFileFault::FenMoveNumber);
             return std::nullopt;
         }
         position.moveNumber_ = value;
     }
     if (fields.size() > 6) {
-        SetError(error, "the FEN has more than six fields");
+        SetError(error, GameFileFault::FenFields);
         return std::nullopt;
     }
     return position;

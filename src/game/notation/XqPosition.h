@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/notation/GameFileError.h"
+
 namespace qipan::notation {
 
 enum class XqSide : std::uint8_t { Red, Black };
@@ -42,6 +44,8 @@ public:
     // is not one: wrong rank count or width, an unknown letter, a side
     // other than w/b, not exactly one king a side.
     static std::optional<XqPosition> FromFen(std::string_view fen, std::string* error = nullptr);
+    // The same, with the fault and its words (line 0: the caller's to set).
+    static std::optional<XqPosition> FromFen(std::string_view fen, GameFileError* error);
     // The FEN with "- - 0 <move number>".
     std::string Fen() const;
 
@@ -59,6 +63,11 @@ public:
     void Play(XqMove move);
 
     bool operator==(const XqPosition&) const = default;
+    // The same pieces on the same squares and the same side to move (the
+    // move number aside).
+    bool SamePlace(const XqPosition& other) const {
+        return squares_ == other.squares_ && side_ == other.side_;
+    }
 
 private:
     static std::size_t Index(XqSquare square) {
