@@ -18,8 +18,11 @@ platform::SqliteFile::Schema SavedGameSchema() {
         "clock_total INTEGER NOT NULL, clock_left INTEGER NOT NULL, clock_right INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS moves (kind INTEGER NOT NULL, ply INTEGER NOT NULL, a INTEGER "
         "NOT NULL, b INTEGER NOT NULL, PRIMARY KEY (kind, ply)) WITHOUT ROWID",
+        // A game's set-up start position; none for a game from the opening.
+        "CREATE TABLE IF NOT EXISTS game_start (kind INTEGER PRIMARY KEY NOT NULL, fen TEXT NOT "
+        "NULL)",
     };
-    schema.names = {"game", "moves"};
+    schema.names = {"game", "moves", "game_start"};
     return schema;
 }
 
@@ -33,6 +36,12 @@ bool MoveInRange(GameType type, SavedMove move) {
                (sq >> 4) <= 12;
     };
     return square(move.a) && square(move.b) && move.a != move.b;
+}
+
+// The letters a FEN is made of; the game checks the position itself.
+bool StartInRange(const std::string& fen) {
+    return fen.size() <= SavedGameStore::kMaxStartLength &&
+           fen.find_first_not_of("0123456789/ -KABNRCPkabnrcpwb") == std::string::npos;
 }
 
 bool ClockInRange(std::int64_t seconds) {
@@ -54,6 +63,9 @@ struct SavedGameStore::Statements {
     platform::SqliteStatement setClocks;
     platform::SqliteStatement readGame;
     platform::SqliteStatement readMoves;
+    platform::SqliteStatement replaceStart;
+    platform::SqliteStatement deleteStart;
+    platform::SqliteStatement readStart;
 };
 
 SavedGameStore::SavedGameStore(std::filesystem::path file, platform::WallClock clock)
@@ -73,6 +85,10 @@ SavedGameStore::SavedGameStore(std::filesystem::path file, platform::WallClock c
         "SELECT mode, level, player_black, forbidden, clock_total, clock_left, clock_right FROM "
         "game WHERE kind = ?1");
     s.readMoves = file_->Prepare("SELECT ply, a, b FROM moves WHERE kind = ?1 ORDER BY ply");
+    s.replaceStart =
+        file_->Prepare("INSERT OR REPLACE INTO game_start (kind, fen) VALUES (?1, ?2)");
+    s.deleteStart = file_->Prepare("DELETE FROM game_start WHERE kind = ?1");
+    s.readStart = file_->Prepare("SELECT fen FROM game_start WHERE kind = ?1");
 }
 
 SavedGameStore::~SavedGameStore() = default;
@@ -86,16 +102,19 @@ std::unique_ptr<SavedGameStore> SavedGameStore::OpenDefault() {
 bool SavedGameStore::Begin(const SavedGameHeader& header) {
     const auto kind = static_cast<std::int64_t>(header.type);
     Statements& s = *statements_;
-    if (!file_->Begin()) {
+    if (header.start.size() > kMaxStartLength || !file_->Begin()) {
         return false;
     }
-    const bool ok = s.deleteMovesFrom.Bind(1, kind).Bind(2, 1).Run() &&
-                    s.replaceGame.Bind(1, kind)
-                        .Bind(2, static_cast<std::int64_t>(header.mode))
-                        .Bind(3, static_cast<std::int64_t>(header.level))
-                        .Bind(4, header.playerBlack ? 1 : 0)
-                        .Bind(5, header.forbidden ? 1 : 0)
-                        .Run();
+    const bool ok =
+        s.deleteMovesFrom.Bind(1, kind).Bind(2, 1).Run() &&
+        s.replaceGame.Bind(1, kind)
+            .Bind(2, static_cast<std::int64_t>(header.mode))
+            .Bind(3, static_cast<std::int64_t>(header.level))
+            .Bind(4, header.playerBlack ? 1 : 0)
+            .Bind(5, header.forbidden ? 1 : 0)
+            .Run() &&
+        (header.start.empty() ? s.deleteStart.Bind(1, kind).Run()
+                              : s.replaceStart.Bind(1, kind).Bind(2, header.start).Run());
     if (!ok) {
         file_->Rollback();
         return false;
@@ -148,7 +167,8 @@ bool SavedGameStore::Clear(GameType type) {
     if (!file_->Begin()) {
         return false;
     }
-    if (!s.deleteMovesFrom.Bind(1, kind).Bind(2, 1).Run() || !s.deleteGame.Bind(1, kind).Run()) {
+    if (!s.deleteMovesFrom.Bind(1, kind).Bind(2, 1).Run() || !s.deleteGame.Bind(1, kind).Run() ||
+        !s.deleteStart.Bind(1, kind).Run()) {
         file_->Rollback();
         return false;
     }
@@ -195,6 +215,22 @@ std::optional<SavedGame> SavedGameStore::Load(GameType type) {
         game.header.forbidden = forbidden == 1;
         game.clocks = {static_cast<std::int32_t>(clocks[0]), static_cast<std::int32_t>(clocks[1]),
                        static_cast<std::int32_t>(clocks[2])};
+    }
+    if (fault.empty()) {
+        platform::SqliteStatement& row = s.readStart;
+        row.Bind(1, kind);
+        if (row.Next()) {
+            game.header.start = row.Text(0);
+        }
+        const bool startFailed = row.Failed();
+        row.Reset();
+        if (startFailed) {
+            return std::nullopt;
+        }
+        if (!StartInRange(game.header.start) ||
+            (type != GameType::CnChess && !game.header.start.empty())) {
+            fault = "start position";
+        }
     }
     platform::SqliteStatement& rows = s.readMoves;
     rows.Bind(1, kind);

@@ -1,8 +1,9 @@
 // SavedGameStore: the game in progress of each game kind (Gomoku, Chinese
 // chess), kept in its own SQLite file of the data folder ("game.db") so that
 // the game comes back after the program ends or is killed: how it was
-// started (mode, strength, the player's colour, the Gomoku rule) and every
-// move made so far, in order, with the clocks after the newest move.
+// started (mode, strength, the player's colour, the Gomoku rule, a Chinese
+// chess game's set-up start position) and every move made so far, in order,
+// with the clocks after the newest move.
 //
 // Every change is one transaction: a new game replaces the old one's rows,
 // each move adds its row and the clocks together, a take-back removes the
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/frame/GameModel.h"
@@ -54,6 +56,10 @@ struct SavedGameHeader {
     std::uint32_t level = 0;
     bool playerBlack = false;
     bool forbidden = false;
+    // Chinese chess: the FEN of the position the game started from when it
+    // was set up (a pasted or imported position played on); empty for the
+    // opening position.
+    std::string start;
     bool operator==(const SavedGameHeader&) const = default;
 };
 
@@ -66,7 +72,11 @@ struct SavedGame {
 class SavedGameStore {
 public:
     static constexpr const char* kFileName = "game.db";
-    static constexpr std::int32_t kSchemaVersion = 1;
+    // 1: games from the opening only; 2: the start positions' table added
+    // (a version 1 file opens as it is and gets the table).
+    static constexpr std::int32_t kSchemaVersion = 2;
+    // The longest start position text kept (a FEN is under 100 characters).
+    static constexpr std::size_t kMaxStartLength = 120;
     // The most moves a game can have: a full Gomoku board; a Chinese chess
     // game ends by its move rules long before.
     static constexpr std::int32_t kMaxMoves = 1000;

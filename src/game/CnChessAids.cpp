@@ -150,6 +150,8 @@ bool CnChessRules::SetUpPosition(std::string_view fen) {
         platform::Log::Warning("GameLogic: the position \"" + std::string(fen.substr(0, 100)) +
                                "\" was refused; the start position is set up");
     }
+    // The game kept for Continue starts again from the position set up.
+    Logic().KeepStartPosition(accepted ? held : std::string());
     // The board is drawn again from the engine, as after a take-back.
     if (ChessOperateManager* input = ChessOperateManager::Instance()) {
         input->chooseChess = nullptr;

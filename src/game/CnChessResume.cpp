@@ -1,7 +1,9 @@
-// CnChessRules: a saved game played back onto the board just started. Each
-// move goes to the engine as the two taps of a player (the piece, then its
+// CnChessRules: a saved game played back onto the board just started: its
+// set-up start position first, when it has one, then its moves. Each move
+// goes to the engine as the two taps of a player (the piece, then its
 // destination), so the engine keeps the whole line for its take-back and
 // its repetition rules.
+#include <optional>
 #include <string>
 
 #include "board/ChessOperateManager.h"
@@ -9,11 +11,56 @@
 #include "engines/ChineseChessInterface.h"
 #include "game/CnChessRules.h"
 #include "game/GameLogic.h"
+#include "game/notation/XqPosition.h"
 #include "platform/log/Logger.h"
 
 namespace qipan {
 
 using ChineseChessAIEngine::ChineseChessInterface;
+
+bool CnChessRules::LoadStart(std::string_view fen) {
+    GameSession& g = Game();
+    ChineseChessInterface* engine = Engine();
+    std::string problem;
+    const std::optional<notation::XqPosition> position =
+        notation::XqPosition::FromFen(fen, &problem);
+    if (engine == nullptr || !position) {
+        platform::Log::Warning("GameLogic: the start position \"" +
+                               std::string(fen.substr(0, 100)) + "\" is not one (" + problem + ")");
+        return false;
+    }
+    // As a puzzle's layout: the engine begins again at the strength and
+    // with the colours of this game, from the position.
+    const bool computer = g.mGameModel == GameModel::AI;
+    engine->PluginInit();
+    engine->PluginSetLevel(
+        computer ? static_cast<std::int32_t>(g.mModelLevelIndex != 0 ? g.mModelLevelIndex : 1) : 8);
+    engine->PluginSetLoadLevelState(0);
+    for (const char c : fen) {
+        engine->PluginLoadLevel(static_cast<unsigned char>(c));
+    }
+    engine->PluginSetLoadLevelState(1);
+    engine->PluginStart(computer ? static_cast<std::int32_t>(g.mPlayerChess) - 1 : 0);
+    ChessOperateManager& input = *ChessOperateManager::Instance();
+    input.chooseChess = nullptr;
+    GameDrawManager::Instance()->DrawBG(Type());
+    input.ClearData();
+    g.PutChessList.clear();
+    CnChessDrawBorder();
+    TrackStart();
+    BeginAids();
+    const std::optional<notation::XqPosition> held = EnginePosition();
+    g.mChessTurn =
+        position->SideToMove() == notation::XqSide::Red ? ChessType::Black : ChessType::White;
+    if (!held || !held->SamePlace(*position)) {
+        platform::Log::Warning("GameLogic: the engine did not take the start position \"" +
+                               std::string(fen.substr(0, 100)) + "\"");
+        return false;
+    }
+    // The record keeps the move number the position was set up at.
+    TrackStartAt(*position);
+    return true;
+}
 
 std::size_t CnChessRules::Replay(const std::vector<SavedMove>& moves) {
     GameSession& g = Game();

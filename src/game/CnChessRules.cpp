@@ -374,16 +374,20 @@ void CnChessRules::TrackStart() {
 
 void CnChessRules::TrackMove() {
     const std::optional<notation::XqPosition> now = EnginePosition();
-    if (!now || positions_.empty() || positions_.back() == *now) {
+    if (!now || positions_.empty() || positions_.back().SamePlace(*now)) {
         return;
     }
-    if (!XqMoveBetween(positions_.back(), *now)) {
+    const std::optional<notation::XqMove> move = XqMoveBetween(positions_.back(), *now);
+    if (!move) {
         platform::Log::Warning(
             "GameLogic: the engine's position is not one move after the "
             "recorded one; the move record starts again from it");
         positions_ = {*now};
     } else {
-        positions_.push_back(*now);
+        // The move numbers go on from the start's (the engine counts from 1).
+        notation::XqPosition next = positions_.back();
+        next.Play(*move);
+        positions_.push_back(next);
     }
     MessageCenter::Instance().SendNotification(MessageID::GAME_MOVES_CHANGED, {});
 }
@@ -393,7 +397,7 @@ void CnChessRules::TrackUndo() {
         positions_.pop_back();
     }
     const std::optional<notation::XqPosition> now = EnginePosition();
-    if (now && !positions_.empty() && !(positions_.back() == *now)) {
+    if (now && !positions_.empty() && !positions_.back().SamePlace(*now)) {
         platform::Log::Warning(
             "GameLogic: the engine's position after a take-back is not the "
             "recorded one; the move record starts again from it");
@@ -408,31 +412,13 @@ std::size_t CnChessRules::PlayOn(const GameRecord& record) {
     if (engine == nullptr) {
         return 0;
     }
-    const bool setUp = !(record.xqStart == notation::XqPosition::Start());
-    if (setUp) {
+    if (!(record.xqStart == notation::XqPosition::Start())) {
         // A set-up position goes to the engine as a puzzle's does (the
-        // two-player board is never turned); the saved games keep games
-        // from the opening only, so this one is not kept.
-        Logic().DropSavedGame();
+        // two-player board is never turned); the saved game starts from it.
         const std::string fen = record.xqStart.Fen();
-        engine->PluginInit();
-        engine->PluginSetLevel(8);
-        engine->PluginSetLoadLevelState(0);
-        for (const char c : fen) {
-            engine->PluginLoadLevel(static_cast<unsigned char>(c));
+        if (LoadStart(fen)) {
+            Logic().KeepStartPosition(fen);
         }
-        engine->PluginSetLoadLevelState(1);
-        engine->PluginStart(0);
-        g.mChessTurn = record.xqStart.SideToMove() == notation::XqSide::Red ? ChessType::Black
-                                                                            : ChessType::White;
-        ChessOperateManager& input = *ChessOperateManager::Instance();
-        input.chooseChess = nullptr;
-        GameDrawManager::Instance()->DrawBG(Type());
-        input.ClearData();
-        g.PutChessList.clear();
-        CnChessDrawBorder();
-        TrackStart();
-        BeginAids();
     }
     std::vector<SavedMove> moves;
     for (const notation::XqMove& move : record.xqMoves) {
@@ -447,7 +433,7 @@ std::size_t CnChessRules::PlayOn(const GameRecord& record) {
     }
     const std::size_t played = Replay(moves);
     // The moves played are the game's own from here on: kept as if made.
-    for (std::size_t i = 0; i < played && !setUp; ++i) {
+    for (std::size_t i = 0; i < played; ++i) {
         Logic().RecordMove(moves[i]);
     }
     if (played > 0) {

@@ -39,6 +39,7 @@ public:
     std::int32_t StepsOf(ChessType colour) const override;
     std::int32_t LevelStars(std::int32_t time, std::int32_t step) const override;
     std::size_t Replay(const std::vector<SavedMove>& moves) override;
+    bool LoadStart(std::string_view fen) override;
     std::size_t PlayOn(const GameRecord& record) override;
     void TakeBack() override { TakeBackCnChess(); }
     void Tip(CellAction action) override;
@@ -89,6 +90,13 @@ private:
     // a move drawn, a move taken back (GAME_MOVES_CHANGED after a change).
     std::optional<notation::XqPosition> EnginePosition() const;
     void TrackStart();
+    // The record starts at `start` (the engine's position with the move
+    // number of a set-up position).
+    void TrackStartAt(const notation::XqPosition& start) {
+        if (!positions_.empty()) {
+            positions_ = {start};
+        }
+    }
     void TrackMove();
     void TrackUndo();
 

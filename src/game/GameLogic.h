@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/frame/ChessType.h"
@@ -189,6 +190,10 @@ public:
     // Whether the games started from now on are kept (the level editor's
     // board is no game to continue, and leaves the saved one alone).
     void KeepGames(bool keep) { keepGames_ = keep; }
+    // Chinese chess: the game in play was set to a position (a FEN; empty:
+    // the opening) as its start: the saved game begins again from there,
+    // without moves.
+    void KeepStartPosition(const std::string& fen);
     // The rules report each move made and how many moves a take-back undid.
     void RecordMove(SavedMove move);
     void RecordTakeBack(std::int32_t undone);
@@ -284,6 +289,8 @@ private:
     // The saved game's part of a start: a new game is written, a continued
     // one played back (GameLogicResume.cpp). Whether moves were played back.
     bool StartRecording();
+    // How the game in play was started, as the saved game keeps it.
+    SavedGameHeader RecordedHeader() const;
     SavedGameStore* SavedGames() const;
     // The computer's opening move, 2 s after the start.
     void OpenByComputer();

@@ -71,14 +71,17 @@ bool GameLogic::StartRecording() {
         return false;
     }
     recording_ = GameType();
+    if (continuing && !continuing->header.start.empty() &&
+        !rules_->LoadStart(continuing->header.start)) {
+        // A start position that cannot be set up leaves no game to go on
+        // with: the board stays at the opening, as a new game.
+        platform::Log::Warning(
+            "GameLogic: the saved game's start position cannot be set up; "
+            "a new game begins");
+        continuing.reset();
+    }
     if (!continuing) {
-        SavedGameHeader header;
-        header.type = GameType();
-        header.mode = game_.mGameModel;
-        header.level = game_.mGameModel == qipan::GameModel::AI ? mTitleIndex : 0;
-        header.playerBlack = game_.playerBlack;
-        header.forbidden = game_.aI != nullptr && game_.aI->isForbiden;
-        store->Begin(header);
+        store->Begin(RecordedHeader());
         return false;
     }
     const std::size_t played = rules_->Replay(continuing->moves);
@@ -93,6 +96,27 @@ bool GameLogic::StartRecording() {
     }
     continued_ = played > 0;
     return continued_;
+}
+
+SavedGameHeader GameLogic::RecordedHeader() const {
+    SavedGameHeader header;
+    header.type = GameType();
+    header.mode = game_.mGameModel;
+    header.level = game_.mGameModel == qipan::GameModel::AI ? mTitleIndex : 0;
+    header.playerBlack = game_.playerBlack;
+    header.forbidden = game_.aI != nullptr && game_.aI->isForbiden;
+    return header;
+}
+
+void GameLogic::KeepStartPosition(const std::string& fen) {
+    SavedGameStore* store = SavedGames();
+    if (recording_ != GameType() || recording_ == qipan::GameType::Null || store == nullptr) {
+        return;
+    }
+    SavedGameHeader header = RecordedHeader();
+    header.start = fen;
+    recordedMoves_ = 0;
+    store->Begin(header);
 }
 
 void GameLogic::ShowLastMove() {

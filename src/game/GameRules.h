@@ -90,6 +90,14 @@ public:
         (void)moves;
         return 0;
     }
+    // Chinese chess: the board just started is set to the position of a FEN
+    // text as the game's start (the pieces, the side to move, the move
+    // record from there); false, the board as it was, when the text is not
+    // a position or the engine refused it.
+    virtual bool LoadStart(std::string_view fen) {
+        (void)fen;
+        return false;
+    }
     // Plays the moves of `record` on the two-player board just started, as
     // far as each is legal (a set-up position first); the number played.
     virtual std::size_t PlayOn(const GameRecord& record) {

@@ -23,7 +23,8 @@ std::string ReadAll(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A saved-game file of schema 2, as a later version might write.
+// A saved-game file of a schema far beyond this program's, as a much later
+// version might write.
 void WriteNewerStore(const fs::path& file) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -31,7 +32,7 @@ void WriteNewerStore(const fs::path& file) {
         sqlite3_exec(db,
                      "CREATE TABLE game (kind INTEGER PRIMARY KEY, mode INTEGER, variant TEXT);"
                      "INSERT INTO game VALUES (2, 0, 'from the future');"
-                     "PRAGMA user_version = 2;",
+                     "PRAGMA user_version = 1000;",
                      nullptr, nullptr, nullptr),
         SQLITE_OK);
     sqlite3_close(db);

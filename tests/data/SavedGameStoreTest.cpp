@@ -96,6 +96,76 @@ TEST_F(SavedGameStoreTest, TakeBacksNewGamesAndClearingReplaceWhatWasKept) {
     EXPECT_FALSE(store.HasGame(GameType::Gomoku));
 }
 
+TEST_F(SavedGameStoreTest, ASetUpStartComesBackWithItsGameAndGoesWithIt) {
+    SavedGameHeader header;
+    header.type = GameType::CnChess;
+    header.mode = GameModel::Double;
+    header.start = "3k5/R8/9/9/9/9/9/9/1R7/4K4 b - - 0 12";
+    {
+        SavedGameStore store(File());
+        ASSERT_TRUE(store.Begin(header));
+        ASSERT_TRUE(store.AddMove(GameType::CnChess, 1, {0x36, 0x46}, {}));
+    }
+    SavedGameStore store(File());
+    std::optional<SavedGame> game = store.Load(GameType::CnChess);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->header, header);
+    // A new game from the opening has no start of its own.
+    header.start.clear();
+    ASSERT_TRUE(store.Begin(header));
+    ASSERT_TRUE(store.AddMove(GameType::CnChess, 1, {0xb4, 0x94}, {}));
+    game = store.Load(GameType::CnChess);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->header.start, "");
+    // Clearing takes the start with the game.
+    header.start = "4k4/9/9/9/9/9/9/9/9/4K4 w - - 0 1";
+    ASSERT_TRUE(store.Begin(header));
+    ASSERT_TRUE(store.Clear(GameType::CnChess));
+    ASSERT_TRUE(store.Begin(ChessAgainstLevel(2)));
+    ASSERT_TRUE(store.AddMove(GameType::CnChess, 1, {0xb4, 0x94}, {}));
+    EXPECT_EQ(store.Load(GameType::CnChess)->header.start, "");
+    // A Gomoku game has no set-up start.
+    SavedGameHeader gomoku;
+    gomoku.type = GameType::Gomoku;
+    gomoku.start = "4k4/9/9/9/9/9/9/9/9/4K4 w - - 0 1";
+    ASSERT_TRUE(store.Begin(gomoku));
+    ASSERT_TRUE(store.AddMove(GameType::Gomoku, 1, {7, 7}, {}));
+    EXPECT_FALSE(store.Load(GameType::Gomoku));
+}
+
+TEST_F(SavedGameStoreTest, AStoreOfTheFirstVersionIsReadAsItIs) {
+    // The tables and version a store had before start positions were kept.
+    RawSql(File(),
+           "CREATE TABLE game (kind INTEGER PRIMARY KEY NOT NULL, mode INTEGER NOT NULL, level "
+           "INTEGER NOT NULL, player_black INTEGER NOT NULL, forbidden INTEGER NOT NULL, "
+           "clock_total INTEGER NOT NULL, clock_left INTEGER NOT NULL, clock_right INTEGER NOT "
+           "NULL);"
+           "CREATE TABLE moves (kind INTEGER NOT NULL, ply INTEGER NOT NULL, a INTEGER NOT NULL, b "
+           "INTEGER NOT NULL, PRIMARY KEY (kind, ply)) WITHOUT ROWID;"
+           "INSERT INTO game VALUES (2, 0, 5, 1, 0, 40, 20, 20);"
+           "INSERT INTO moves VALUES (2, 1, 180, 148), (2, 2, 58, 90);"
+           "PRAGMA user_version = 1;");
+    {
+        SavedGameStore store(File());
+        EXPECT_EQ(store.File().SetAside(), platform::SqliteFile::Aside::None);
+        const std::optional<SavedGame> game = store.Load(GameType::CnChess);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->header, ChessAgainstLevel(5));
+        EXPECT_EQ(game->clocks, (GameClocks{40, 20, 20}));
+        EXPECT_EQ(game->moves, (std::vector<SavedMove>{{180, 148}, {58, 90}}));
+        // It takes a set-up start from now on.
+        SavedGameHeader header = ChessAgainstLevel(5);
+        header.start = "4k4/9/9/9/9/9/9/9/9/4K4 w - - 0 1";
+        ASSERT_TRUE(store.Begin(header));
+        ASSERT_TRUE(store.AddMove(GameType::CnChess, 1, {0xc7, 0xb7}, {}));
+    }
+    SavedGameStore store(File());
+    EXPECT_EQ(store.File().SetAside(), platform::SqliteFile::Aside::None);
+    const std::optional<SavedGame> game = store.Load(GameType::CnChess);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->header.start, "4k4/9/9/9/9/9/9/9/9/4K4 w - - 0 1");
+}
+
 TEST_F(SavedGameStoreTest, AGarbageFileIsSetAsideUntouchedAndAFreshStoreWorks) {
     const std::string garbage = "this is not a database, only text of some length";
     std::ofstream(File(), std::ios::binary) << garbage;
@@ -117,7 +187,8 @@ TEST_F(SavedGameStoreTest, AFileOfANewerVersionIsSetAsideAndNotChanged) {
         ASSERT_TRUE(store.Begin(ChessAgainstLevel(2)));
         ASSERT_TRUE(store.AddMove(GameType::CnChess, 1, {0xb4, 0x94}, {}));
     }
-    RawSql(File(), "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA user_version = 2;");
+    RawSql(File(), "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA user_version = " +
+                       std::to_string(SavedGameStore::kSchemaVersion + 1) + ";");
     const std::string before = ReadAll(File());
     SavedGameStore store(File());
     EXPECT_EQ(store.File().SetAside(), platform::SqliteFile::Aside::Newer);
@@ -180,7 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRows{"a move onto its own square", "UPDATE moves SET b = a WHERE ply = 1"},
                       BadRows{"a huge square",
                               "UPDATE moves SET b = 4294967296 + 148 WHERE ply = 1"},
-                      BadRows{"text for a square", "UPDATE moves SET a = 'e2' WHERE ply = 1"}),
+                      BadRows{"text for a square", "UPDATE moves SET a = 'e2' WHERE ply = 1"},
+                      BadRows{"a start that is no FEN",
+                              "INSERT INTO game_start VALUES (2, 'DROP TABLE game; --')"},
+                      BadRows{"a start longer than any FEN",
+                              "INSERT INTO game_start VALUES (2, printf('%.200c', '9'))"},
+                      BadRows{"letters no FEN has", "INSERT INTO game_start VALUES (2, 'xyz/9')"}),
     [](const ::testing::TestParamInfo<BadRows>& info) {
         return "Case" + std::to_string(info.index);
     });
