@@ -75,6 +75,23 @@ std::optional<notation::XqMove> XqMoveBetween(const XqPosition& before, const Xq
     return std::nullopt;
 }
 
+ChessType SideToMoveAt(const GameRecord& record, std::size_t ply) {
+    if (record.type == GameType::CnChess) {
+        return XqPositionAt(record, ply).SideToMove() == notation::XqSide::Red ? ChessType::Black
+                                                                               : ChessType::White;
+    }
+    // Gomoku: the colour of the next stone played, or after the last one
+    // the other colour.
+    if (ply < record.stones.size()) {
+        return record.stones[ply].colour;
+    }
+    const std::vector<GomokuStone>& last = record.stones.empty() ? record.setup : record.stones;
+    if (last.empty()) {
+        return ChessType::Black;
+    }
+    return last.back().colour == ChessType::Black ? ChessType::White : ChessType::Black;
+}
+
 std::vector<GomokuStone> GomokuStonesAt(const GameRecord& record, std::size_t ply) {
     std::vector<GomokuStone> stones = record.setup;
     const std::size_t count = std::min(ply, record.stones.size());

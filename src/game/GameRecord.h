@@ -59,6 +59,10 @@ std::optional<notation::XqMove> XqMoveBetween(const notation::XqPosition& before
 // stones first.
 std::vector<GomokuStone> GomokuStonesAt(const GameRecord& record, std::size_t ply);
 
+// The side to move after the first `ply` moves (clamped): ChessType::Black
+// for the side that moves first (Red in Chinese chess), White for the other.
+ChessType SideToMoveAt(const GameRecord& record, std::size_t ply);
+
 // Board points (x the column from the left, y the row from the top, as the
 // board draws them) and the notation's squares.
 notation::GomokuPoint GomokuPointOf(std::int32_t x, std::int32_t y);

@@ -149,6 +149,7 @@ void GameUI::ApplyLayout() {
 }
 
 void GameUI::OnShow(const MessageContent&) {
+    framedSide_.reset();
     ApplyLayout();
     GameStart();
     if (GameDrawManager* board = GameDrawManager::Instance()) {
@@ -245,10 +246,16 @@ void GameUI::RefreshTurn() {
         return;
     }
     // The card of the side to move is framed, in Chinese chess as in Gomoku
-    // (the left side, Black, plays Red there).
-    const bool blackToMove = logic->CurChessTurn() == ChessType::Black;
+    // (the left side, Black, plays Red there); a replay frames the side to
+    // move of the position it shows.
+    const bool blackToMove = framedSide_.value_or(logic->CurChessTurn()) == ChessType::Black;
     Show(Gobj_LeftChoose, blackToMove);
     Show(Gobj_RightChoose, !blackToMove);
+}
+
+void GameUI::FrameSideToMove(std::optional<ChessType> side) {
+    framedSide_ = side;
+    RefreshTurn();
 }
 
 void GameUI::RefreshClocks() {

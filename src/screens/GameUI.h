@@ -77,6 +77,9 @@ public:
 
     const SettlementInfo& Info() const { return info; }
     std::int32_t CurTime() const { return mCurTime; }
+    // The side cards frame `side` (a replayed position's side to move)
+    // instead of the live game's, until called with none.
+    void FrameSideToMove(std::optional<ChessType> side);
 
 private:
     // A game that has begun and not ended (moves were made).
@@ -131,6 +134,8 @@ private:
     platform::RoutineHandle delyShow;
     platform::RoutineHandle checkBanner_;
     bool dotTips = false;
+    // The side a replay frames in place of the live game's.
+    std::optional<ChessType> framedSide_;
     SettlementInfo info;
     ThinkingSign* thinking_ = nullptr;
     std::vector<HostEvent<const std::string&>::Token> rewardTokens_;

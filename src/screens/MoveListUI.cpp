@@ -14,6 +14,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/WeakControls.h"
+#include "screens/GameUI.h"
 #include "screens/HintManager.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -23,6 +24,13 @@
 namespace qipan {
 
 namespace {
+
+// The game screen's side cards frame `side` (none: the live game's side).
+void FrameSide(std::optional<ChessType> side) {
+    if (auto* game = dynamic_cast<GameUI*>(UIManager::Instance().GetGameUI(GameUI::NAME))) {
+        game->FrameSideToMove(side);
+    }
+}
 
 // The piece template entry of a FEN letter (the piece code - 8); -1 for none.
 std::int32_t PieceEntry(char letter) {
@@ -119,6 +127,7 @@ void MoveListUI::OpenImported(const GameRecord& record) {
 
 void MoveListUI::OnClose() {
     preview_.End();
+    FrameSide(std::nullopt);
     replaying_ = false;
 }
 
@@ -215,6 +224,7 @@ void MoveListUI::UpdateItem(platform::Object* item, std::int32_t index) {
 
 void MoveListUI::ShowList() {
     preview_.End();
+    FrameSide(std::nullopt);
     replaying_ = false;
     platform::Show(Gobj_Dim, true);
     platform::Show(Gobj_Panel, true);
@@ -281,6 +291,8 @@ void MoveListUI::DrawReplay() {
         }
     }
     preview_.Show(pieces, last);
+    // The cards frame the side to move of the position shown.
+    FrameSide(SideToMoveAt(record_, ply_));
 
     const std::size_t count = record_.MoveCount();
     if (platform::Text* caption = Txt_Caption.Get()) {
@@ -310,6 +322,7 @@ void MoveListUI::DrawReplay() {
 
 void MoveListUI::BtnEvnt_Close() {
     preview_.End();
+    FrameSide(std::nullopt);
     replaying_ = false;
     imported_ = false;
     UIManager::Instance().CloseGameUI(NAME);

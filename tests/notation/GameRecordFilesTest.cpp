@@ -120,3 +120,39 @@ TEST(GameRecordFiles, BoardPointsAndNotationSquaresAgree) {
 
 }  // namespace
 }  // namespace qipan
+
+namespace qipan {
+namespace {
+
+TEST(GameRecordFiles, TheSideToMoveOfEveryPositionOfARecord) {
+    // Chinese chess from a set-up position with Black to move: White (the
+    // second side) first, then in turn; clamped past the end.
+    const GameRecord chess =
+        ChessGame("r1bakab1r/9/1cn4c1/p1p1p1p1p/9/2P6/P3P1P1P/1C2C1N2/9/RNBAKAB1R b - - 0 4",
+                  {"i9h9", "i0h0"});
+    GameRecord gomoku;
+    gomoku.type = GameType::Gomoku;
+    // A layout of two stones, then White plays first.
+    gomoku.setup = {{{7, 7}, ChessType::Black}, {{8, 8}, ChessType::Black}};
+    gomoku.stones = {{{6, 6}, ChessType::White}, {{5, 5}, ChessType::Black}};
+    GameRecord empty;
+    empty.type = GameType::Gomoku;
+    struct Case {
+        const GameRecord* record;
+        std::size_t ply;
+        ChessType side;
+    };
+    const std::vector<Case> cases = {
+        {&chess, 0, ChessType::White},  {&chess, 1, ChessType::Black},
+        {&chess, 2, ChessType::White},  {&chess, 9, ChessType::White},
+        {&gomoku, 0, ChessType::White}, {&gomoku, 1, ChessType::Black},
+        {&gomoku, 2, ChessType::White}, {&empty, 0, ChessType::Black},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SideToMoveAt(*c.record, c.ply), c.side)
+            << (c.record == &chess ? "chess" : "gomoku") << " ply " << c.ply;
+    }
+}
+
+}  // namespace
+}  // namespace qipan
