@@ -174,6 +174,8 @@ public:
     void SetClockSource(ClockSource source) { clockSource_ = std::move(source); }
     // Whether the game chosen has a saved game with at least one move.
     bool HasSavedGame();
+    // That saved game (none when there is none), as Continue would start it.
+    std::optional<SavedGame> GameToContinue();
     // Starts the saved game of the game chosen as it was left: mode,
     // strength, colour, rule switch, every move, the clocks; false (nothing
     // started) when there is none.

@@ -29,6 +29,11 @@ bool GameLogic::HasSavedGame() {
     return store != nullptr && store->HasGame(GameType());
 }
 
+std::optional<SavedGame> GameLogic::GameToContinue() {
+    SavedGameStore* store = SavedGames();
+    return store != nullptr ? store->Load(GameType()) : std::nullopt;
+}
+
 bool GameLogic::ContinueGame() {
     SavedGameStore* store = SavedGames();
     if (store == nullptr) {

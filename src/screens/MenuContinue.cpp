@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "Config/ConfigManager.h"
+#include "data/PlayerData.h"
 #include "game/GameLogic.h"
 #include "platform/core/RectTransform.h"
 #include "platform/log/Logger.h"
+#include "platform/ui/Text.h"
+#include "screens/GameFileActions.h"
+#include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
 
 namespace qipan {
@@ -25,6 +30,7 @@ void MenuContinue::Bind(platform::Object* grid, const std::vector<const char*>& 
         return;
     }
     continue_ = platform::WeakRef<platform::Object>(grid->Find("Continue"));
+    detail_ = platform::WeakRef<platform::Object>(grid->Find("Continue/Detail"));
     for (const char* name : modes) {
         platform::Object* object = grid->Find(name);
         platform::RectTransform* rect = object != nullptr ? object->GetRectTransform() : nullptr;
@@ -42,8 +48,15 @@ void MenuContinue::Refresh() {
         return;
     }
     GameLogic* logic = GameLogic::Instance();
-    const bool show = logic != nullptr && logic->HasSavedGame();
+    const std::optional<SavedGame> saved =
+        logic != nullptr ? logic->GameToContinue() : std::nullopt;
+    const bool show = saved.has_value();
     button->SetActive(show);
+    if (platform::Object* detail = detail_.Get(); detail != nullptr && saved) {
+        if (auto* text = detail->GetComponent<platform::Text>()) {
+            text->SetText(Detail(*saved));
+        }
+    }
     if (!show) {
         for (const Slot& slot : modes_) {
             if (platform::Object* object = slot.object.Get()) {
@@ -75,6 +88,23 @@ void MenuContinue::Refresh() {
         rect->SetSizeDelta({rect->SizeDelta().x, height});
         y -= height + gap;
     }
+}
+
+std::string MenuContinue::Detail(const SavedGame& game) {
+    const std::size_t moves = game.moves.size();
+    if (game.header.mode == GameModel::AI) {
+        // The strength as the level screen names it ("Amateur"), else its number.
+        std::string level = std::to_string(game.header.level);
+        const auto& levels = ConfigManager::Instance().AILevelData;
+        if (const auto row = levels != nullptr ? levels->GetData(game.header.level) : nullptr) {
+            PlayerData* data = PlayerData::Instance();
+            level = row->Name(data != nullptr ? data->CurrentLanguage() : EAppLanguage::Chinese);
+        }
+        return moves == 1 ? GameFileActions::Format(kComputerOneMove, {level})
+                          : GameFileActions::Format(kComputerMoves, {level, std::to_string(moves)});
+    }
+    return moves == 1 ? ScreenNav::Text(kTwoPlayersOneMove)
+                      : GameFileActions::Format(kTwoPlayersMoves, {std::to_string(moves)});
 }
 
 bool MenuContinue::Continue(const char* screen) {

@@ -3,13 +3,19 @@
 // the data folder) and then stands first in the column of mode buttons,
 // which close up to make room for it between the band above and the card
 // below; without a saved game the column is as the template lays it out.
+// Under its name the button says which game it continues: against the
+// computer at which strength (named as the level screen names it), or two
+// players, and how many moves were made.
 // A tap starts the saved game as it was left and opens the game screen.
 // Ownership: a member of the menu screen; controls are held by WeakRef.
 // Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "data/SavedGameStore.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/WeakRef.h"
@@ -31,6 +37,14 @@ public:
 
     platform::Object* Button() const { return continue_.Get(); }
 
+    // String rows of the second line.
+    static constexpr std::uint32_t kComputerMoves = 470;
+    static constexpr std::uint32_t kComputerOneMove = 471;
+    static constexpr std::uint32_t kTwoPlayersMoves = 472;
+    static constexpr std::uint32_t kTwoPlayersOneMove = 473;
+    // The second line for `game`, in the language in use.
+    static std::string Detail(const SavedGame& game);
+
 private:
     struct Slot {
         platform::WeakRef<platform::Object> object;
@@ -38,6 +52,7 @@ private:
         platform::Vector2 size;
     };
     platform::WeakRef<platform::Object> continue_;
+    platform::WeakRef<platform::Object> detail_;
     std::vector<Slot> modes_;
     float top_ = 0.0F;
     float bottom_ = 0.0F;
