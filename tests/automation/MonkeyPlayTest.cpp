@@ -378,12 +378,13 @@ protected:
 TEST_F(MonkeyScreens, ReachesEveryScreenOfTheRegistry) {
     // Seed and steps: seeds that are multiples of four open the level editor,
     // those of remainder two play on the answering host.
+    // Seed 94 plays a game to its end (the result screen).
     std::vector<std::pair<std::uint64_t, std::uint64_t>> sessions{
-        {29, 300}, {32, 20}, {61, 250}, {34, 120}};
+        {29, 300}, {32, 20}, {61, 250}, {34, 120}, {94, 400}};
     for (std::uint64_t seed = 62; seed < 82; ++seed) {
         sessions.emplace_back(seed, 400);
     }
-    constexpr std::size_t kChosen = 4;
+    constexpr std::size_t kChosen = 5;
     std::map<std::string, int> total;
     std::vector<std::string> registry;
     std::string played;
