@@ -106,6 +106,9 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* c
     int n = 0;
     int fourCount = 0;
     const int cap = ply > 0 && !all ? std::max(1, limits_.branching) : 2 * kBoardCells;
+    const int last = board_.LastMove();
+    const int counter =
+        limits_.counterMove > 0 && ply > 0 && last != kNoMove ? counterMoves_[last] : kNoMove;
     for (int y = 0; y < kBoardSize; ++y) {
         for (unsigned bits = board_.NearRow(y); bits != 0; bits &= bits - 1) {
             const int cell = CellIndex(std::countr_zero(bits), y);
@@ -126,6 +129,8 @@ int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* c
                        (cell == killers_[ply][0] || cell == killers_[ply][1])) {
                 // Below fours and the answers to them, above quiet moves.
                 key += cell == killers_[ply][0] ? 2400 : 2200;
+            } else if (cell == counter) {
+                key += 2000;
             }
             ranked[n++] = static_cast<int64_t>(key) * 65536 + (0xFFFF - cell);
             if (mine & kFlagFour) {
@@ -230,6 +235,22 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
         }
     }
 
+    // Quiet positions (the opponent has no open three to answer) far above
+    // beta near the leaves are not searched further.
+    const bool quiet = board_.FlagCount(kFlagWin4, o) == 0 && opponentFives == 0;
+    int staticScore = 0;
+    if (!pvNode && quiet && depth <= 2 && (limits_.reverseFutility > 0 || limits_.futility > 0)) {
+        staticScore = Evaluate();
+        if (limits_.reverseFutility > 0 && staticScore - limits_.reverseFutility * depth >= beta &&
+            staticScore < kWinThreshold) {
+            return staticScore;
+        }
+    }
+    // At the last ply a quiet move cannot lift a score this far below alpha:
+    // only fours and open threes are searched.
+    const bool threatsOnly = !pvNode && quiet && depth == 1 && limits_.futility > 0 &&
+                             staticScore + limits_.futility <= alpha;
+
     if (limits_.nodeVctDepth > 0 && depth >= limits_.nodeVctPlies && opponentFives == 0 &&
         board_.FlagCount(kFlagThree, s) > 0 &&
         BudgetVct(limits_.nodeVctDepth, limits_.nodeVctNodes)) {
@@ -247,9 +268,15 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
     int bestMove = kNoMove;
     int searched = 0;
     // Searches one move; true on a beta cut-off.
+    const int lastMove = board_.LastMove();
+    bool skippedQuiet = false;
     const auto tryMove = [&](int move, int newDepth) {
         // A move that makes a four or an open three is not reduced.
         const bool threat = (board_.Flags(move, s) & (kFlagFour | kFlagThree)) != 0;
+        if (threatsOnly && !threat && searched > 0) {
+            skippedQuiet = true;
+            return false;
+        }
         board_.Place(move, s);
         table_.Prefetch(board_.Key());
         int score;
@@ -285,6 +312,9 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
                     if (killers_[ply][0] != move) {
                         killers_[ply][1] = killers_[ply][0];
                         killers_[ply][0] = static_cast<int16_t>(move);
+                    }
+                    if (lastMove != kNoMove) {
+                        counterMoves_[lastMove] = static_cast<int16_t>(move);
                     }
                     return true;
                 }
@@ -336,6 +366,10 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
                 return 0;
             }
         }
+    }
+    if (skippedQuiet && best < staticScore) {
+        // The quiet moves left out count as the static score (still below alpha).
+        best = staticScore;
     }
     const Bound bound =
         best >= beta ? Bound::kLower : (best > originalAlpha ? Bound::kExact : Bound::kUpper);

@@ -56,6 +56,17 @@ struct SearchLimits {
     // Move ordering: the two moves that last cut off at a ply are tried
     // right after the table's move (0: ordering by shape and history only).
     int killers = 0;
+    // Move ordering: the move that last cut off after the opponent's last
+    // move is tried right after the killers (0: off).
+    int counterMove = 0;
+    // Reverse futility: a non-principal node with at most 2 plies left, where
+    // the opponent has no open three, returns its evaluation when that stays
+    // at least beta with this margin a ply to spare. 0: off.
+    int reverseFutility = 0;
+    // Futility at the last ply: a non-principal node whose evaluation plus
+    // this margin cannot reach alpha, the opponent without an open three,
+    // searches only the moves that make a four or an open three. 0: off.
+    int futility = 0;
     // Late-move reductions: 0 one ply for the fifth move on at depth 3 and
     // more; 1 also two plies for the ninth on at depth 5 and more, and none
     // for moves that make a four or an open three.
@@ -145,6 +156,7 @@ private:
     std::array<std::array<int16_t, 2 * kBoardCells>, kMaxPly + 2> moves_{};
     std::array<int, kCellCount> history_{};
     std::array<std::array<int16_t, 2>, kMaxPly + 2> killers_{};
+    std::array<int16_t, kCellCount> counterMoves_{};
 };
 
 }  // namespace qipan::gomoku

@@ -60,6 +60,7 @@ void Searcher::BeginThink(const SearchLimits& limits) {
     for (auto& pair : killers_) {
         pair = {static_cast<int16_t>(kNoMove), static_cast<int16_t>(kNoMove)};
     }
+    counterMoves_.fill(static_cast<int16_t>(kNoMove));
 }
 
 bool Searcher::RootShortcut(SearchResult& result) {
