@@ -194,6 +194,14 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
             return kWinScore - ply - 2;
         }
     }
+    if (limits_.fourThreeWin > 0 && opponentFives == 0 && board_.FlagCount(kFlagFour, o) == 0 &&
+        board_.FlagCount(kFlagFour, s) > 0 && board_.FlagCount(kFlagThree, s) > 0 &&
+        !(board_.Renju() && s == kBlack) && HasFourThree(s)) {
+        // The opponent cannot make a four: the four-three's block is forced,
+        // the three becomes a straight four and the opponent can answer it
+        // with at most a four of its own.
+        return kWinScore - ply - 4;
+    }
     if (board_.MoveCount() >= kBoardCells) {
         return 0;
     }
@@ -338,7 +346,12 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
         bool capped = false;
         const int n = GenerateMoves(ply, kNoMove, moves, false, &capped);
         if (n == 0 && !ttPlayable) {
-            return opponentFives ? -(kWinScore - ply - 1) : 0;
+            if (opponentFives) {
+                return -(kWinScore - ply - 1);
+            }
+            // Facing an open three with every answer forbidden (renju Black):
+            // the straight four comes next, then five.
+            return board_.FlagCount(kFlagWin4, o) > 0 && o == kWhite ? -(kWinScore - ply - 3) : 0;
         }
         for (int i = 0; i < n && !cut; ++i) {
             if (moves[i] == ttMove && ttPlayable) {
@@ -375,6 +388,21 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
         best >= beta ? Bound::kLower : (best > originalAlpha ? Bound::kExact : Bound::kUpper);
     table_.Store(key, depth, ScoreToTT(best, ply, kWinThreshold), bound, bestMove);
     return best;
+}
+
+bool Searcher::HasFourThree(Color s) const {
+    int x0, y0, x1, y1;
+    board_.Region(4, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const int cell = CellIndex(x, y);
+            const uint8_t flags = board_.Flags(cell, s);
+            if ((flags & kFlagFour) && (flags & kFlagThree) && board_.IsEmptyCell(cell)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool Searcher::LeafVcf() {

@@ -67,6 +67,9 @@ struct SearchLimits {
     // this margin cannot reach alpha, the opponent without an open three,
     // searches only the moves that make a four or an open three. 0: off.
     int futility = 0;
+    // A side to move with a four-three, the opponent unable to make a four,
+    // scores as a win (White only under renju). 0: off.
+    int fourThreeWin = 0;
     // Late-move reductions: 0 one ply for the fifth move on at depth 3 and
     // more; 1 also two plies for the ninth on at depth 5 and more, and none
     // for moves that make a four or an open three.
@@ -134,6 +137,8 @@ private:
     void GuardAgainstForcedWins(const RootMoves& root, SearchResult& result);
     // A legal move in the result (the fallback otherwise) and the counters.
     SearchResult Finish(SearchResult result);
+    // An empty cell where `s` makes a four and an open three at once.
+    bool HasFourThree(Color s) const;
     // The side to move wins by fours within the leaf's small VCF budget.
     bool LeafVcf();
     // The side to move wins by fours and threes within the leaf's VCT budget.

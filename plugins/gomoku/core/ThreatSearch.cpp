@@ -128,10 +128,13 @@ int ThreatSearch::FourReply(Color s, int ply, bool& wins) {
     const int defence = board_.FindFive(s);
     wins = false;
     if (board_.FlagCount(kFlagFive, s) >= 2) {
-        // Two points make five: the defender blocks one, the other wins.
+        // Two points make five: the defender blocks one (or, when Black may
+        // block neither, plays elsewhere), the other wins.
         wins = true;
-        line_[ply + 1] = static_cast<int16_t>(defence);
-        board_.Place(defence, o);
+        const int any = board_.IsLegal(defence, o) ? defence : AnyLegalMove(o);
+        const int block = any != kNoMove ? any : defence;
+        line_[ply + 1] = static_cast<int16_t>(block);
+        board_.Place(block, o);
         line_[ply + 2] = static_cast<int16_t>(board_.FindFive(s));
         board_.Undo();
         lineLen_ = ply + 3;
@@ -317,7 +320,12 @@ bool ThreatSearch::VctNode(Color s, int depth, int ply) {
         if (board_.FlagCount(kFlagFive, o) >= 2) {
             return false;
         }
-        if (!(board_.Flags(pending, s) & kFlagFour) || !board_.IsLegal(pending, s)) {
+        // The forced block keeps the attack going when it makes a four or an
+        // open three, or when an open three of the attacker still stands
+        // (the defender's four only delayed its answer).
+        const bool keepsThreat = (board_.Flags(pending, s) & (kFlagFour | kFlagThree)) != 0 ||
+                                 board_.FlagCount(kFlagWin4, s) > 0;
+        if (!keepsThreat || !board_.IsLegal(pending, s)) {
             return false;
         }
         moves_[ply][0] = static_cast<int16_t>(pending);
@@ -341,7 +349,16 @@ bool ThreatSearch::VctNode(Color s, int depth, int ply) {
         } else if (board_.FlagCount(kFlagWin4, s) > 0 && board_.FlagCount(kFlagFive, o) == 0 &&
                    !VcfNode(o, vctVcfDepth_, ply + 1) && !aborted_) {
             // An open three (or better): every defence must still lose.
-            const int defences = CollectDefences(s, ply + 1);
+            int defences = CollectDefences(s, ply + 1);
+            if (defences == 0) {
+                // No legal answer (renju Black: every one forbidden): any legal
+                // move of the defender stands for all of them.
+                const int any = AnyLegalMove(o);
+                if (any != kNoMove) {
+                    moves_[ply + 1][0] = static_cast<int16_t>(any);
+                    defences = 1;
+                }
+            }
             ok = defences > 0;
             int bestLen = -1;
             int bestDefence = kNoMove;
