@@ -45,6 +45,7 @@ const Field kFields[] = {
     {"rfp", 0, 100000, [](SearchLimits& l, int64_t v) { l.reverseFutility = Narrow(v); }},
     {"futility", 0, 100000, [](SearchLimits& l, int64_t v) { l.futility = Narrow(v); }},
     {"fourthree", 0, 1, [](SearchLimits& l, int64_t v) { l.fourThreeWin = Narrow(v); }},
+    {"histshift", 0, 31, [](SearchLimits& l, int64_t v) { l.historyShift = Narrow(v); }},
     {"nodevct", 0, 30, [](SearchLimits& l, int64_t v) { l.nodeVctDepth = Narrow(v); }},
     {"nodevctplies", 1, 60, [](SearchLimits& l, int64_t v) { l.nodeVctPlies = Narrow(v); }},
     {"nodevctnodes", 0, kBig, [](SearchLimits& l, int64_t v) { l.nodeVctNodes = v; }},

@@ -70,6 +70,9 @@ struct SearchLimits {
     // A side to move with a four-three, the opponent unable to make a four,
     // scores as a win (White only under renju). 0: off.
     int fourThreeWin = 0;
+    // Each search first divides the history counts by 2^historyShift
+    // (0: they add up over the whole game).
+    int historyShift = 0;
     // Late-move reductions: 0 one ply for the fifth move on at depth 3 and
     // more; 1 also two plies for the ninth on at depth 5 and more, and none
     // for moves that make a four or an open three.

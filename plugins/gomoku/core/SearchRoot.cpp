@@ -61,6 +61,13 @@ void Searcher::BeginThink(const SearchLimits& limits) {
         pair = {static_cast<int16_t>(kNoMove), static_cast<int16_t>(kNoMove)};
     }
     counterMoves_.fill(static_cast<int16_t>(kNoMove));
+    if (limits.historyShift > 0) {
+        // Earlier moves' history fades, so that it orders this search's
+        // moves without outweighing their shapes.
+        for (int& h : history_) {
+            h >>= limits.historyShift;
+        }
+    }
 }
 
 bool Searcher::RootShortcut(SearchResult& result) {

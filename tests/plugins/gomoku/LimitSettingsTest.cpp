@@ -41,6 +41,7 @@ TEST(LimitSettings, SearchExtensionSettingsReachTheirFields) {
                  {"futility=500", &SearchLimits::futility, 500},
                  {"futility=-1", nullptr, 0},
                  {"fourthree=1", &SearchLimits::fourThreeWin, 1},
+                 {"histshift=3", &SearchLimits::historyShift, 3},
                  {"nodevct=3", &SearchLimits::nodeVctDepth, 3},
                  {"shortbranching=10", &SearchLimits::shortBranching, 10},
                  {"hash=32", &SearchLimits::hashMegabytes, 32},
