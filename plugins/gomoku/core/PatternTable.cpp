@@ -171,9 +171,7 @@ uint8_t Summarize(uint32_t packed, bool renjuBlack) {
     int bonus = PatternTable::kBonusNone;
     if (fours >= 2 || (fours && threes)) {
         bonus = PatternTable::kBonusFourThree;
-    } else if (threes >= 2 && !renjuBlack) {
-        // Renju Black gets no double-three bonus: such a point is forbidden,
-        // or one of its threes cannot become a straight four (no double threat).
+    } else if (threes >= 2) {
         bonus = PatternTable::kBonusDoubleThree;
     }
     return static_cast<uint8_t>(flags | (bonus << PatternTable::kBonusShift));
