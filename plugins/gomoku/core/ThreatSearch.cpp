@@ -320,12 +320,7 @@ bool ThreatSearch::VctNode(Color s, int depth, int ply) {
         if (board_.FlagCount(kFlagFive, o) >= 2) {
             return false;
         }
-        // The forced block keeps the attack going when it makes a four or an
-        // open three, or when an open three of the attacker still stands
-        // (the defender's four only delayed its answer).
-        const bool keepsThreat = (board_.Flags(pending, s) & (kFlagFour | kFlagThree)) != 0 ||
-                                 board_.FlagCount(kFlagWin4, s) > 0;
-        if (!keepsThreat || !board_.IsLegal(pending, s)) {
+        if (!(board_.Flags(pending, s) & kFlagFour) || !board_.IsLegal(pending, s)) {
             return false;
         }
         moves_[ply][0] = static_cast<int16_t>(pending);

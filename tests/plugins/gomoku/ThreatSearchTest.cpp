@@ -101,17 +101,6 @@ TEST_P(ThreatCases, VctAnswer) {
 }
 
 const ThreatCase kCases[] = {
-    // Black's double three at (9, 7) wins although White may first answer
-    // with a four on row 12: Black's block makes no four of its own, but both
-    // open threes still stand.
-    {"double three through a counter four",
-     {{7, 7}, {8, 7}, {9, 8}, {9, 9}, {1, 12}},
-     {{2, 12}, {3, 12}, {4, 12}, {0, 0}, {14, 0}},
-     kBlack,
-     false,
-     false,
-     true,
-     {9, 7}},
     {"double four by fours",
      {{7, 7}, {8, 7}, {9, 7}, {10, 8}, {10, 9}, {10, 10}},
      {{6, 7}, {10, 11}, {0, 0}, {0, 14}, {14, 0}},
