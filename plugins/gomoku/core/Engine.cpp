@@ -109,6 +109,8 @@ SearchLimits Engine::LevelLimits(int level, bool renju) {
                 10, 200);
             limits.shortTimeMs = 300;
             limits.shortBranching = 12;
+            // The history of earlier moves' searches fades to a quarter.
+            limits.historyShift = 2;
             return limits;
         }
     }
