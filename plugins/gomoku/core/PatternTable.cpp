@@ -48,6 +48,11 @@ public:
         return result;
     }
 
+    // The shape of a neighbour code seen by `own`, whose state index
+    // (StateIndex of its line) is `state`: the line is decoded only the
+    // first time a state is met.
+    uint8_t ClassifyCode(uint32_t code, int own, int state);
+
 private:
     bool IsFive(int len) const { return exact_ ? len == 5 : len >= 5; }
 
@@ -143,6 +148,39 @@ Line Decode(uint32_t code, int own) {
     return line;
 }
 
+uint8_t Classifier::ClassifyCode(uint32_t code, int own, int state) {
+    if (memo_[state] != 0xff) {
+        return memo_[state];
+    }
+    Line line = Decode(code, own);
+    return Classify(line);
+}
+
+// The state index of a code's line, in two halves: the part of the five
+// slots in the low ten code bits (slot s weighs 3^s, as in StateIndex) and,
+// times 3^5, the same for the high ten bits. Cell digits as in Decode: 0
+// empty, 1 own stone, 2 anything else.
+class StateIndexer {
+public:
+    explicit StateIndexer(int own) {
+        for (uint32_t half = 0; half < halves_.size(); ++half) {
+            int index = 0;
+            for (int slot = 4; slot >= 0; --slot) {
+                const int v = static_cast<int>((half >> (2 * slot)) & 3u);
+                index = index * 3 + (v == 0 ? 0 : (v == own ? 1 : 2));
+            }
+            halves_[half] = static_cast<uint16_t>(index);
+        }
+    }
+    int operator()(uint32_t code) const {
+        return halves_[code & 1023u] + kHighWeight * halves_[(code >> 10) & 1023u];
+    }
+
+private:
+    static constexpr int kHighWeight = 243;  // 3^5
+    std::array<uint16_t, 1024> halves_{};
+};
+
 // Flags and value rule of one cell and colour from its pattern counts.
 uint8_t Summarize(uint32_t packed, bool renjuBlack) {
     const auto field = [packed](int shift) { return static_cast<int>((packed >> shift) & 7u); };
@@ -197,19 +235,22 @@ PatternTable::PatternTable()
     }
     Classifier freeStyle(false);
     Classifier exact(true);
+    // A code's line is read through its state index, two lookups: most of
+    // the million codes share their state with one met before, and decoding
+    // each of them cost most of the build.
+    const StateIndexer blackIndex(kBlack);
+    const StateIndexer whiteIndex(kWhite);
     for (uint32_t inner = 0; inner < kInnerCount; ++inner) {
         // The outermost cells read as empty; they cannot change these shapes.
         const uint32_t code = inner << 2;
-        Line black = Decode(code, kBlack);
-        blackFree_[inner] = freeStyle.Classify(black);
-        Line white = Decode(code, kWhite);
-        white_[inner] = freeStyle.Classify(white);
+        blackFree_[inner] = freeStyle.ClassifyCode(code, kBlack, blackIndex(code));
+        white_[inner] = freeStyle.ClassifyCode(code, kWhite, whiteIndex(code));
         freePair_[inner] =
             PairOf(static_cast<Pattern>(blackFree_[inner]), static_cast<Pattern>(white_[inner]));
     }
     for (uint32_t code = 0; code < kCodeCount; ++code) {
-        Line black = Decode(code, kBlack);
-        renjuPair_[code] = PairOf(static_cast<Pattern>(exact.Classify(black)), White(code));
+        const auto black = static_cast<Pattern>(exact.ClassifyCode(code, kBlack, blackIndex(code)));
+        renjuPair_[code] = PairOf(black, White(code));
     }
 }
 
