@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "app/frame/GlobalConst.h"
 #include "data/PlayerData.h"
+#include "engines/EnginePreload.h"
 #include "media/ResourceManager.h"
 #include "media/SoundManager.h"
 
@@ -26,6 +27,9 @@ void InitState::Enter() {
             "icon_zuo",        "icon_you",     "tu_xingxing",         "tu_xingxing_hui"});
         resources->PreloadAtlas("Common");
     }
+    // The Gomoku engine's tables are built on a worker meanwhile, not in the
+    // first frame of its menu.
+    EnginePreload::Start();
     Main* main = Main::Instance();
     if (main == nullptr) {
         return;

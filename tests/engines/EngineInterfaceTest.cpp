@@ -8,6 +8,7 @@
 
 #include "engines/AIInterface.h"
 #include "engines/ChineseChessInterface.h"
+#include "engines/EnginePreload.h"
 #include "engines/GomokuInterface.h"
 #include "support/EngineLibraries.h"
 #include "support/LogRecorder.h"
@@ -167,6 +168,38 @@ TEST(EngineBinding, ALibraryThatCannotBeLoadedFailsNamingIt) {
     const std::string error = BindingErrorOf([&] { chess.PluginInit(); });
     EXPECT_NE(error.find("Unable to load native library 'XqEngine'"), std::string::npos) << error;
     EXPECT_EQ(log.CountContaining(LogType::Error, "'XqEngine'"), 1U);
+}
+
+TEST(EnginePreload, MakesTheGomokuEngineOnceAndTheGamePlaysOnIt) {
+    platform::NativeLibraries libraries({std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "lib"});
+    EXPECT_TRUE(EnginePreload::MakeGomokuEngine(libraries));
+    EXPECT_EQ(libraries.Get("Gomoku").LookupCount(), 1);
+    EXPECT_FALSE(EnginePreload::MakeGomokuEngine(libraries));  // loaded: nothing left to do
+    GomokuInterface gomoku{EngineBinding(libraries)};
+    gomoku.PluginSetForbiden(false);
+    gomoku.PluginInit();
+    gomoku.PluginStart(15);
+    gomoku.PluginSetPlayerChess(ChessType::White);
+    gomoku.PluginSetLevel(1);
+    gomoku.PluginTurn(7, 7);
+    const std::int32_t v = gomoku.PluginGetBest(1);
+    EXPECT_TRUE(v >= 0 && v != Encode(7, 7)) << v;
+    EXPECT_EQ(gomoku.PluginGetForbidenCount(), 0);
+}
+
+TEST(EnginePreload, ALibraryWithoutTheEntryLeavesTheErrorToTheGamesCall) {
+    TempFolder folder("preload-missing-entry");
+    std::filesystem::create_symlink(
+        std::filesystem::path(QIPAN_TEST_BUILD_DIR) / "lib" / "libxqengine.so",
+        folder.Path() / "libGomoku.so");
+    platform::NativeLibraries libraries({folder.Path()});
+    test::LogRecorder log;
+    EXPECT_TRUE(EnginePreload::MakeGomokuEngine(libraries));
+    EXPECT_EQ(log.CountContaining(LogType::Error, "p/invoke"), 0U);
+    GomokuInterface gomoku{EngineBinding(libraries)};
+    EXPECT_EQ(BindingErrorOf([&] { gomoku.PluginGetForbidenCount(); }),
+              "Unable to find method for p/invoke: 'GetForbidenCount'");
+    EXPECT_EQ(log.CountContaining(LogType::Error, "p/invoke"), 1U);
 }
 
 TEST(ChineseChessInterface, StartsAGameAndPlaysATapMove) {

@@ -90,6 +90,26 @@ NativeLibrary& NativeLibraries::Get(const std::string& name) {
     return *slot;
 }
 
+bool NativeLibraries::Prepare(const std::string& name,
+                              const std::function<void(NativeLibrary&)>& first) {
+    std::lock_guard lock(mutex_);
+    if (libraries_.count(name) != 0) {
+        return false;
+    }
+    std::unique_ptr<NativeLibrary> library;
+    try {
+        library = NativeLibrary::Load(name, searchFolders_);
+    } catch (const NativeBindingError&) {
+        return false;
+    }
+    NativeLibrary& loaded = *(libraries_[name] = std::move(library));
+    try {
+        first(loaded);
+    } catch (const NativeBindingError&) {
+    }
+    return true;
+}
+
 NativeLibraries& NativeLibraries::Process() {
     static NativeLibraries registry(NativeLibrary::DefaultSearchFolders());
     return registry;

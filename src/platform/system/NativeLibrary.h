@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -70,6 +71,17 @@ public:
     // The library of this name, loading it on first request. Throws
     // NativeBindingError when it cannot be loaded (and tries again next time).
     NativeLibrary& Get(const std::string& name);
+
+    // Loads the library ahead of its first request and runs `first` on it,
+    // both on the calling thread, holding the registry meanwhile: a Get from
+    // any thread waits until `first` has ended, so nothing else calls into the
+    // library while it runs (`first` must not use the registry). Used to pay
+    // for a library's one-off set-up on a worker thread. Does nothing and
+    // answers false when the library is already loaded or cannot be loaded
+    // (that failure is thrown by the next Get, as without this call). A
+    // binding error inside `first` (an entry the library lacks) is dropped:
+    // the program's own call to that entry meets it again.
+    bool Prepare(const std::string& name, const std::function<void(NativeLibrary&)>& first);
 
     // Shorthand: the entry of a library.
     template <typename Signature>
