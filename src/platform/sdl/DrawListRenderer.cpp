@@ -306,11 +306,9 @@ void DrawListRenderer::Blit(const DrawItem& item, SDL_Texture* texture, const SD
     SDL_Rect from = src;
     bool opaque = false;
     if (sprite && item.image.png) {
-        // The software renderer scales nearest-neighbour and slowly: draw a
-        // copy resized once, with an area average, at the size it shows.
         const int w = static_cast<int>(std::lround(dst.x1 - dst.x0));
         const int h = static_cast<int>(std::lround(dst.y1 - dst.y0));
-        if (software_ && (w != src.w || h != src.h) && w > 0 && h > 0) {
+        if (DrawsResized(src, w, h)) {
             const int area[4] = {src.x, src.y, src.w, src.h};
             if (SDL_Texture* scaled = textures_.GetScaled(item.image.png, area, w, h)) {
                 texture = scaled;
@@ -361,6 +359,18 @@ void DrawListRenderer::Blit(const DrawItem& item, SDL_Texture* texture, const SD
     SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
 }
 
+bool DrawListRenderer::DrawsResized(const SDL_Rect& src, int w, int h) const {
+    if (w <= 0 || h <= 0 || (w == src.w && h == src.h)) {
+        return false;
+    }
+    // The software renderer scales nearest-neighbour and slowly: a sprite at
+    // any other size is drawn from a copy resized once, with an area
+    // average, at the size it shows. A hardware renderer scales up well by
+    // itself; shown smaller, the copy at the drawn size is what it uploads,
+    // not the whole picture (or atlas page) at full size.
+    return software_ || (w <= src.w && h <= src.h);
+}
+
 void DrawListRenderer::DrawImage(const DrawItem& item) {
     if (!item.image.png) {
         // An image with no sprite draws its colour, as a plain panel.
@@ -368,9 +378,9 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
         return;
     }
     // The picture's full-size texture is made only where it is drawn
-    // (Blit asks for it): on the software renderer a sprite drawn at another
-    // size is copied from a resized copy, and a big picture shown at half
-    // its pixels never needs its full-size one.
+    // (Blit asks for it): a sprite drawn at another size (on a hardware
+    // renderer: smaller) is copied from a resized copy, and a big picture
+    // shown at half its pixels never needs its full-size one.
     SDL_Texture* texture = nullptr;
     int texW = 0;
     int texH = 0;
@@ -383,20 +393,34 @@ void DrawListRenderer::DrawImage(const DrawItem& item) {
     }
     const SDL_Rect dst = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
     const platform::DrawImage& im = item.image;
-    if (item.angle != 0.0F || item.mirrored || im.mode == DrawImageMode::FillRadial) {
+    if (item.angle != 0.0F || item.mirrored) {
+        // Turned or mirrored images are drawn whole, without slicing, from a
+        // copy at the size they show where one serves (as Blit does).
+        SDL_Rect from = src;
+        if (DrawsResized(src, dst.w, dst.h)) {
+            const int area[4] = {src.x, src.y, src.w, src.h};
+            texture = textures_.GetScaled(item.image.png, area, dst.w, dst.h);
+            from = SDL_Rect{0, 0, dst.w, dst.h};
+        }
+        if (texture == nullptr) {
+            texture = textures_.Get(item.image.png);
+            from = src;
+        }
+        if (texture == nullptr) {
+            return;
+        }
+        SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g),
+                               ToByte(item.color.b));
+        SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
+        SDL_RenderCopyEx(renderer_, texture, &from, &dst, -static_cast<double>(item.angle), nullptr,
+                         item.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    if (im.mode == DrawImageMode::FillRadial) {
         texture = textures_.Get(item.image.png);
         if (texture == nullptr) {
             return;
         }
-    }
-    if (item.angle != 0.0F || item.mirrored) {
-        // Turned or mirrored images are drawn whole, without slicing.
-        SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g),
-                               ToByte(item.color.b));
-        SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
-        SDL_RenderCopyEx(renderer_, texture, &src, &dst, -static_cast<double>(item.angle), nullptr,
-                         item.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        return;
     }
     switch (im.mode) {
         case DrawImageMode::Tiled:

@@ -44,6 +44,8 @@ public:
     PictureDecoder& Decoder() { return decoder_; }
     // Pictures decoded for drawing so far (for tests).
     std::size_t PicturesDecoded() const { return textures_.Size(); }
+    // Pictures uploaded whole at their full size so far (for tests).
+    std::size_t FullSizeTextures() const { return textures_.FullTextures(); }
 
 private:
     struct TextureDeleter {
@@ -82,6 +84,9 @@ private:
     void SetClip(const DrawItem& item);
     void DrawFill(const DrawItem& item);
     void DrawImage(const DrawItem& item);
+    // A sprite's part `src` shown at w x h pixels is drawn from a copy at
+    // that size (TextureCache::GetScaled) rather than from the full picture.
+    bool DrawsResized(const SDL_Rect& src, int w, int h) const;
     void DrawSliced(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                     const SDL_Rect& dst);
     void DrawSlicedFill(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,

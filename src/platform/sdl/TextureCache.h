@@ -2,10 +2,11 @@
 // renderer. A picture's pixels are decoded at its first use; its full-size
 // texture is uploaded only when it is drawn at its own size (Get). Both are
 // dropped when the buffer is no longer alive.
-// For renderers that scale badly (the software one, nearest-neighbour and
-// slow) it also keeps resized copies of parts of textures, made once with
-// an area average, so a sprite drawn at the same size every frame is a
-// plain copy.
+// It also keeps resized copies of parts of textures, made once with an
+// area average: for the software renderer, which scales nearest-neighbour
+// and slowly, so a sprite drawn at the same size every frame is a plain
+// copy; for a hardware one, so that a picture shown smaller is uploaded at
+// the size it shows.
 #pragma once
 
 #include <cstdint>

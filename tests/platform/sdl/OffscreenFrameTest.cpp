@@ -158,6 +158,63 @@ TEST_F(OffscreenFrameTest, PicturesOutOfSightAreNeitherDrawnNorDecoded) {
     }
 }
 
+// A part of a bigger picture (an atlas page) shown smaller, turned or
+// mirrored: drawn from a copy at the size it shows, the page never uploaded
+// whole.
+TEST_F(OffscreenFrameTest, TurnedAndMirroredSpritesAreDrawnFromACopyAtTheirSize) {
+    // The page: the sprite (left 32 x 32: green, then yellow) and red beside it.
+    PngImage page;
+    page.width = 64;
+    page.height = 32;
+    page.pixels.assign(64 * 32, Rgba{255, 0, 0, 255});
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            page.pixels[static_cast<std::size_t>(y * 64 + x)] =
+                x < 16 ? Rgba{0, 255, 0, 255} : Rgba{255, 255, 0, 255};
+        }
+    }
+    const auto png = std::make_shared<const std::vector<std::uint8_t>>(EncodePng(page));
+    struct Case {
+        const char* what;
+        float angle;
+        bool mirrored;
+        Rgba left;  // the drawn square's left and right thirds
+        Rgba right;
+    };
+    const Case cases[] = {
+        {"mirrored", 0.0F, true, {255, 255, 0, 255}, {0, 255, 0, 255}},
+        {"half a turn", 180.0F, false, {255, 255, 0, 255}, {0, 255, 0, 255}},
+        {"turned and mirrored", 180.0F, true, {0, 255, 0, 255}, {255, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        OffscreenFrame frame(72, 128);
+        ASSERT_TRUE(frame.Valid());
+        DrawList list;
+        list.background = {0.0F, 0.0F, 0.0F, 1.0F};
+        DrawItem item;
+        item.kind = DrawKind::Image;
+        item.x = 260.0F;  // 20 x 20 pixels about the frame's centre
+        item.y = 540.0F;
+        item.w = 200.0F;
+        item.h = 200.0F;
+        item.angle = c.angle;
+        item.mirrored = c.mirrored;
+        item.image.png = png;
+        item.image.width = 64;
+        item.image.height = 32;
+        item.image.srcW = 32;
+        item.image.srcH = 32;
+        list.items.push_back(item);
+        frame.Render(list);
+        EXPECT_EQ(frame.Drawer()->FullSizeTextures(), 0U) << c.what;
+        const std::optional<PngImage> image = DecodePng(frame.Png());
+        ASSERT_TRUE(image.has_value());
+        SCOPED_TRACE(c.what);
+        ExpectNear(image->At(29, 64), c.left);
+        ExpectNear(image->At(43, 64), c.right);
+    }
+}
+
 // A picture over the whole canvas hides what is under it only where its
 // pixels are opaque.
 TEST_F(OffscreenFrameTest, AFullCanvasPictureShowsWhatIsUnderItsClearPixels) {
