@@ -15,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "automation/ScenarioRunner.h"
 #include "automation/ScenarioScript.h"
 #include "media/ResourceManager.h"
+#include "platform/events/KeyEvent.h"
 #include "platform/graphics/Texture.h"
 #include "platform/log/Logger.h"
 #include "platform/render/DrawList.h"
@@ -109,8 +111,10 @@ inline double Percentile(std::vector<double> values, int percent) {
 // screens, and an off-screen frame for the draw.
 class GameScreen {
 public:
-    explicit GameScreen(bool chooseGame)
-        : app_(Assets(), Options(chooseGame)), runner_(app_, out_) {
+    // `editor`: the application opens the level editor in place of the
+    // start screen, as with --editor.
+    explicit GameScreen(bool chooseGame, bool editor = false)
+        : app_(Assets(), Options(chooseGame, editor)), runner_(app_, out_) {
         if (platform::DrawListRenderer* drawer = frame_.Drawer()) {
             drawer->Fonts().SetAssetsRoot(Assets());
         }
@@ -127,7 +131,9 @@ public:
             }
         }
         // The first frame runs the start-up sequence and opens the first screen.
+        const double cpu0 = ThreadCpuMs();
         runner_.StepFrames(1);
+        startCpuMs_ = ThreadCpuMs() - cpu0;
     }
     ~GameScreen() {
         Loom::WaitForJobs();
@@ -170,8 +176,16 @@ public:
     // As Frame, or TapFrame when `tap` is not empty; the CPU time of the
     // update and of the draw added to `updateMs` and `drawMs`.
     void TimedFrame(std::string_view tap, double& updateMs, double& drawMs) {
+        TimedFrame(tap, std::nullopt, updateMs, drawMs);
+    }
+    // As above; with `key`, the frame delivers the key's press and release
+    // instead.
+    void TimedFrame(std::string_view tap, std::optional<platform::KeyCode> key, double& updateMs,
+                    double& drawMs) {
         const double t0 = ThreadCpuMs();
-        if (tap.empty()) {
+        if (key) {
+            app_.Driver().PressKey(*key);
+        } else if (tap.empty()) {
             app_.StepFrame();
         } else {
             app_.Driver().Tap(tap);
@@ -206,13 +220,17 @@ public:
     }
 
     HeadlessApp& App() { return app_; }
+    // The main thread's CPU time of the application's first frame's update
+    // (start-up and the first screen's opening), without its draw.
+    double StartCpuMs() const { return startCpuMs_; }
 
 private:
     // Repeatable engine choices.
-    static AppOptions Options(bool chooseGame) {
+    static AppOptions Options(bool chooseGame, bool editor) {
         AppOptions options;
         options.seed = 1;
         options.chooseGame = chooseGame;
+        options.editor = editor;
         return options;
     }
 
@@ -221,6 +239,7 @@ private:
     ScenarioRunner runner_;
     platform::OffscreenFrame frame_;
     platform::DrawList list_;
+    double startCpuMs_ = 0.0;
 };
 
 // Each benchmark's application. As the program does after its run, the

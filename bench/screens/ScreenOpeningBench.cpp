@@ -11,13 +11,19 @@
 // screen, a game against the computer, the hint, the leave question, a
 // two-player game to its result, the records, the rules and a rule page,
 // the settings, the rating prompt, the level list, a puzzle from its node
-// and its star card. Each opening is the tap that opens the screen (or the
-// move that ends the game) and the frames after it until the screen has
-// settled; its figure is the longest of those frames: the main thread's
-// CPU time (update and draw), and its wall time.
+// and its star card, and the key help over the menu. Each opening is the tap
+// (or key) that opens the screen (or the move that ends the game) and the
+// frames after it until the screen has settled; its figure is the longest of
+// those frames: the main thread's CPU time (update and draw), and its wall
+// time. The level editor, which opens in place of the start screen, has a
+// benchmark of its own.
 //
 // Counters per screen: <screen>_median_ms and <screen>_worst_ms (CPU) over
-// the iterations, <screen>_worst_wall_ms. With QIPAN_BENCH_SHOTS set to a
+// the iterations, <screen>_worst_wall_ms. The first screen of an application
+// (the start screen, the editor) also has <screen>_start_median_ms and
+// <screen>_start_worst_ms: the update of the application's first frame, which
+// starts the application and opens that screen (its draw is the first frame
+// of the screen's figure). With QIPAN_BENCH_SHOTS set to a
 // folder, the first frame of each opening (the frame of the opening tap)
 // is saved there as <game>-<screen>.png, to see that it shows the whole
 // screen.
@@ -26,12 +32,14 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ScreenBenchApp.h"
 #include "board/ChessOperateManager.h"
+#include "platform/events/KeyEvent.h"
 #include "screens/UIManager.h"
 
 namespace qipan {
@@ -47,6 +55,8 @@ using bench::ThreadCpuMs;
 // A tap path that stands for the confirm control of the Gomoku board (its
 // path is looked up when the step runs).
 constexpr const char* kConfirm = "<confirm>";
+// A tap path that stands for the key that shows the key help (F1).
+constexpr const char* kKeyHelp = "<f1>";
 constexpr const char* kNode =
     "SmallLevelUI/Content/mask/Scroll View/Viewport/Content/10001/RTCenter/bg";
 
@@ -66,7 +76,8 @@ constexpr int kResultFrames = 150;
 std::vector<Step> GomokuRoute() {
     return {
         {"MenuUI", "MenuUI", "", "StartUI/Grid/Gmoke"},
-        {"ModelAIUI", "ModelAIUI", "", "MenuUI/Grid/AI"},
+        {"KeyHelpUI", "KeyHelpUI", "", kKeyHelp},
+        {"ModelAIUI", "ModelAIUI", "key f1\n", "MenuUI/Grid/AI"},
         {"GameUI_computer", "GameUI", "", "ModelAIUI/CenterSize/startGame"},
         {"HintUI", "HintUI", "tap-cell 7 7\nconfirm\nwait 0.8\n", "GameUI/TopBtn/Restart"},
         {"HintMessageBoxUI", "HintMessageBoxUI", "wait 3\n", "GameUI/TopBtn/Close"},
@@ -98,7 +109,8 @@ std::vector<Step> GomokuRoute() {
 std::vector<Step> CnChessRoute() {
     return {
         {"CCMenuUI", "CCMenuUI", "", "StartUI/Grid/CnChess"},
-        {"ModelAIUI", "ModelAIUI", "", "CCMenuUI/Grid/AI"},
+        {"KeyHelpUI", "KeyHelpUI", "", kKeyHelp},
+        {"ModelAIUI", "ModelAIUI", "key f1\n", "CCMenuUI/Grid/AI"},
         {"GameUI_computer", "GameUI", "", "ModelAIUI/CenterSize/startGame"},
         {"HintMessageBoxUI", "HintMessageBoxUI", "tap-cell 7 7\ntap-cell 4 7\nwait 3\n",
          "GameUI/TopBtn/Close"},
@@ -125,6 +137,7 @@ struct Figures {
     std::vector<std::string> order;
     std::map<std::string, std::vector<double>> cpu;
     std::map<std::string, std::vector<double>> wall;
+    std::map<std::string, std::vector<double>> start;
 
     void Add(const std::string& label, double cpuMs, double wallMs) {
         if (cpu.count(label) == 0) {
@@ -133,11 +146,16 @@ struct Figures {
         cpu[label].push_back(cpuMs);
         wall[label].push_back(wallMs);
     }
+    void AddStart(const std::string& label, double cpuMs) { start[label].push_back(cpuMs); }
     void Report(benchmark::State& state) const {
         for (const std::string& label : order) {
             state.counters[label + "_median_ms"] = Percentile(cpu.at(label), 50);
             state.counters[label + "_worst_ms"] = Percentile(cpu.at(label), 100);
             state.counters[label + "_worst_wall_ms"] = Percentile(wall.at(label), 100);
+        }
+        for (const auto& [label, values] : start) {
+            state.counters[label + "_start_median_ms"] = Percentile(values, 50);
+            state.counters[label + "_start_worst_ms"] = Percentile(values, 100);
         }
     }
 };
@@ -154,10 +172,11 @@ private:
     Clock::time_point next_ = Clock::now();
 };
 
-// The opening tap and the frames after it; the longest frame's CPU and wall
-// time.
+// The opening tap (or the key help's key, for kKeyHelp) and the frames after
+// it; the longest frame's CPU and wall time.
 void TimeOpening(GameScreen& screen, Pacer& pacer, const std::string& tap, int frames,
                  double& cpuMs, double& wallMs, const std::string& shot) {
+    const bool key = tap == kKeyHelp;
     cpuMs = 0.0;
     wallMs = 0.0;
     for (int frame = 0; frame < frames; ++frame) {
@@ -166,7 +185,10 @@ void TimeOpening(GameScreen& screen, Pacer& pacer, const std::string& tap, int f
         const double cpu0 = ThreadCpuMs();
         double update = 0.0;
         double draw = 0.0;
-        screen.TimedFrame(frame == 0 ? std::string_view(tap) : std::string_view(), update, draw);
+        const bool opening = frame == 0;
+        screen.TimedFrame(opening && !key ? std::string_view(tap) : std::string_view(),
+                          opening && key ? std::optional(platform::KeyCode::F1) : std::nullopt,
+                          update, draw);
         cpuMs = std::max(cpuMs, ThreadCpuMs() - cpu0);
         wallMs = std::max(wallMs,
                           std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -203,6 +225,7 @@ void FirstFrameOfEveryScreen(benchmark::State& state, bool gomoku) {
         double wall = 0.0;
         TimeOpening(screen, pacer, "", kIdleFrames, cpu, wall, game + "-StartUI");
         figures.Add("StartUI", cpu, wall);
+        figures.AddStart("StartUI", screen.StartCpuMs());
         for (const Step& step : route) {
             failure = screen.Play(step.before);
             if (!failure.empty()) {
@@ -246,6 +269,39 @@ void BM_FirstFrameOfEveryCnChessScreen(benchmark::State& state) {
     FirstFrameOfEveryScreen(state, false);
 }
 BENCHMARK(BM_FirstFrameOfEveryCnChessScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+
+// The level editor, opened in place of the start screen (--editor): the
+// application's first frames, as for the start screen above.
+void BM_FirstFrameOfEveryScreenOfTheLevelEditor(benchmark::State& state) {
+    if (!StartOnce()) {
+        state.SkipWithError("SDL did not start");
+        return;
+    }
+    Figures figures;
+    for (auto _ : state) {
+        ScreenHolder holder{std::make_unique<GameScreen>(false, true)};
+        GameScreen& screen = *holder.screen;
+        if (const std::string failure = screen.StartError(); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        Pacer pacer;
+        double cpu = 0.0;
+        double wall = 0.0;
+        TimeOpening(screen, pacer, "", kIdleFrames, cpu, wall, "gomoku-EditorLevelUI");
+        if (!UIManager::Instance().IsTheUIShowing("EditorLevelUI")) {
+            state.SkipWithError("EditorLevelUI is not showing");
+            return;
+        }
+        figures.Add("EditorLevelUI", cpu, wall);
+        figures.AddStart("EditorLevelUI", screen.StartCpuMs());
+    }
+    figures.Report(state);
+}
+BENCHMARK(BM_FirstFrameOfEveryScreenOfTheLevelEditor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseRealTime();
