@@ -24,14 +24,15 @@ double Value(const Counts& weights, const Counts& counts) {
 
 }  // namespace
 
-Weights EngineWeights() {
+Weights EngineWeights(bool renju) {
+    const EvalTable& table = EvalTableFor(renju);
     Weights weights;
     for (int p = 0; p < kShapeCount; ++p) {
-        weights.values[static_cast<std::size_t>(p)] = kPatternValue[kFirstShape + p];
+        weights.values[static_cast<std::size_t>(p)] = table.pattern[kFirstShape + p];
     }
-    weights.values[kSlotFourThree] = kComboFourThree;
-    weights.values[kSlotDoubleThree] = kComboDoubleThree;
-    weights.tempo = static_cast<double>(kTempoNum) / kTempoDen;
+    weights.values[kSlotFourThree] = table.fourThree;
+    weights.values[kSlotDoubleThree] = table.doubleThree;
+    weights.tempo = static_cast<double>(table.tempoNum) / table.tempoDen;
     return weights;
 }
 

@@ -36,11 +36,11 @@ struct Weights {
     double tempo = 1.2;  // the side to move's values count this much more
 };
 
-// The engine's weights as they stand.
-Weights EngineWeights();
+// The engine's evaluation weights of a rule as they stand.
+Weights EngineWeights(bool renju);
 
 // Counts of a position for colour c (forbidden points of renju Black count
-// nothing, as the board's values do).
+// nothing, as the board's evaluation sums do).
 Counts CountShapes(Board& board, Color c);
 // The evaluation the weights give: tempo * value(side to move) - value(opponent).
 double Score(const Weights& weights, const Sample& sample);

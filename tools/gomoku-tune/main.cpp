@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EvalTuner.h"
+#include "gomoku/core/EvalWeights.h"
 
 using namespace qipan::gomoku;
 using namespace qipan::gomoku::tune;
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
             ++games;
         }
     }
-    const Weights engine = EngineWeights();
+    const Weights engine = EngineWeights(renju);
     const double scale = FitScale(engine, train);
     std::printf("%d games, %zu training positions, %zu held out; scale %.1f\n", games, train.size(),
                 test.size(), scale);
@@ -85,5 +86,17 @@ int main(int argc, char** argv) {
                     fitted.values[static_cast<std::size_t>(i)]);
     }
     std::printf("tempo         %7.3f -> %7.3f\n", engine.tempo, fitted.tempo);
+    // The fitted table as an EvalTable of EvalWeights.h (kB1..kF4 fitted,
+    // the others as they are).
+    const EvalTable& table = EvalTableFor(renju);
+    std::printf("EvalTable: {{");
+    for (int p = 0; p < kPatternCount; ++p) {
+        const bool fittedShape = p >= kFirstShape && p < kFirstShape + kShapeCount;
+        const double v = fittedShape ? fitted.values[static_cast<std::size_t>(p - kFirstShape)]
+                                     : table.pattern[p];
+        std::printf("%s%.0f", p > 0 ? ", " : "", v);
+    }
+    std::printf("}, %.0f, %.0f, %.0f, 100}\n", fitted.values[kSlotFourThree],
+                fitted.values[kSlotDoubleThree], fitted.tempo * 100);
     return 0;
 }

@@ -29,6 +29,25 @@ constexpr PairTables MakePairTables() {
     return tables;
 }
 constexpr PairTables kPair = MakePairTables();
+
+// Per pattern pair, both colours' evaluation values as halves, per rule
+// (EvalTableFor).
+using EvalPairTable = std::array<uint64_t, 256>;
+constexpr EvalPairTable MakeEvalPairs(const EvalTable& table) {
+    EvalPairTable values{};
+    for (int black = 0; black < kPatternCount; ++black) {
+        for (int white = 0; white < kPatternCount; ++white) {
+            const uint8_t pair =
+                PatternTable::PairOf(static_cast<Pattern>(black), static_cast<Pattern>(white));
+            values[pair] =
+                static_cast<uint64_t>(static_cast<uint32_t>(table.pattern[black])) |
+                (static_cast<uint64_t>(static_cast<uint32_t>(table.pattern[white])) << 32);
+        }
+    }
+    return values;
+}
+constexpr EvalPairTable kEvalPair[2] = {MakeEvalPairs(EvalTableFor(false)),
+                                        MakeEvalPairs(EvalTableFor(true))};
 constexpr uint32_t kCountMask = (1u << PatternTable::kCountBits) - 1;
 
 // Where a board cell sits in its line of each direction.
@@ -70,6 +89,10 @@ constexpr uint32_t WindowInner(uint64_t window) {
 // mask it is kept with (a forbidden point is worth nothing).
 constexpr int kBonusAdd[4] = {0, kComboDoubleThree, kComboFourThree, 0};
 constexpr int kBonusKeep[4] = {-1, -1, -1, 0};
+// The same for the evaluation values, per rule.
+constexpr int kEvalBonusAdd[2][4] = {
+    {0, EvalTableFor(false).doubleThree, EvalTableFor(false).fourThree, 0},
+    {0, EvalTableFor(true).doubleThree, EvalTableFor(true).fourThree, 0}};
 
 // Flag bits spread to one byte each: a cell's contribution to the counts.
 constexpr std::array<uint64_t, 64> MakeSpread() {
@@ -132,7 +155,7 @@ void Board::Recompute() {
     for (int cell = 0; cell < kCellCount; ++cell) {
         shape_[cell].cell = static_cast<int16_t>(cell);
     }
-    valueSum_ = 0;
+    evalSum_ = 0;
     flagCount_.fill(0);
     lines_.fill(0);
     for (int y = 0; y < kBoardSize; ++y) {
@@ -173,29 +196,42 @@ uint32_t Board::CodeAt(int cell, int d) const {
 
 namespace {
 
-// Both colours' summaries of a cell from its counts and pattern values; the
-// differences of the flag counts and of the values go to `counts` and `sum`.
-[[gnu::always_inline]] inline void SummarizeCell(uint32_t cellCounts, uint64_t raw,
-                                                 const uint8_t* blackSummary,
-                                                 const uint8_t* whiteSummary, uint8_t (&flags)[2],
-                                                 uint64_t& value, std::array<uint64_t, 2>& counts,
-                                                 uint64_t& sum) {
+// Both colours' summaries of a cell from its patterns and counts: flags,
+// the ordering value and the evaluation value (`eval`, by `evalPairs` and
+// `evalAdd`, the rule's tables); the differences of the flag counts and of
+// the evaluation value go to `counts` and `evalSum`.
+[[gnu::always_inline]] inline void SummarizeCell(
+    const uint8_t (&pairs)[4], uint32_t cellCounts, const uint8_t* blackSummary,
+    const uint8_t* whiteSummary, const EvalPairTable& evalPairs, const int (&evalAdd)[4],
+    uint8_t (&flags)[2], uint64_t& value, uint64_t& eval, std::array<uint64_t, 2>& counts,
+    uint64_t& evalSum) {
+    uint64_t raw = 0;
+    uint64_t evalRaw = 0;
+    for (int d = 0; d < 4; ++d) {
+        raw += kPair.values[pairs[d]];
+        evalRaw += evalPairs[pairs[d]];
+    }
     const uint8_t entries[2] = {blackSummary[cellCounts & kCountMask],
                                 whiteSummary[(cellCounts >> 16) & kCountMask]};
     uint64_t newValue = 0;
+    uint64_t newEval = 0;
     for (int slot = 0; slot < 2; ++slot) {
         const uint8_t entry = entries[slot];
         const int bonus = entry >> PatternTable::kBonusShift;
         const uint8_t newFlags = entry & kFlagMask;
-        const uint32_t half = static_cast<uint32_t>(raw >> (32 * slot));
-        const uint32_t slotValue = (half & static_cast<uint32_t>(kBonusKeep[bonus])) +
+        const auto keep = static_cast<uint32_t>(kBonusKeep[bonus]);
+        const uint32_t slotValue = (static_cast<uint32_t>(raw >> (32 * slot)) & keep) +
                                    static_cast<uint32_t>(kBonusAdd[bonus]);
+        const uint32_t slotEval = (static_cast<uint32_t>(evalRaw >> (32 * slot)) & keep) +
+                                  static_cast<uint32_t>(evalAdd[bonus]);
         newValue |= static_cast<uint64_t>(slotValue) << (32 * slot);
+        newEval |= static_cast<uint64_t>(slotEval) << (32 * slot);
         counts[slot] += kFlagSpread[newFlags] - kFlagSpread[flags[slot]];
         flags[slot] = newFlags;
     }
-    sum += newValue - value;
     value = newValue;
+    evalSum += newEval - eval;
+    eval = newEval;
 }
 
 }  // namespace
@@ -203,15 +239,13 @@ namespace {
 void Board::RebuildCell(int cell) {
     Shape& shape = shape_[cell];
     uint32_t counts = 0;
-    uint64_t raw = 0;
     for (int d = 0; d < 4; ++d) {
         counts += kPair.counts[shape.pair[d]];
-        raw += kPair.values[shape.pair[d]];
     }
     shape.counts = counts;
-    shape.raw = raw;
-    SummarizeCell(counts, raw, summary_[0], summary_[1], shape.flags, shape.value, flagCount_,
-                  valueSum_);
+    const int rule = renju_ ? 1 : 0;
+    SummarizeCell(shape.pair, counts, summary_[0], summary_[1], kEvalPair[rule],
+                  kEvalBonusAdd[rule], shape.flags, shape.value, shape.eval, flagCount_, evalSum_);
 }
 
 template <bool kRenju, bool kSave>
@@ -225,7 +259,8 @@ void Board::UpdateLines(int cell, uint32_t stone) {
     uint64_t* const lines = lines_.data();
     Shape* const logStart = logShape_.data() + logTop_;
     Shape* logNext = logStart;
-    uint64_t sum = 0;
+    const EvalPairTable& evalPairs = kEvalPair[kRenju ? 1 : 0];
+    uint64_t evalSum = 0;
     // Plain loops rather than helper lambdas: a closure holding the locals'
     // addresses would keep them in memory, reloaded after every byte store.
     constexpr int kReach =
@@ -261,26 +296,28 @@ void Board::UpdateLines(int cell, uint32_t stone) {
                 if (pair == old) {
                     continue;
                 }
-                shape.pair[d] = pair;
                 const uint64_t valueDelta = kPair.values[pair] - kPair.values[old];
-                shape.raw += valueDelta;
                 const uint32_t newCounts = kPair.counts[pair];
                 const uint32_t oldCounts = kPair.counts[old];
                 // Same counts, so the same flags and bonuses: the values move with
                 // the pattern values (a forbidden point stays worth nothing).
+                shape.pair[d] = pair;
                 if (newCounts == oldCounts && !(kRenju && (shape.flags[0] & kFlagForbidden))) {
                     shape.value += valueDelta;
-                    sum += valueDelta;
+                    const uint64_t evalDelta = evalPairs[pair] - evalPairs[old];
+                    shape.eval += evalDelta;
+                    evalSum += evalDelta;
                     continue;
                 }
                 shape.counts += newCounts - oldCounts;
-                SummarizeCell(shape.counts, shape.raw, summary_[0], summary_[1], shape.flags,
-                              shape.value, flagCount_, sum);
+                SummarizeCell(shape.pair, shape.counts, summary_[0], summary_[1], evalPairs,
+                              kEvalBonusAdd[kRenju ? 1 : 0], shape.flags, shape.value, shape.eval,
+                              flagCount_, evalSum);
             }
         }
     }
     logTop_ += static_cast<int>(logNext - logStart);
-    valueSum_ += sum;
+    evalSum_ += evalSum;
 }
 
 bool Board::Place(int cell, Color c) {
@@ -293,7 +330,7 @@ bool Board::Place(int cell, Color c) {
     record.color = c;
     std::copy(std::begin(box_), std::end(box_), std::begin(record.box));
     record.logStart = logTop_;
-    record.valueSum = valueSum_;
+    record.evalSum = evalSum_;
     record.flagCount = flagCount_;
     const int x = CellX(cell);
     const int y = CellY(cell);
@@ -312,8 +349,9 @@ bool Board::Place(int cell, Color c) {
         flagCount_[slot] -= kFlagSpread[own.flags[slot]];
         own.flags[slot] = 0;
     }
-    valueSum_ -= own.value;
     own.value = 0;
+    evalSum_ -= own.eval;
+    own.eval = 0;
     if (renju_) {
         UpdateLines<true, true>(cell, c);
     } else {
@@ -359,7 +397,7 @@ void Board::Undo() {
             shapes[logShape[i].cell] = logShape[i];
         }
         logTop_ = start;
-        valueSum_ = record.valueSum;
+        evalSum_ = record.evalSum;
         flagCount_ = record.flagCount;
         return;
     }

@@ -49,7 +49,9 @@ public:
     }
     uint8_t Flags(int cell, Color c) const { return shape_[cell].flags[ColorSlot(c)]; }
     int Value(int cell, Color c) const { return Half(shape_[cell].value, ColorSlot(c)); }
-    int ValueSum(Color c) const { return Half(valueSum_, ColorSlot(c)); }
+    // The evaluation's value sum of colour c: the empty cells' evaluation
+    // values (the rule's EvalTableFor; what Value is by the ordering values).
+    int EvalSum(Color c) const { return Half(evalSum_, ColorSlot(c)); }
     // Number of empty cells carrying the given flag for colour c.
     int FlagCount(CellFlag flag, Color c) const {
         return static_cast<int>(
@@ -99,10 +101,12 @@ private:
         // The four patterns' counts per colour (PatternTable::PackedCounts),
         // Black in the low 16 bits, White in the high.
         uint32_t counts;
-        // The sum of the four patterns' values, and the cell's value (that sum
-        // with the combination bonus; 0 for a forbidden point), as halves.
-        uint64_t raw;
+        // The cell's ordering value (the sum of the four patterns' values
+        // with the combination bonus; 0 for a forbidden point) and its
+        // evaluation value (the same by the rule's evaluation table), as
+        // halves.
         uint64_t value;
+        uint64_t eval;
         uint8_t flags[2];
         // The cell this block belongs to, so that a saved copy names its place.
         int16_t cell;
@@ -117,7 +121,7 @@ private:
         // Undo-log entries of this move start here (see `exactFrom_`).
         int32_t logStart;
         // The board totals before the stone.
-        uint64_t valueSum;
+        uint64_t evalSum;
         std::array<uint64_t, 2> flagCount;
         std::array<uint16_t, kBoardSize> nearRows;
     };
@@ -154,7 +158,7 @@ private:
     static constexpr int kLineCount = 2 * kBoardSize + 2 * (2 * kBoardSize - 1);
     std::array<uint64_t, kLineCount> lines_{};
     std::array<Shape, kCellCount> shape_{};
-    uint64_t valueSum_ = 0;  // value sums of all cells, halves as in Shape
+    uint64_t evalSum_ = 0;  // evaluation values of all cells, halves as in Shape
     // Per colour: the number of empty cells carrying each flag, one byte per
     // flag bit (a count never exceeds the 225 board cells).
     std::array<uint64_t, 2> flagCount_{};

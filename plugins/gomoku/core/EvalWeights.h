@@ -1,7 +1,12 @@
-// The evaluation's weights: what each line shape is worth as a move to the
-// colour that could make it, the bonuses of cells that combine shapes, and
-// how much more the side to move's values count. tools/gomoku-tune fits
-// them to game results.
+// The engine's two sets of shape values. The ordering values rank moves:
+// what each line shape is worth as a move to the colour that could make it,
+// and the bonuses of cells that combine shapes; the threat searches and the
+// candidate lists sort by them. The evaluation values give the search's
+// static score: the same per-cell sums with their own values, per rule, and
+// the side to move's factor. tools/gomoku-tune fits the evaluation values to
+// game results; the ordering values stay as they are, so that what the
+// threat searches find (hints, puzzles, the opening judge) does not move
+// with a refit.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +33,26 @@ constexpr int16_t kPatternValue[kPatternCount] = {
 constexpr int kComboFourThree = 1500;  // four plus open three, or two fours
 constexpr int kComboDoubleThree = 600;
 
-// The evaluation: kTempoNum / kTempoDen times the side to move's value sum
-// less the opponent's.
-constexpr int kTempoNum = 6;
-constexpr int kTempoDen = 5;
+// The evaluation's values of one rule. Values are non-negative, so that the
+// board's per-colour sums stay in range.
+struct EvalTable {
+    int32_t pattern[kPatternCount];
+    int32_t fourThree;
+    int32_t doubleThree;
+    // The static score: tempoNum / tempoDen times the side to move's value
+    // sum less the opponent's.
+    int32_t tempoNum;
+    int32_t tempoDen;
+};
+
+// Index 0 freestyle, 1 renju.
+constexpr EvalTable kEvalTables[2] = {
+    {{0, 0, 0, 1, 4, 8, 30, 30, 120, 150, 1000, 10000}, 1500, 600, 6, 5},
+    {{0, 0, 0, 1, 4, 8, 30, 30, 120, 150, 1000, 10000}, 1500, 600, 6, 5},
+};
+
+constexpr const EvalTable& EvalTableFor(bool renju) {
+    return kEvalTables[renju ? 1 : 0];
+}
 
 }  // namespace qipan::gomoku

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "gomoku/core/EvalWeights.h"
+#include "gomoku/core/Evaluation.h"
 
 namespace qipan::gomoku {
 namespace {
@@ -79,10 +79,7 @@ bool Searcher::CheckStop() {
 }
 
 int Searcher::Evaluate() const {
-    const Color s = board_.SideToMove();
-    const Color o = Opponent(s);
-    const int score = board_.ValueSum(s) * kTempoNum / kTempoDen - board_.ValueSum(o);
-    return std::clamp(score, -kEvalLimit, kEvalLimit);
+    return std::clamp(StaticEval(board_), -kEvalLimit, kEvalLimit);
 }
 
 int Searcher::GenerateMoves(int ply, int ttMove, int16_t* out, bool all, bool* capped) {

@@ -43,22 +43,22 @@ struct Snapshot {
     uint64_t key;
     Color side;
     int moves;
-    int sums[2];
+    int evalSums[2];
     int counts[2][kFlagKinds];
     std::vector<int> cells;
     bool operator==(const Snapshot&) const = default;
 };
 
 void PrintTo(const Snapshot& s, std::ostream* os) {
-    *os << "moves " << s.moves << " side " << int(s.side) << " sums " << s.sums[0] << "/"
-        << s.sums[1];
+    *os << "moves " << s.moves << " side " << int(s.side) << " evaluation " << s.evalSums[0] << "/"
+        << s.evalSums[1];
 }
 
 Snapshot Take(const Board& board) {
     Snapshot s{board.Key(), board.SideToMove(), board.MoveCount(), {}, {}, {}};
     for (int c = 0; c < 2; ++c) {
         const Color color = c == 0 ? kBlack : kWhite;
-        s.sums[c] = board.ValueSum(color);
+        s.evalSums[c] = board.EvalSum(color);
         for (int bit = 0; bit < kFlagKinds; ++bit) {
             s.counts[c][bit] = board.FlagCount(static_cast<CellFlag>(1 << bit), color);
         }

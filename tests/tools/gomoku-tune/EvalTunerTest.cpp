@@ -1,5 +1,5 @@
 // The tuner's model is the engine's evaluation: the shape counts weighted by
-// the engine's values give the board's value sums; recorded games become
+// the rule's evaluation values give the board's evaluation sums; recorded games become
 // labelled quiet positions; the fit lowers the log-loss.
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace qipan::gomoku::tune {
 namespace {
 
-double WeightedSum(const Counts& counts) {
-    const Weights w = EngineWeights();
+double WeightedSum(const Counts& counts, bool renju) {
+    const Weights w = EngineWeights(renju);
     double sum = 0;
     for (int i = 0; i < kSlots; ++i) {
         sum += w.values[static_cast<std::size_t>(i)] * counts[static_cast<std::size_t>(i)];
@@ -26,7 +26,7 @@ struct PositionCase {
     std::vector<std::pair<int, int>> moves;
 };
 
-TEST(EvalTuner, WeightedCountsAreTheBoardsValueSums) {
+TEST(EvalTuner, WeightedCountsAreTheBoardsEvaluationSums) {
     const PositionCase cases[] = {
         {"opening", false, {{7, 7}, {8, 8}, {6, 8}}},
         {"threes and a four-three point",
@@ -49,7 +49,8 @@ TEST(EvalTuner, WeightedCountsAreTheBoardsValueSums) {
         }
         ASSERT_EQ(board.FlagCount(kFlagFive, kBlack) + board.FlagCount(kFlagFive, kWhite), 0);
         for (const Color colour : {kBlack, kWhite}) {
-            EXPECT_DOUBLE_EQ(WeightedSum(CountShapes(board, colour)), board.ValueSum(colour));
+            EXPECT_DOUBLE_EQ(WeightedSum(CountShapes(board, colour), c.renju),
+                             board.EvalSum(colour));
         }
     }
 }
@@ -88,7 +89,7 @@ TEST(EvalTuner, FitLowersTheLossOnGamesTheValuesMisjudge) {
         s.result = 0.0;
         samples.push_back(s);
     }
-    const Weights start = EngineWeights();
+    const Weights start = EngineWeights(false);
     const double scale = 200;
     const Weights fitted = Fit(start, scale, samples, 300);
     EXPECT_LT(LogLoss(fitted, scale, samples), LogLoss(start, scale, samples) - 0.05);
