@@ -30,8 +30,8 @@ constexpr PairTables MakePairTables() {
 }
 constexpr PairTables kPair = MakePairTables();
 
-// Per pattern pair, both colours' evaluation values as halves, per rule
-// (EvalTableFor).
+// Per pattern pair, both colours' evaluation values as halves: freestyle,
+// renju, and the ordering values (EvalIndex).
 using EvalPairTable = std::array<uint64_t, 256>;
 constexpr EvalPairTable MakeEvalPairs(const EvalTable& table) {
     EvalPairTable values{};
@@ -46,8 +46,9 @@ constexpr EvalPairTable MakeEvalPairs(const EvalTable& table) {
     }
     return values;
 }
-constexpr EvalPairTable kEvalPair[2] = {MakeEvalPairs(EvalTableFor(false)),
-                                        MakeEvalPairs(EvalTableFor(true))};
+constexpr EvalPairTable kEvalPair[3] = {MakeEvalPairs(EvalTableFor(false)),
+                                        MakeEvalPairs(EvalTableFor(true)),
+                                        MakeEvalPairs(kOrderingAsEval)};
 constexpr uint32_t kCountMask = (1u << PatternTable::kCountBits) - 1;
 
 // Where a board cell sits in its line of each direction.
@@ -89,10 +90,11 @@ constexpr uint32_t WindowInner(uint64_t window) {
 // mask it is kept with (a forbidden point is worth nothing).
 constexpr int kBonusAdd[4] = {0, kComboDoubleThree, kComboFourThree, 0};
 constexpr int kBonusKeep[4] = {-1, -1, -1, 0};
-// The same for the evaluation values, per rule.
-constexpr int kEvalBonusAdd[2][4] = {
+// The same for the evaluation values, indexed as kEvalPair.
+constexpr int kEvalBonusAdd[3][4] = {
     {0, EvalTableFor(false).doubleThree, EvalTableFor(false).fourThree, 0},
-    {0, EvalTableFor(true).doubleThree, EvalTableFor(true).fourThree, 0}};
+    {0, EvalTableFor(true).doubleThree, EvalTableFor(true).fourThree, 0},
+    {0, kOrderingAsEval.doubleThree, kOrderingAsEval.fourThree, 0}};
 
 // Flag bits spread to one byte each: a cell's contribution to the counts.
 constexpr std::array<uint64_t, 64> MakeSpread() {
@@ -145,7 +147,16 @@ void Board::SetRenju(bool on) {
     Recompute();
 }
 
+void Board::SetEvalSet(EvalSet set) {
+    if (set == evalSet_) {
+        return;
+    }
+    evalSet_ = set;
+    Recompute();
+}
+
 void Board::Recompute() {
+    evalIndex_ = evalSet_ == EvalSet::kOrdering ? 2 : (renju_ ? 1 : 0);
     // Logged changes no longer match the rebuilt shapes.
     exactFrom_ = moveCount_;
     logTop_ = 0;
@@ -243,9 +254,9 @@ void Board::RebuildCell(int cell) {
         counts += kPair.counts[shape.pair[d]];
     }
     shape.counts = counts;
-    const int rule = renju_ ? 1 : 0;
-    SummarizeCell(shape.pair, counts, summary_[0], summary_[1], kEvalPair[rule],
-                  kEvalBonusAdd[rule], shape.flags, shape.value, shape.eval, flagCount_, evalSum_);
+    SummarizeCell(shape.pair, counts, summary_[0], summary_[1], kEvalPair[evalIndex_],
+                  kEvalBonusAdd[evalIndex_], shape.flags, shape.value, shape.eval, flagCount_,
+                  evalSum_);
 }
 
 template <bool kRenju, bool kSave>
@@ -259,7 +270,8 @@ void Board::UpdateLines(int cell, uint32_t stone) {
     uint64_t* const lines = lines_.data();
     Shape* const logStart = logShape_.data() + logTop_;
     Shape* logNext = logStart;
-    const EvalPairTable& evalPairs = kEvalPair[kRenju ? 1 : 0];
+    const EvalPairTable& evalPairs = kEvalPair[evalIndex_];
+    const int(&evalAdd)[4] = kEvalBonusAdd[evalIndex_];
     uint64_t evalSum = 0;
     // Plain loops rather than helper lambdas: a closure holding the locals'
     // addresses would keep them in memory, reloaded after every byte store.
@@ -311,8 +323,7 @@ void Board::UpdateLines(int cell, uint32_t stone) {
                 }
                 shape.counts += newCounts - oldCounts;
                 SummarizeCell(shape.pair, shape.counts, summary_[0], summary_[1], evalPairs,
-                              kEvalBonusAdd[kRenju ? 1 : 0], shape.flags, shape.value, shape.eval,
-                              flagCount_, evalSum);
+                              evalAdd, shape.flags, shape.value, shape.eval, flagCount_, evalSum);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gomoku/core/EvalWeights.h"
 #include "gomoku/core/PatternTable.h"
 #include "gomoku/core/Types.h"
 #include "gomoku/core/Zobrist.h"
@@ -23,6 +24,11 @@ public:
     // Switches the renju rule for Black; the position is kept.
     void SetRenju(bool on);
     bool Renju() const { return renju_; }
+    // Which evaluation values EvalSum keeps (the rule's fitted ones unless
+    // told); the position is kept.
+    void SetEvalSet(EvalSet set);
+    EvalSet GetEvalSet() const { return evalSet_; }
+    const EvalTable& Evaluation() const { return EvalTableFor(renju_, evalSet_); }
 
     // Puts a stone of colour `c` on an empty board cell; the side to move
     // becomes the other colour. Returns false (and changes nothing) otherwise.
@@ -141,6 +147,8 @@ private:
 
     const PatternTable& table_;
     bool renju_ = false;
+    EvalSet evalSet_ = EvalSet::kFitted;
+    int evalIndex_ = 0;  // the evaluation pair table in use (Board.cpp)
     Color side_ = kBlack;
     int moveCount_ = 0;
     uint64_t key_ = 0;

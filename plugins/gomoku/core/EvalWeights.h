@@ -51,8 +51,27 @@ constexpr EvalTable kEvalTables[2] = {
     {{0, 0, 0, 1, 4, 8, 30, 30, 120, 150, 1000, 10000}, 1500, 600, 6, 5},
 };
 
+// The ordering values as an evaluation (as the static score was before the
+// evaluation had values of its own): for fixtures whose point is a shallow
+// search's misjudgement under those values.
+constexpr EvalTable kOrderingAsEval = {
+    {kPatternValue[0], kPatternValue[1], kPatternValue[2], kPatternValue[3], kPatternValue[4],
+     kPatternValue[5], kPatternValue[6], kPatternValue[7], kPatternValue[8], kPatternValue[9],
+     kPatternValue[10], kPatternValue[11]},
+    kComboFourThree,
+    kComboDoubleThree,
+    6,
+    5};
+
+// Which evaluation values a board keeps: the rule's fitted table, or the
+// ordering values whatever the rule.
+enum class EvalSet : uint8_t { kFitted, kOrdering };
+
 constexpr const EvalTable& EvalTableFor(bool renju) {
     return kEvalTables[renju ? 1 : 0];
+}
+constexpr const EvalTable& EvalTableFor(bool renju, EvalSet set) {
+    return set == EvalSet::kOrdering ? kOrderingAsEval : EvalTableFor(renju);
 }
 
 }  // namespace qipan::gomoku

@@ -9,7 +9,7 @@
 namespace qipan::gomoku {
 
 inline int StaticEval(const Board& board) {
-    const EvalTable& table = EvalTableFor(board.Renju());
+    const EvalTable& table = board.Evaluation();
     const Color s = board.SideToMove();
     return board.EvalSum(s) * table.tempoNum / table.tempoDen - board.EvalSum(Opponent(s));
 }

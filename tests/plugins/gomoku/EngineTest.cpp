@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -264,6 +265,39 @@ INSTANTIATE_TEST_SUITE_P(Board, IncrementalState,
                                            IncrementalCase{true, 150, 4},
                                            IncrementalCase{true, -1, 5}));
 
+// The evaluation set changes the static score's sums only: the per-cell
+// ordering values and flags the move lists and threat searches read stay,
+// and with the ordering values as the evaluation the sums are those cells'
+// values added up.
+TEST(Board, EvaluationSetLeavesTheOrderingValuesAlone) {
+    for (const bool renju : {false, true}) {
+        std::mt19937 rng(renju ? 21 : 22);
+        Board board;
+        board.SetRenju(renju);
+        while (board.MoveCount() < 40) {
+            board.Play(CellIndex(3 + static_cast<int>(rng() % 9), 3 + static_cast<int>(rng() % 9)));
+        }
+        const Snapshot fitted = Take(board);
+        board.SetEvalSet(EvalSet::kOrdering);
+        const Snapshot ordering = Take(board);
+        EXPECT_EQ(fitted.cells, ordering.cells) << "renju " << renju;
+        EXPECT_EQ(std::memcmp(fitted.counts, ordering.counts, sizeof fitted.counts), 0);
+        for (const Color c : {kBlack, kWhite}) {
+            int sum = 0;
+            for (int cell = 0; cell < kCellCount; ++cell) {
+                sum += board.IsEmptyCell(cell) ? board.Value(cell, c) : 0;
+            }
+            EXPECT_EQ(board.EvalSum(c), sum) << "renju " << renju << " colour " << int(c);
+        }
+        // Kept through play and undo like the fitted sums.
+        board.Play(CellIndex(7, 2));
+        board.Undo();
+        EXPECT_EQ(Take(board), ordering);
+        board.SetEvalSet(EvalSet::kFitted);
+        EXPECT_EQ(Take(board), fitted);
+    }
+}
+
 // Black to move; White would win by threes after all but four of Black's
 // moves, and the shallow search picks one of those. With the check on, the
 // move chosen leaves White no such win.
@@ -271,6 +305,9 @@ TEST(Engine, RootMovesLosingToAThreatWinAreSetAside) {
     for (const bool renju : {false, true}) {
         for (const int vctDepth : {0, 4}) {
             auto engine = NewEngine(renju);
+            // The position was found under the ordering values as the static
+            // score; the fitted evaluation may not misjudge it.
+            engine->Position().SetEvalSet(EvalSet::kOrdering);
             SearchLimits limits = QuickLimits(1);
             limits.opponentVcfDepth = 8;
             limits.opponentVctDepth = vctDepth;

@@ -43,6 +43,9 @@ bool ChosenMoveLoses(const LeafCase& c, bool on, std::string& log) {
     Engine engine(4);
     engine.SetDeterministic(true);
     engine.Start(15);
+    // The positions were found under the ordering values as the static
+    // score; the fitted evaluation misjudges others.
+    engine.Position().SetEvalSet(EvalSet::kOrdering);
     for (const auto& [x, y] : c.moves) {
         EXPECT_TRUE(engine.Turn(x, y)) << x << "," << y;
     }
