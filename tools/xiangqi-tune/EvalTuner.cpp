@@ -1,10 +1,14 @@
 #include "EvalTuner.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include "xiangqi/core/Game.h"
 #include "xiangqi/core/Notation.h"
+#include "xiangqi/core/Search.h"
 
 namespace qipan::xiangqi::tune {
 namespace {
@@ -72,6 +76,8 @@ bool SamplesOfGame(const std::string& line, int skip, std::vector<Sample>& out) 
             s.terms = Evaluator::Terms(pos);
             s.redTempo = pos.SideToMove() == Red ? Evaluator::kTempo : -Evaluator::kTempo;
             s.result = red;
+            s.target = red;
+            s.fen = pos.Fen();
             found.push_back(s);
         }
         if (!game.Play(moves[i])) {
@@ -81,6 +87,47 @@ bool SamplesOfGame(const std::string& line, int skip, std::vector<Sample>& out) 
     }
     out.insert(out.end(), found.begin(), found.end());
     return true;
+}
+
+void LabelBySearch(std::vector<Sample>& samples, int depth, std::uint64_t nodes, int threads) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&]() {
+        Searcher searcher(4);
+        SearchLimits limits;
+        limits.depth = depth;
+        limits.nodes = nodes;
+        Position pos;
+        for (std::size_t i = next++; i < samples.size(); i = next++) {
+            Sample& s = samples[i];
+            if (!pos.SetFen(s.fen)) {
+                s.searchScore = 0;
+                continue;
+            }
+            // The search answers a forced move at once, without a score: the
+            // position after it is searched instead.
+            MoveList legal;
+            pos.GenerateLegal(legal);
+            int sign = pos.SideToMove() == Red ? 1 : -1;
+            if (legal.size == 1) {
+                pos.MakeMove(legal[0]);
+                sign = -sign;
+            }
+            s.searchScore = sign * std::clamp(searcher.Search(pos, limits).score, -3000, 3000);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < std::max(1, threads); ++t) {
+        pool.emplace_back(work);
+    }
+    for (std::thread& t : pool) {
+        t.join();
+    }
+}
+
+void BlendTargets(std::vector<Sample>& samples, double scale, double lambda) {
+    for (Sample& s : samples) {
+        s.target = lambda * s.result + (1.0 - lambda) * Sigmoid(scale * s.searchScore);
+    }
 }
 
 double RedScore(const Weights& w, const Sample& s) {
@@ -98,13 +145,16 @@ double Error(const Weights& w, double scale, const std::vector<Sample>& samples)
     }
     double sum = 0.0;
     for (const Sample& s : samples) {
-        const double d = s.result - Sigmoid(scale * RedScore(w, s));
+        const double d = s.target - Sigmoid(scale * RedScore(w, s));
         sum += d * d;
     }
     return sum / static_cast<double>(samples.size());
 }
 
-double FitScale(const Weights& w, const std::vector<Sample>& samples) {
+double FitScale(const Weights& w, std::vector<Sample> samples) {
+    for (Sample& s : samples) {
+        s.target = s.result;
+    }
     // Golden-section search over a scale per centipawn-like unit.
     double lo = 1e-4, hi = 0.05;
     const double g = (std::sqrt(5.0) - 1.0) / 2.0;
@@ -144,7 +194,7 @@ Weights Fit(const Weights& start, double scale, const std::vector<Sample>& sampl
             const double p = Sigmoid(scale * score);
             const int sc =
                 score - s.redTempo > 0 ? s.terms.redStrongScale : s.terms.blackStrongScale;
-            const double k = -2.0 * (s.result - p) * p * (1.0 - p) * scale * sc / 16.0;
+            const double k = -2.0 * (s.target - p) * p * (1.0 - p) * scale * sc / 16.0;
             for (int i = 0; i < kTermCount; ++i) {
                 grad[i] += k * s.terms.counts[i];
             }

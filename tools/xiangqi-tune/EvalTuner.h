@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct Sample {
     EvalTerms terms;
     int redTempo = 0;     // the tempo bonus from red's view
     double result = 0.5;  // red's result: 1, 0.5 or 0
+    // What the fit predicts: the result, or a blend of it with a deeper
+    // search's view of the position (BlendTargets).
+    double target = 0.5;
+    int searchScore = 0;  // red-view score of a search from the position (LabelBySearch)
+    std::string fen;      // the position, for LabelBySearch
 };
 
 Weights EngineWeights();
@@ -27,12 +33,21 @@ Weights EngineWeights();
 // the move after is a capture. False when the line is not such a game.
 bool SamplesOfGame(const std::string& line, int skip, std::vector<Sample>& out);
 
+// Scores every sample by a search of `depth` plies (at most `nodes` nodes
+// each, 0 for no limit) from its position, red's view, mates cut to +-3000;
+// `threads` searchers share the work.
+void LabelBySearch(std::vector<Sample>& samples, int depth, std::uint64_t nodes, int threads);
+// Sets each target to lambda * result + (1 - lambda) * sigmoid(scale *
+// search score): lambda 1 fits the game results alone, 0 the search alone.
+void BlendTargets(std::vector<Sample>& samples, double scale, double lambda);
+
 // Red-view score of a sample under the weights, the endgame scale applied.
 double RedScore(const Weights& w, const Sample& s);
-// Mean squared error of sigmoid(scale * score) against the results.
+// Mean squared error of sigmoid(scale * score) against the targets.
 double Error(const Weights& w, double scale, const std::vector<Sample>& samples);
-// The scale that minimises Error for the given weights.
-double FitScale(const Weights& w, const std::vector<Sample>& samples);
+// The scale that best fits sigmoid(scale * score) to the game results (not
+// the targets) for the given weights: fitted first, then kept.
+double FitScale(const Weights& w, std::vector<Sample> samples);
 // Gradient descent on Error plus l2 * sum of squared relative changes from
 // `start`; the material terms (a piece on the board, and the horse's and
 // cannon's change with the phase) stay as they are when `keepMaterial`

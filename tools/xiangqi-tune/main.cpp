@@ -1,12 +1,17 @@
 // xiangqi-tune: fits the evaluation's weighted terms
-// (xiangqi/core/EvalWeights.h) to the results of recorded games
-// (xiangqi-match --log FILE).
+// (xiangqi/core/EvalWeights.h) to recorded games (xiangqi-match --log FILE).
 //
-//   xiangqi-tune [--skip N] [--iterations N] [--l2 X] [--material] FILE...
+//   xiangqi-tune [--skip N] [--iterations N] [--l2 X] [--material]
+//                [--search-depth D] [--search-nodes N] [--lambda X] [--threads N] FILE...
 //
-// Every fifth game is held out; the error of the engine's weights and of the
-// fitted ones is printed for both parts, then the fitted table. The piece
-// values and their change with the phase stay unless --material is given.
+// The logistic curve's scale is fitted to the game results first and kept.
+// With --search-depth each quiet position is also scored by a search of
+// that depth, and the fit aims at lambda * result + (1 - lambda) *
+// sigmoid(scale * search score) (lambda 0.5 by default; without a search,
+// the result alone). Every fifth game is held out; the error of the
+// engine's weights and of the fitted ones is printed for both parts, then
+// the fitted table. The piece values and their change with the phase stay
+// unless --material is given.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +28,9 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: xiangqi-tune [--skip N] [--iterations N] [--l2 X] [--material] FILE...\n");
+                 "usage: xiangqi-tune [--skip N] [--iterations N] [--l2 X] [--material]\n"
+                 "                    [--search-depth D] [--search-nodes N] [--lambda X] "
+                 "[--threads N] FILE...\n");
     return 2;
 }
 
@@ -34,6 +41,10 @@ int main(int argc, char** argv) {
     int iterations = 300;
     double l2 = 1e-5;
     bool material = false;
+    int searchDepth = 0;
+    long searchNodes = 0;
+    double lambda = 0.5;
+    int threads = 1;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -43,6 +54,14 @@ int main(int argc, char** argv) {
             iterations = std::atoi(argv[++i]);
         } else if (arg == "--l2" && i + 1 < argc) {
             l2 = std::atof(argv[++i]);
+        } else if (arg == "--search-depth" && i + 1 < argc) {
+            searchDepth = std::atoi(argv[++i]);
+        } else if (arg == "--search-nodes" && i + 1 < argc) {
+            searchNodes = std::atol(argv[++i]);
+        } else if (arg == "--lambda" && i + 1 < argc) {
+            lambda = std::atof(argv[++i]);
+        } else if (arg == "--threads" && i + 1 < argc) {
+            threads = std::atoi(argv[++i]);
         } else if (arg == "--material") {
             material = true;
         } else if (!arg.empty() && arg[0] != '-') {
@@ -51,7 +70,9 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (files.empty() || skip < 0 || iterations < 1 || !(l2 >= 0)) {
+    if (files.empty() || skip < 0 || iterations < 1 || !(l2 >= 0) || searchDepth < 0 ||
+        searchDepth > 64 || searchNodes < 0 || !(lambda >= 0 && lambda <= 1) || threads < 1 ||
+        threads > 64) {
         return Usage();
     }
     std::vector<Sample> train, test;
@@ -81,6 +102,14 @@ int main(int argc, char** argv) {
     const double scale = FitScale(engine, train);
     std::printf("%d games, %zu training positions, %zu held out; scale %.5f\n", games, train.size(),
                 test.size(), scale);
+    if (searchDepth > 0) {
+        LabelBySearch(train, searchDepth, static_cast<std::uint64_t>(searchNodes), threads);
+        LabelBySearch(test, searchDepth, static_cast<std::uint64_t>(searchNodes), threads);
+        BlendTargets(train, scale, lambda);
+        BlendTargets(test, scale, lambda);
+        std::printf("targets: %.2f result + %.2f search of depth %d\n", lambda, 1 - lambda,
+                    searchDepth);
+    }
     std::printf("engine weights: error %.5f training, %.5f held out\n", Error(engine, scale, train),
                 Error(engine, scale, test));
     const Weights fitted = Fit(engine, scale, train, iterations, l2, !material);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ TEST(XiangqiEvalTunerTest, FittingLowersTheError) {
         Sample s;
         s.terms.counts[kTermSoldierAcross] = i;
         s.result = i > 0 ? 1.0 : i < 0 ? 0.0 : 0.5;
+        s.target = s.result;
         samples.push_back(s);
     }
     Weights start = EngineWeights();
@@ -60,6 +62,37 @@ TEST(XiangqiEvalTunerTest, FittingLowersTheError) {
     EXPECT_GT(fitted[kTermSoldierAcross], 20.0);
     EXPECT_LT(Error(fitted, scale, samples), Error(start, scale, samples) / 2);
     EXPECT_EQ(fitted[kTermChariot], start[kTermChariot]);  // material kept
+}
+
+TEST(XiangqiEvalTunerTest, SearchScoresAreFromRedsViewAndBlendWithTheResult) {
+    // Red is a chariot up; whoever is to move, the search sees red ahead.
+    std::vector<Sample> samples(2);
+    samples[0].fen = "3k5/9/9/9/9/9/9/9/4R4/4K4 w";
+    samples[1].fen = "3k5/9/9/9/9/9/9/9/4R4/4K4 b";
+    samples[0].result = samples[1].result = 0.0;  // a result the search disagrees with
+    LabelBySearch(samples, 3, 0, 2);
+    for (const Sample& s : samples) {
+        EXPECT_GT(s.searchScore, 500) << s.fen;
+    }
+    BlendTargets(samples, 0.01, 1.0);
+    EXPECT_EQ(samples[0].target, 0.0);  // the result alone
+    BlendTargets(samples, 0.01, 0.0);
+    EXPECT_GT(samples[0].target, 0.99);  // the search alone
+    BlendTargets(samples, 0.01, 0.5);
+    EXPECT_NEAR(samples[1].target, 0.5, 0.01);  // half of a lost game, half of a won one
+}
+
+TEST(XiangqiEvalTunerTest, TheScaleFollowsTheResultsNotTheTargets) {
+    // Results that follow the score at scale 0.01; targets that say nothing.
+    std::vector<Sample> samples;
+    for (int i = -40; i <= 40; ++i) {
+        Sample s;
+        s.terms.fixed = 20 * i;
+        s.result = 1.0 / (1.0 + std::exp(-0.01 * 20 * i));
+        s.target = 0.5;
+        samples.push_back(s);
+    }
+    EXPECT_NEAR(FitScale(EngineWeights(), samples), 0.01, 0.001);
 }
 
 }  // namespace
