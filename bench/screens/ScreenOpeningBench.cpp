@@ -11,7 +11,8 @@
 // screen, a game against the computer, the hint, the leave question, a
 // two-player game to its result, the records, the rules and a rule page,
 // the settings, the rating prompt, the level list, a puzzle from its node
-// and its star card, and the key help over the menu. Each opening is the tap
+// and its star card, and the key help over that card (last: opened earlier,
+// it changes what the later screens find drawn). Each opening is the tap
 // (or key) that opens the screen (or the move that ends the game) and the
 // frames after it until the screen has settled; its figure is the longest of
 // those frames: the main thread's CPU time (update and draw), and its wall
@@ -76,8 +77,7 @@ constexpr int kResultFrames = 150;
 std::vector<Step> GomokuRoute() {
     return {
         {"MenuUI", "MenuUI", "", "StartUI/Grid/Gmoke"},
-        {"KeyHelpUI", "KeyHelpUI", "", kKeyHelp},
-        {"ModelAIUI", "ModelAIUI", "key f1\n", "MenuUI/Grid/AI"},
+        {"ModelAIUI", "ModelAIUI", "", "MenuUI/Grid/AI"},
         {"GameUI_computer", "GameUI", "", "ModelAIUI/CenterSize/startGame"},
         {"HintUI", "HintUI", "tap-cell 7 7\nconfirm\nwait 0.8\n", "GameUI/TopBtn/Restart"},
         {"HintMessageBoxUI", "HintMessageBoxUI", "wait 3\n", "GameUI/TopBtn/Close"},
@@ -103,14 +103,14 @@ std::vector<Step> GomokuRoute() {
          "wait 2.5\ntap GameUI/CenterSize/Bottom/Tip\ntap-cell 7 7\nconfirm\nwait 4\n"
          "tap-cell 11 11\n",
          kConfirm, kResultFrames},
+        {"KeyHelpUI", "KeyHelpUI", "", kKeyHelp},
     };
 }
 
 std::vector<Step> CnChessRoute() {
     return {
         {"CCMenuUI", "CCMenuUI", "", "StartUI/Grid/CnChess"},
-        {"KeyHelpUI", "KeyHelpUI", "", kKeyHelp},
-        {"ModelAIUI", "ModelAIUI", "key f1\n", "CCMenuUI/Grid/AI"},
+        {"ModelAIUI", "ModelAIUI", "", "CCMenuUI/Grid/AI"},
         {"GameUI_computer", "GameUI", "", "ModelAIUI/CenterSize/startGame"},
         {"HintMessageBoxUI", "HintMessageBoxUI", "tap-cell 7 7\ntap-cell 4 7\nwait 3\n",
          "GameUI/TopBtn/Close"},
@@ -129,6 +129,7 @@ std::vector<Step> CnChessRoute() {
         {"GameUI_puzzle", "GameUI", "", kNode},
         {"SettlementUI", "SettlementUI", "wait 2.5\n", "GameUI/CenterSize/Bottom/Tip",
          kResultFrames},
+        {"KeyHelpUI", "KeyHelpUI", "", kKeyHelp},
     };
 }
 
