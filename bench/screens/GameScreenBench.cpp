@@ -65,9 +65,12 @@ using bench::Assets;
 using bench::Clock;
 using bench::GameScreen;
 using bench::InvoluntarySwitches;
+using bench::kOpeningFrames;
+using bench::OpeningFigures;
 using bench::Percentile;
 using bench::ScreenHolder;
 using bench::StartOnce;
+using bench::StartOnMenu;
 using bench::ThreadCpuMs;
 
 // Stones or pieces on the board (forbidden-point markers not counted).
@@ -331,42 +334,6 @@ BENCHMARK(BM_GameScreenLongestFrameDuringCnChessLevel8Search)
     ->Iterations(1)
     ->UseRealTime();
 
-// The longest frame, and its parts, from a screen-opening tap until the
-// screen has settled.
-struct OpeningFigures {
-    std::vector<double> frameMs;
-    std::vector<double> updateMs;
-    std::vector<double> drawMs;
-
-    void Open(GameScreen& screen, std::string_view tap, int frames) {
-        double longest = -1.0;
-        double update = 0.0;
-        double draw = 0.0;
-        for (int frame = 0; frame < frames; ++frame) {
-            double u = 0.0;
-            double d = 0.0;
-            screen.TimedFrame(frame == 0 ? tap : std::string_view(), u, d);
-            if (u + d > longest) {
-                longest = u + d;
-                update = u;
-                draw = d;
-            }
-        }
-        frameMs.push_back(longest);
-        updateMs.push_back(update);
-        drawMs.push_back(draw);
-    }
-    void Report(benchmark::State& state, const std::string& name) const {
-        state.counters[name + "_max_cpu_ms"] = Percentile(frameMs, 50);
-        state.counters[name + "_update_ms"] = Percentile(updateMs, 50);
-        state.counters[name + "_draw_ms"] = Percentile(drawMs, 50);
-    }
-};
-
-// Frames shown after an opening tap: the screens' entrance animations end
-// within this half second.
-constexpr int kOpeningFrames = 30;
-
 void FirstFramesOfComputerGame(benchmark::State& state, bool gomoku) {
     if (!StartOnce()) {
         state.SkipWithError("SDL did not start");
@@ -377,10 +344,7 @@ void FirstFramesOfComputerGame(benchmark::State& state, bool gomoku) {
     for (auto _ : state) {
         ScreenHolder holder{std::make_unique<GameScreen>(gomoku)};
         GameScreen& screen = *holder.screen;
-        std::string failure = screen.StartError();
-        if (failure.empty() && gomoku) {
-            failure = screen.Play("tap StartUI/Grid/Gmoke\nexpect-showing MenuUI\n");
-        }
+        const std::string failure = StartOnMenu(screen, gomoku);
         if (!failure.empty()) {
             state.SkipWithError(failure.c_str());
             return;

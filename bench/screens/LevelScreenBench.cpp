@@ -27,9 +27,12 @@ namespace qipan {
 namespace {
 
 using bench::GameScreen;
+using bench::kOpeningFrames;
+using bench::OpeningFigures;
 using bench::Percentile;
 using bench::ScreenHolder;
 using bench::StartOnce;
+using bench::StartOnMenu;
 using bench::ThreadCpuMs;
 
 constexpr std::string_view kContent = "SmallLevelUI/Content/mask/Scroll View/Viewport/Content";
@@ -139,38 +142,6 @@ void BM_LevelPathDragCnChess(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelPathDragCnChess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The longest frame (and its parts) from an opening tap over `frames` frames.
-struct Opening {
-    std::vector<double> frameMs;
-    std::vector<double> updateMs;
-    std::vector<double> drawMs;
-
-    void Open(GameScreen& screen, const std::string& tap, int frames) {
-        double longest = -1.0;
-        double update = 0.0;
-        double draw = 0.0;
-        for (int frame = 0; frame < frames; ++frame) {
-            double u = 0.0;
-            double d = 0.0;
-            screen.TimedFrame(frame == 0 ? std::string_view(tap) : std::string_view(), u, d);
-            if (u + d > longest) {
-                longest = u + d;
-                update = u;
-                draw = d;
-            }
-        }
-        frameMs.push_back(longest);
-        updateMs.push_back(update);
-        drawMs.push_back(draw);
-    }
-    void Report(benchmark::State& state, const std::string& name) const {
-        state.counters[name + "_max_cpu_ms"] = Percentile(frameMs, 50);
-        state.counters[name + "_update_ms"] = Percentile(updateMs, 50);
-        state.counters[name + "_draw_ms"] = Percentile(drawMs, 50);
-    }
-};
-
-constexpr int kOpeningFrames = 30;
 // The menu as the player has seen it for a while (its preloads decoding).
 constexpr int kMenuFrames = 180;
 // The star card comes up a second after the last move; its frames run on
@@ -182,17 +153,14 @@ void FirstFramesOfPuzzleScreens(benchmark::State& state, bool gomoku) {
         state.SkipWithError("SDL did not start");
         return;
     }
-    Opening list;
-    Opening game;
-    Opening card;
+    OpeningFigures list;
+    OpeningFigures game;
+    OpeningFigures card;
     const std::string node = std::string(kContent) + "/10001/RTCenter/bg";
     for (auto _ : state) {
         ScreenHolder holder{std::make_unique<GameScreen>(gomoku)};
         GameScreen& screen = *holder.screen;
-        std::string failure = screen.StartError();
-        if (failure.empty() && gomoku) {
-            failure = screen.Play("tap StartUI/Grid/Gmoke\nexpect-showing MenuUI\n");
-        }
+        std::string failure = StartOnMenu(screen, gomoku);
         if (!failure.empty()) {
             state.SkipWithError(failure.c_str());
             return;

@@ -5,6 +5,7 @@
 // off-screen frame that draws every frame as the windowed program does.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -240,6 +241,53 @@ private:
     platform::OffscreenFrame frame_;
     platform::DrawList list_;
     double startCpuMs_ = 0.0;
+};
+
+// The application's start as the first-frame benchmarks take it: empty when
+// it started and shows the game's menu (the Chinese chess menu it opens on,
+// or the Gomoku menu tapped from the start screen), else the failure.
+inline std::string StartOnMenu(GameScreen& screen, bool gomoku) {
+    std::string failure = screen.StartError();
+    if (failure.empty() && gomoku) {
+        failure = screen.Play("tap StartUI/Grid/Gmoke\nexpect-showing MenuUI\n");
+    }
+    return failure;
+}
+
+// Frames shown after an opening tap: the screens' entrance animations end
+// within this half second.
+constexpr int kOpeningFrames = 30;
+
+// The longest frame, and its parts, from a screen-opening tap over `frames`
+// frames; one figure per opening, reported as the median.
+struct OpeningFigures {
+    std::vector<double> frameMs;
+    std::vector<double> updateMs;
+    std::vector<double> drawMs;
+
+    void Open(GameScreen& screen, std::string_view tap, int frames) {
+        double longest = -1.0;
+        double update = 0.0;
+        double draw = 0.0;
+        for (int frame = 0; frame < frames; ++frame) {
+            double u = 0.0;
+            double d = 0.0;
+            screen.TimedFrame(frame == 0 ? tap : std::string_view(), u, d);
+            if (u + d > longest) {
+                longest = u + d;
+                update = u;
+                draw = d;
+            }
+        }
+        frameMs.push_back(longest);
+        updateMs.push_back(update);
+        drawMs.push_back(draw);
+    }
+    void Report(benchmark::State& state, const std::string& name) const {
+        state.counters[name + "_max_cpu_ms"] = Percentile(frameMs, 50);
+        state.counters[name + "_update_ms"] = Percentile(updateMs, 50);
+        state.counters[name + "_draw_ms"] = Percentile(drawMs, 50);
+    }
 };
 
 // Each benchmark's application. As the program does after its run, the
