@@ -377,14 +377,15 @@ protected:
 
 TEST_F(MonkeyScreens, ReachesEveryScreenOfTheRegistry) {
     // Seed and steps: seeds that are multiples of four open the level editor,
-    // those of remainder two play on the answering host.
-    // Seed 94 plays a game to its end (the result screen).
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> sessions{
-        {29, 300}, {32, 20}, {61, 250}, {34, 120}, {94, 400}};
+    // those of remainder two play on the answering host. Seed 30 (English,
+    // the answering host) reaches a game's result screen at its step 162 and
+    // the rating prompt at 190; seed 3 (Chinese) opens the key help at once;
+    // seed 32 is the level editor.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> sessions{{30, 220}, {3, 60}, {32, 20}};
+    constexpr std::size_t kChosen = 3;
     for (std::uint64_t seed = 62; seed < 82; ++seed) {
         sessions.emplace_back(seed, 400);
     }
-    constexpr std::size_t kChosen = 5;
     std::map<std::string, int> total;
     std::vector<std::string> registry;
     std::string played;
