@@ -11,7 +11,10 @@ void PictureDecoder::SurfaceDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
 
-PictureDecoder::PictureDecoder(std::size_t threads) : pool_(threads) {}
+// SDL keeps an error buffer per thread (made at a failed decode's
+// SDL_SetError, or at SDL_GetError); it frees it only for threads it
+// started, so each worker frees its own as it ends.
+PictureDecoder::PictureDecoder(std::size_t threads) : pool_(threads, [] { SDL_TLSCleanup(); }) {}
 
 PictureDecoder::~PictureDecoder() {
     pool_.Shutdown();

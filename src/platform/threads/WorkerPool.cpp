@@ -7,11 +7,18 @@
 
 namespace qipan::platform {
 
-WorkerPool::WorkerPool(std::size_t threadCount) {
+WorkerPool::WorkerPool(std::size_t threadCount, const std::function<void()>& atThreadEnd) {
     const std::size_t count = threadCount == 0 ? 1 : threadCount;
     threads_.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        threads_.emplace_back([this] { WorkerLoop(); });
+        // Each thread holds its own copy: a worker a job detached may end
+        // after the pool has gone.
+        threads_.emplace_back([this, atThreadEnd] {
+            WorkerLoop();
+            if (atThreadEnd) {
+                atThreadEnd();
+            }
+        });
     }
 }
 

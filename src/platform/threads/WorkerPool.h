@@ -18,7 +18,10 @@ class WorkerPool {
 public:
     using Job = std::function<void()>;
 
-    explicit WorkerPool(std::size_t threadCount);
+    // `atThreadEnd`, when given, runs on each worker as its thread ends
+    // (after its last job): where what a library keeps per thread (SDL's
+    // error buffer) is freed for threads it did not start.
+    explicit WorkerPool(std::size_t threadCount, const std::function<void()>& atThreadEnd = {});
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <future>
 #include <latch>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/log/Logger.h"
 #include "platform/threads/JobSlots.h"
@@ -98,6 +101,43 @@ TEST_F(WorkerPoolTest, ShutdownFinishesQueuedJobsThenRefusesNewOnes) {
     EXPECT_EQ(done.load(), 5);
     EXPECT_FALSE(pool.Submit([] {}));
     pool.Shutdown();  // a second shutdown is harmless
+}
+
+// The end hook runs once on each worker's own thread, when the pool shuts
+// down and its queued jobs have run.
+TEST_F(WorkerPoolTest, EndHookRunsOnEveryWorkerAfterItsJobs) {
+    std::mutex mutex;
+    std::set<std::thread::id> workers;
+    std::set<std::thread::id> ended;
+    int hooks = 0;
+    std::atomic<int> jobs{0};
+    {
+        WorkerPool pool(3, [&] {
+            std::lock_guard lock(mutex);
+            ++hooks;
+            ended.insert(std::this_thread::get_id());
+        });
+        std::latch together(3);
+        for (int i = 0; i < 3; ++i) {
+            // Three jobs that wait for each other: each on a worker of its own.
+            pool.Submit([&] {
+                together.arrive_and_wait();
+                std::lock_guard lock(mutex);
+                workers.insert(std::this_thread::get_id());
+            });
+        }
+        pool.WaitIdle();
+        for (int i = 0; i < 30; ++i) {
+            pool.Submit([&] { jobs.fetch_add(1); });
+        }
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(hooks, 0);
+    }
+    EXPECT_EQ(jobs.load(), 30);
+    EXPECT_EQ(hooks, 3);
+    EXPECT_EQ(workers.size(), 3U);
+    EXPECT_EQ(ended, workers);
+    EXPECT_FALSE(ended.count(std::this_thread::get_id()));
 }
 
 TEST_F(WorkerPoolTest, EmptyJobIsRefused) {
