@@ -291,8 +291,16 @@ void MoveListUI::DrawReplay() {
         }
     }
     preview_.Show(pieces, last);
-    // The cards frame the side to move of the position shown.
-    FrameSide(SideToMoveAt(record_, ply_));
+    // The cards frame the side to move of the position shown, and the title
+    // names it (the Chinese chess board covers the cards).
+    const ChessType side = SideToMoveAt(record_, ply_);
+    FrameSide(side);
+    if (platform::Text* title = Txt_ReplayTitle.Get()) {
+        const bool first = side == ChessType::Black;
+        const bool chess = record_.type == GameType::CnChess;
+        title->SetText(ScreenNav::Text(chess ? (first ? kRedToMove : kBlackToMove)
+                                             : (first ? kBlackToPlay : kWhiteToPlay)));
+    }
 
     const std::size_t count = record_.MoveCount();
     if (platform::Text* caption = Txt_Caption.Get()) {

@@ -31,6 +31,12 @@ public:
     // String rows.
     static constexpr std::uint32_t kMoveCaption = 433;
     static constexpr std::uint32_t kStartCaption = 434;
+    // The replay's title with the side to move of the position shown:
+    // Chinese chess Red, Black; Gomoku Black, White.
+    static constexpr std::uint32_t kRedToMove = 474;
+    static constexpr std::uint32_t kBlackToMove = 475;
+    static constexpr std::uint32_t kBlackToPlay = 476;
+    static constexpr std::uint32_t kWhiteToPlay = 477;
     // The hint of an operation refused while the computer thinks.
     static constexpr std::uint32_t kWaitHint = 28;
     static constexpr float kPaleAlpha = 0.45F;

@@ -33,6 +33,7 @@ public:
         Btn_Paste = WeakRef<Button>(UIButton::Bind(uiRoot, "Panel/Files/Paste"));
         Btn_Close = WeakRef<Button>(UIButton::Bind(uiRoot, "Panel/Close"));
         Gobj_Replay = UIBind::ObjectRef(uiRoot, "Replay");
+        Txt_ReplayTitle = UIBind::Ref<platform::Text>(uiRoot, "Replay/Top/Title");
         Txt_Caption = UIBind::Ref<platform::Text>(uiRoot, "Replay/Top/Caption");
         Btn_First = WeakRef<Button>(UIButton::Bind(uiRoot, "Replay/Controls/First"));
         Btn_Prev = WeakRef<Button>(UIButton::Bind(uiRoot, "Replay/Controls/Prev"));
@@ -56,6 +57,7 @@ protected:
     platform::WeakRef<platform::Button> Btn_Paste;
     platform::WeakRef<platform::Button> Btn_Close;
     platform::WeakRef<platform::Object> Gobj_Replay;
+    platform::WeakRef<platform::Text> Txt_ReplayTitle;
     platform::WeakRef<platform::Text> Txt_Caption;
     platform::WeakRef<platform::Button> Btn_First;
     platform::WeakRef<platform::Button> Btn_Prev;
