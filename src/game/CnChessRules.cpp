@@ -418,6 +418,10 @@ std::size_t CnChessRules::PlayOn(const GameRecord& record) {
         const std::string fen = record.xqStart.Fen();
         if (LoadStart(fen)) {
             Logic().KeepStartPosition(fen);
+        } else {
+            // A position the engine would not take: the board is no game
+            // Continue could bring back.
+            Logic().DropSavedGame();
         }
     }
     std::vector<SavedMove> moves;

@@ -142,6 +142,11 @@ notation::GameFileRead<GameRecord> ReadGameFile(std::string_view text, GameType 
                 error.line = lineNumber;
                 return error;
             }
+            if (std::optional<notation::GameFileError> unreachable =
+                    notation::UnreachablePiece(*position)) {
+                unreachable->line = lineNumber;
+                return *unreachable;
+            }
             GameRecord record;
             record.type = GameType::CnChess;
             record.xqStart = *position;

@@ -138,6 +138,33 @@ TEST(XqPosition, FenReadsBackAndBadFensAreRefused) {
     }
 }
 
+TEST(XqPosition, APieceOnAPointItCanNeverReachIsFound) {
+    struct Case {
+        const char* fen;
+        bool stands;
+    };
+    const std::vector<Case> cases = {
+        {"9/9/4k4/9/9/9/9/9/9/3K5 w", true},     // kings in their palaces
+        {"4k4/9/9/9/9/9/9/2K6/9/9 w", false},    // a king left its palace
+        {"4k4/9/9/9/9/9/9/9/4A4/3K5 w", true},   // the advisor on the centre
+        {"4k4/9/9/9/9/9/9/9/9/3KA4 w", false},   // an advisor off its points
+        {"4k4/9/9/9/9/9/9/4B4/9/3K5 w", true},   // the elephant's centre point
+        {"4k4/9/9/9/9/9/9/9/9/3KB4 w", false},   // an elephant off its points
+        {"4k4/9/9/9/2B6/9/9/9/9/3K5 w", false},  // an elephant across the river
+        {"4k4/9/9/1p7/9/9/9/9/9/3K5 w", false},  // a pawn between the start files
+        {"4k4/9/9/9/9/1p7/9/9/9/3K5 w", true},   // a pawn across the river
+        {"4k4/9/9/9/9/9/9/9/p8/3K5 w", true},    // a pawn at the far edge
+        {"4k4/9/9/9/9/9/9/9/P8/3K5 w", false},   // a pawn behind its start
+        {"4k4/N8/9/9/9/9/9/9/9/3K5 w", true},    // horses stand anywhere
+    };
+    for (const Case& c : cases) {
+        const std::optional<XqPosition> position = XqPosition::FromFen(c.fen);
+        ASSERT_TRUE(position) << c.fen;
+        const std::optional<GameFileError> fault = UnreachablePiece(*position);
+        EXPECT_EQ(!fault.has_value(), c.stands) << c.fen << ": " << (fault ? fault->what : "");
+    }
+}
+
 TEST(XqMoves, TheOpeningPositionHasItsPublishedMoveCounts) {
     EXPECT_EQ(LegalMoves(XqPosition::Start()).size(), 44U);
     // Two plies deep: the published count of the opening position.

@@ -43,6 +43,7 @@ constexpr std::array<std::string_view, kGameFileFaults> kPatterns = {
     "'{0}' is not a point A1..O15",
     "the file holds no moves",
     "no game is chosen",
+    "the FEN puts '{0}' on {1}, where that piece can never stand",
 };
 
 }  // namespace

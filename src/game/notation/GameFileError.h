@@ -54,10 +54,11 @@ enum class GameFileFault : std::uint8_t {
     NotPoint,             // {0} the word
     NoMoves,              //
     NoGameChosen,         //
+    FenPiecePlace,        // {0} the piece letter, {1} its square (ICCS)
 };
 
 inline constexpr std::size_t kGameFileFaults =
-    static_cast<std::size_t>(GameFileFault::NoGameChosen) + 1;
+    static_cast<std::size_t>(GameFileFault::FenPiecePlace) + 1;
 
 // The English wording of a fault, with "{0}", "{1}" for its words.
 std::string_view FaultPattern(GameFileFault fault);

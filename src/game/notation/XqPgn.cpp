@@ -241,7 +241,13 @@ GameFileRead<XqGameRecord> ReadXqPgn(std::string_view text) {
             }
         } else if (name == "FEN") {
             GameFileError problem;
-            const std::optional<XqPosition> start = XqPosition::FromFen(value, &problem);
+            std::optional<XqPosition> start = XqPosition::FromFen(value, &problem);
+            if (start) {
+                if (std::optional<GameFileError> unreachable = UnreachablePiece(*start)) {
+                    problem = *unreachable;
+                    start.reset();
+                }
+            }
             if (!start) {
                 problem.line = static_cast<std::int32_t>(index + 1);
                 return problem;

@@ -45,6 +45,29 @@ bool IsNumber(std::string_view text, std::int32_t* value) {
     return true;
 }
 
+// Whether a piece can ever stand on `square` by its moves from its side's
+// start: the kings and advisors in their palace on their points, the
+// elephants on their own half's seven points, the pawns ahead of their
+// start rank (on its files there), anywhere once across the river.
+bool CanStand(char piece, XqSquare square) {
+    const bool red = IsRed(piece);
+    // Ranks counted from the piece's own side.
+    const std::int32_t rank = red ? square.rank : XqPosition::kRanks - 1 - square.rank;
+    const std::int32_t file = square.file;
+    switch (std::toupper(static_cast<unsigned char>(piece))) {
+        case 'K':
+            return file >= 3 && file <= 5 && rank <= 2;
+        case 'A':
+            return file >= 3 && file <= 5 && rank <= 2 && (file + rank) % 2 == 1;
+        case 'B':
+            return rank <= 4 && rank % 2 == 0 && file % 2 == 0 && (file / 2 + rank / 2) % 2 == 1;
+        case 'P':
+            return rank >= 5 || (rank >= 3 && file % 2 == 0);
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 bool IsRed(char piece) {
@@ -151,6 +174,21 @@ std::optional<XqPosition> XqPosition::FromFen(std::string_view fen, GameFileErro
         return std::nullopt;
     }
     return position;
+}
+
+std::optional<GameFileError> UnreachablePiece(const XqPosition& position) {
+    for (std::int32_t rank = 0; rank < XqPosition::kRanks; ++rank) {
+        for (std::int32_t file = 0; file < XqPosition::kFiles; ++file) {
+            const char piece = position.At({file, rank});
+            if (piece != '.' && !CanStand(piece, {file, rank})) {
+                return GameFileError(
+                    0, GameFileFault::FenPiecePlace,
+                    {std::string(1, piece),
+                     std::string(1, static_cast<char>('a' + file)) + std::to_string(rank)});
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::string XqPosition::Fen() const {

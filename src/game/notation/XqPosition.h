@@ -79,6 +79,13 @@ private:
     std::int32_t moveNumber_ = 1;
 };
 
+// A piece standing where it can never get by its moves from its side's
+// start (a king outside its palace, an advisor or elephant off its points,
+// a pawn behind its start): the fault naming it (line 0), else none. The
+// game files refuse such positions, which no game reaches and the engine
+// does not take.
+std::optional<GameFileError> UnreachablePiece(const XqPosition& position);
+
 bool IsRed(char piece);
 bool IsBlack(char piece);
 bool BelongsTo(char piece, XqSide side);
