@@ -172,6 +172,13 @@ void RuleUI::InitPage() {
             }
         }
     }
+    // The menu's list is as tall as its entries, so that the scroll view
+    // reaches the last of them.
+    if (platform::RectTransform* list = entries->GetRectTransform(); list != nullptr) {
+        const float count = static_cast<float>(rows.size());
+        const float tall = count > 0.0F ? count * (entryHeight + kEntryGap) - kEntryGap : 0.0F;
+        list->SetSizeDelta({list->SizeDelta().x, tall});
+    }
     if (PageView_Horizontal* pager = PageView_Content.Get()) {
         auto* content = pages->GetRectTransform();
         pager->InitStart(content, reInitPage);
