@@ -20,6 +20,7 @@ namespace {
 constexpr std::uint32_t kCopiedText = 21;
 constexpr std::uint32_t kSureText = 15;
 constexpr std::uint32_t kCancelText = 16;
+constexpr std::uint32_t kVersionLabel = 178;
 
 constexpr float kMovesGap = 20.0F;
 constexpr float kMovesTitle = 64.0F;
@@ -132,7 +133,14 @@ void SettingUI::OnShow(const MessageContent&) {
 }
 
 std::string SettingUI::VersionText() {
-    return "APK版本号：" + std::string(platform::ProductVersion());
+    // The game's own Chinese label, or the string table's English one.
+    std::string label = "APK版本号：";
+    PlayerData* data = PlayerData::Instance();
+    if (data != nullptr && data->CurrentLanguage() != EAppLanguage::Chinese) {
+        const std::string text = ScreenNav::Text(kVersionLabel);
+        label = text.empty() ? std::string("Version ") : text;
+    }
+    return label + std::string(platform::ProductVersion());
 }
 
 void SettingUI::ShowSoundState() {

@@ -31,7 +31,8 @@ public:
     void BtnEvnt_Rate();
     void BtnEvnt_AboutUs();
 
-    // The version line: "APK版本号：" and the program's version.
+    // The version line: "APK版本号：" (in English the string table's label)
+    // and the program's version.
     static std::string VersionText();
 
 private:
