@@ -247,10 +247,14 @@ void GameUI::RefreshTurn() {
     }
     // The card of the side to move is framed, in Chinese chess as in Gomoku
     // (the left side, Black, plays Red there); a replay frames the side to
-    // move of the position it shows.
+    // move of the position it shows. Once the game is over nobody is to move
+    // and, outside a replay, neither card is framed.
+    const GameStage stage = logic->GameState();
+    const bool over =
+        !framedSide_.has_value() && (stage == GameStage::GotoEnd || stage == GameStage::End);
     const bool blackToMove = framedSide_.value_or(logic->CurChessTurn()) == ChessType::Black;
-    Show(Gobj_LeftChoose, blackToMove);
-    Show(Gobj_RightChoose, !blackToMove);
+    Show(Gobj_LeftChoose, !over && blackToMove);
+    Show(Gobj_RightChoose, !over && !blackToMove);
 }
 
 void GameUI::FrameSideToMove(std::optional<ChessType> side) {
@@ -352,6 +356,9 @@ void GameUI::ShowCheckBanner(bool show) {
 
 void GameUI::OnGameOver(const MessageContent& content) {
     StopClock();
+    // Nobody is to move any more.
+    Show(Gobj_LeftChoose, false);
+    Show(Gobj_RightChoose, false);
     // A finished game is not continued.
     if (GameLogic* over = GameLogic::Instance()) {
         over->DropSavedGame();
