@@ -121,6 +121,9 @@ void SettlementUI::Record() {
 }
 
 void SettlementUI::Reveal(bool visible) {
+    // Until the card comes up the board shows undimmed (the template's
+    // clear shield keeps the game screen's buttons from taps meanwhile).
+    Show(Gobj_Dim, visible);
     if (platform::RectTransform* bg = Rect_BGSize.Get()) {
         bg->GetObject().SetActive(visible);
     }

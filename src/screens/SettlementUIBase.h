@@ -20,6 +20,7 @@ public:
         using platform::Button;
         using platform::WeakRef;
         Tran_UIRoot = WeakRef<platform::Object>(uiRoot);
+        Gobj_Dim = UIBind::ObjectRef(uiRoot, "Dim");
         Rect_BGSize = UIBind::Ref<platform::RectTransform>(uiRoot, "BGSize");
         Gobj_Root = UIBind::ObjectRef(uiRoot, "Root");
         Gobj_Win = UIBind::ObjectRef(uiRoot, "Root/Result/Win");
@@ -53,6 +54,7 @@ public:
 
 protected:
     platform::WeakRef<platform::Object> Tran_UIRoot;
+    platform::WeakRef<platform::Object> Gobj_Dim;
     platform::WeakRef<platform::RectTransform> Rect_BGSize;
     platform::WeakRef<platform::Object> Gobj_Root;
     platform::WeakRef<platform::Object> Gobj_Win;
