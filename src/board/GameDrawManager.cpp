@@ -9,6 +9,7 @@
 #include "app/frame/MessageID.h"
 #include "board/BoardMarks.h"
 #include "board/BoardStyle.h"
+#include "board/ChessOperateManager.h"
 #include "game/GameLogic.h"
 #include "game/GameRulesFactory.h"
 #include "media/GamePools.h"
@@ -113,6 +114,10 @@ void GameDrawManager::UpdateGameType(const MessageContent& content) {
         GlobalConst::GLOBAL_MAP_WIDTH = style_->Columns();
         GlobalConst::GLOBAL_MAP_HIGHT = style_->Rows();
         UpdateMapData(style_->Columns(), style_->Rows());
+    }
+    // The other game's chosen-point marker does not stay on the new board.
+    if (ChessOperateManager* input = ChessOperateManager::Instance()) {
+        input->HideChoice();
     }
     DrawBG(tempGameType);
 }

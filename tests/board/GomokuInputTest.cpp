@@ -139,7 +139,7 @@ TEST_F(GomokuInput, TheWaitingStageRefusesInputWithTheWaitingHint) {
     EXPECT_TRUE(HintShown());
 }
 
-TEST_F(GomokuInput, TheChosenCellMarkerLeavesWithATakenBackStoneAndAtANewGame) {
+TEST_F(GomokuInput, TheChosenCellMarkerLeavesWithATakenBackStoneAtANewGameAndAnotherGame) {
     const auto place = [this](int x, int y) {
         table.Press(table.CanvasOf(x, y));
         table.Release(table.CanvasOf(x, y));
@@ -156,6 +156,12 @@ TEST_F(GomokuInput, TheChosenCellMarkerLeavesWithATakenBackStoneAndAtANewGame) {
     ASSERT_TRUE(table.Shown(input().ChooseState));
     table.logic->EnterGame(GameModel::Double, 0);
     EXPECT_FALSE(table.Shown(input().ChooseState)) << "the marker came into the new game";
+    // Nor does it come onto the Chinese chess board when the player changes
+    // game.
+    place(4, 4);
+    ASSERT_TRUE(table.Shown(input().ChooseState));
+    table.Start(GameType::CnChess, GameModel::Double);
+    EXPECT_FALSE(table.Shown(input().ChooseState)) << "the marker came into the other game";
 }
 
 TEST_F(GomokuInput, TheRingOfAFiveStaysWithItsGame) {
