@@ -30,16 +30,19 @@ enum EvalTerm {
     kTermScreenedCannon,   // an enemy cannon on the general's file over one piece
     kTermGeneralRaised,    // rows off the general's home row, times the attackers (at most 4)
     kTermInvaders,         // enemy chariots, horses and cannons on the own half
+    kTermPalaceAttackers,  // chariots, horses and cannons by the enemy palace (its three rows,
+                           // files c-g)
+    kTermSoldierLate,      // a soldier across the river, times how far the heavy pieces have left
     kTermCount
 };
 
 inline constexpr std::array<const char*, kTermCount> kEvalTermNames = {
-    "advisor",           "elephant",      "horse",           "horse-late",
-    "horse-mobility",    "horse-trapped", "chariot",         "chariot-mobility",
-    "chariot-open-file", "cannon",        "cannon-late",     "cannon-mobility",
-    "cannon-threat",     "soldier",       "soldier-across",  "missing-advisor",
-    "missing-elephant",  "hollow-cannon", "screened-cannon", "general-raised",
-    "invaders",
+    "advisor",           "elephant",         "horse",           "horse-late",
+    "horse-mobility",    "horse-trapped",    "chariot",         "chariot-mobility",
+    "chariot-open-file", "cannon",           "cannon-late",     "cannon-mobility",
+    "cannon-threat",     "soldier",          "soldier-across",  "missing-advisor",
+    "missing-elephant",  "hollow-cannon",    "screened-cannon", "general-raised",
+    "invaders",          "palace-attackers", "soldier-late",
 };
 
 inline constexpr std::array<int, kTermCount> kEvalWeights = {
@@ -64,6 +67,8 @@ inline constexpr std::array<int, kTermCount> kEvalWeights = {
     -10,  // screened-cannon
     -4,   // general-raised
     0,    // invaders
+    0,    // palace-attackers
+    0,    // soldier-late
 };
 
 }  // namespace qipan::xiangqi

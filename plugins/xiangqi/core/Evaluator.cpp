@@ -151,6 +151,9 @@ void Evaluator::SideTerms(const Position& pos, Side s, int phase, EvalTerms& t) 
         const Kind kind = static_cast<Kind>(KindOf(pos.At(sq)));
         if ((kind == Horse || kind == Chariot || kind == Cannon) && !OnOwnHalf(s, sq)) {
             n[kTermInvaders] -= sign;  // counted against the side invaded
+            if (r <= 2 && c >= 2 && c <= 6) {
+                n[kTermPalaceAttackers] += sign;
+            }
         }
         switch (kind) {
             case King:
@@ -233,6 +236,7 @@ void Evaluator::SideTerms(const Position& pos, Side s, int phase, EvalTerms& t) 
                 fixed += kSoldierTable[r][c] * (phase < 12 ? 3 : 2) / 2;
                 if (!OnOwnHalf(s, sq) && SoldierAlive(s, sq)) {
                     n[kTermSoldierAcross] += sign;
+                    n[kTermSoldierLate] += sign * late;
                 }
                 break;
             default:

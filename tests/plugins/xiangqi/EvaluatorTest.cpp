@@ -49,6 +49,10 @@ TEST(EvaluatorTest, CountsEachTermForItsSide) {
         {"P2k1P3/9/9/6P2/9/9/9/9/9/4K4 w", kTermSoldierAcross, 1},
         // Red's half holds a black horse and cannon, black's half a red chariot.
         {"3k5/9/9/9/1R7/9/4n4/2c6/9/4K4 w", kTermInvaders, 1},
+        // A red chariot and horse by the black palace; the red cannon on the a-file is not.
+        {"3k5/2N6/C3R4/9/9/9/9/9/9/4K4 w", kTermPalaceAttackers, 2},
+        // Two red soldiers across the river without other pieces: each counts the whole 32.
+        {"3k5/9/9/2P3P2/9/9/9/9/9/4K4 w", kTermSoldierLate, 64},
         // A black cannon on the red general's file with nothing between.
         {"3k5/9/9/9/9/4c4/9/9/9/4K4 w", kTermHollowCannon, 1},
     };
