@@ -51,24 +51,24 @@ inline constexpr std::array<int, kTermCount> kEvalWeights = {
     400,  // horse
     2,    // horse-late
     5,    // horse-mobility
-    -14,  // horse-trapped
+    -16,  // horse-trapped
     900,  // chariot
     2,    // chariot-mobility
-    0,    // chariot-open-file
+    9,    // chariot-open-file
     460,  // cannon
     -1,   // cannon-late
     1,    // cannon-mobility
-    0,    // cannon-threat
+    14,   // cannon-threat
     30,   // soldier
-    0,    // soldier-across
-    -6,   // missing-advisor
-    -4,   // missing-elephant
-    -45,  // hollow-cannon
+    8,    // soldier-across
+    -9,   // missing-advisor
+    -5,   // missing-elephant
+    -68,  // hollow-cannon
     -10,  // screened-cannon
-    -4,   // general-raised
-    0,    // invaders
-    0,    // palace-attackers
-    0,    // soldier-late
+    -14,  // general-raised
+    -6,   // invaders
+    3,    // palace-attackers
+    1,    // soldier-late
 };
 
 }  // namespace qipan::xiangqi
