@@ -1,7 +1,8 @@
 #include "gomoku/core/TranspositionTable.h"
 
 #include <algorithm>
-#include <new>
+
+#include "common/ZeroedTable.h"
 
 namespace qipan::gomoku {
 
@@ -16,18 +17,7 @@ void TranspositionTable::Resize(std::size_t megabytes) {
     while (count * 2 <= budget) {
         count *= 2;
     }
-    // Zeroed memory from calloc: a table this large comes as fresh pages
-    // the system zeroes on first touch, so making an engine (on the game's
-    // main thread) writes none of it; the searches touch what they use.
-    TTEntry* entries = nullptr;
-    while ((entries = static_cast<TTEntry*>(std::calloc(count, sizeof(TTEntry)))) == nullptr &&
-           count > 1) {
-        count /= 2;
-    }
-    if (entries == nullptr) {
-        throw std::bad_alloc();
-    }
-    entries_.reset(entries);
+    entries_.reset(engines::AllocateZeroed<TTEntry>(count));
     count_ = count;
     mask_ = count - 1;
 }

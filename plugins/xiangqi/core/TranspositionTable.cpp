@@ -1,7 +1,8 @@
 #include "xiangqi/core/TranspositionTable.h"
 
 #include <algorithm>
-#include <new>
+
+#include "common/ZeroedTable.h"
 
 namespace qipan::xiangqi {
 
@@ -12,18 +13,7 @@ void TranspositionTable::Resize(int megabytes) {
     while (count * 2 * sizeof(TTEntry) <= bytes) {
         count *= 2;
     }
-    // Zeroed memory from calloc: a table this large comes as fresh pages
-    // the system zeroes on first touch, so making an engine (on the game's
-    // main thread) writes none of it; the searches touch what they use.
-    TTEntry* entries = nullptr;
-    while ((entries = static_cast<TTEntry*>(std::calloc(count, sizeof(TTEntry)))) == nullptr &&
-           count > 1) {
-        count /= 2;
-    }
-    if (entries == nullptr) {
-        throw std::bad_alloc();
-    }
-    entries_.reset(entries);
+    entries_.reset(engines::AllocateZeroed<TTEntry>(count));
     count_ = count;
     mask_ = count - 1;
 }
