@@ -75,8 +75,10 @@ std::unique_ptr<UciClient> StartEngine(const EngineSpec& spec) {
 }  // namespace
 
 GameRecord PlayGame(const EngineSpec& red, const EngineSpec& black,
-                    const std::vector<std::string>& opening, int maxPlies) {
+                    const std::vector<std::string>& opening, int maxPlies,
+                    const AdjudicationRules& adjudication) {
     GameRecord record;
+    Adjudicator adjudicator(adjudication);
     auto redEngine = StartEngine(red);
     auto blackEngine = StartEngine(black);
     if (!redEngine || !blackEngine) {
@@ -138,7 +140,15 @@ GameRecord PlayGame(const EngineSpec& red, const EngineSpec& black,
         engine.Send(position);
         const auto started = std::chrono::steady_clock::now();
         engine.Send(spec.go);
-        const std::string line = engine.WaitFor("bestmove");
+        bool scored = false;
+        int score = 0;
+        const std::string line = engine.WaitFor("bestmove", [&](const std::string& info) {
+            int s = 0;
+            if (ParseInfoScore(info, s)) {
+                scored = true;
+                score = s;
+            }
+        });
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const int side = redToMove ? 0 : 1;
@@ -155,6 +165,20 @@ GameRecord PlayGame(const EngineSpec& red, const EngineSpec& black,
             return record;
         }
         record.moves.push_back(move);
+        const AdjudicationVerdict verdict = adjudicator.Note(static_cast<int>(record.moves.size()),
+                                                             scored, redToMove ? score : -score);
+        if (verdict == AdjudicationVerdict::Draw) {
+            record.outcome = Outcome::Draw;
+            record.reason = "adjudicated draw, both engines' scores level";
+            return record;
+        }
+        if (verdict != AdjudicationVerdict::None) {
+            const bool redWins = verdict == AdjudicationVerdict::RedWins;
+            record.outcome = redWins ? Outcome::RedWins : Outcome::BlackWins;
+            record.reason =
+                std::string("adjudicated, both engines' scores for ") + (redWins ? "red" : "black");
+            return record;
+        }
     }
 }
 

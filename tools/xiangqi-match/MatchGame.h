@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Adjudication.h"
 #include "UciClient.h"
 
 namespace qipan::xiangqi::match {
@@ -29,8 +30,10 @@ struct GameRecord {
 };
 
 // Plays from the start position after the opening moves; red is played by
-// `red`. maxPlies adjudicates a draw.
+// `red`. maxPlies adjudicates a draw; adjudication may end the game earlier
+// by the engines' reported scores.
 GameRecord PlayGame(const EngineSpec& red, const EngineSpec& black,
-                    const std::vector<std::string>& opening, int maxPlies);
+                    const std::vector<std::string>& opening, int maxPlies,
+                    const AdjudicationRules& adjudication = {});
 
 }  // namespace qipan::xiangqi::match

@@ -98,11 +98,15 @@ bool UciClient::ReadLine(std::string& line) {
     }
 }
 
-std::string UciClient::WaitFor(const std::string& prefix) {
+std::string UciClient::WaitFor(const std::string& prefix,
+                               const std::function<void(const std::string&)>& onLine) {
     std::string line;
     while (ReadLine(line)) {
         if (line.rfind(prefix, 0) == 0) {
             return line;
+        }
+        if (onLine) {
+            onLine(line);
         }
     }
     return "";

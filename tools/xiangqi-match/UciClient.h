@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ public:
 
     bool Ok() const { return pid_ > 0; }
     void Send(const std::string& line);
-    // Reads lines until one starts with prefix; returns it ("" at end of input).
-    std::string WaitFor(const std::string& prefix);
+    // Reads lines until one starts with prefix; returns it ("" at end of
+    // input). Every line read before it is passed to onLine, if given.
+    std::string WaitFor(const std::string& prefix,
+                        const std::function<void(const std::string&)>& onLine = {});
 
 private:
     bool ReadLine(std::string& line);

@@ -12,7 +12,11 @@
 // game with its moves), --openings FILE (the opening set; by default
 // openings.txt beside this source), --sprt ELO0,ELO1[,ALPHA,BETA] (stop as
 // soon as a sequential test accepts either Elo difference; alpha and beta
-// default to 0.05). Each opening is played twice, colours swapped.
+// default to 0.05), --adjudicate-win SCORE,PLIES (a game is won once the
+// last PLIES scores both engines reported, from red's view, are all at least
+// SCORE for the same side), --adjudicate-draw FROM,SCORE,PLIES (drawn from
+// ply FROM on once the last PLIES scores all lie within SCORE of 0). Each
+// opening is played twice, colours swapped.
 //
 // Screening a change at equal time per move:
 //   xiangqi-match --a-cmd new --a-go "go movetime 100" --b-cmd old --b-go "go movetime 100"
@@ -59,7 +63,10 @@ int Usage(const std::string& why) {
                  "[--a-name N]\n"
               << "                     --b-cmd PROG [--b-option N=V] [--b-go CMD] [--b-fairy] "
                  "[--b-name N]\n"
-              << "                     [--games 20] [--jobs 4] [--max-plies 300] [--log FILE]\n";
+              << "                     [--games 20] [--jobs 4] [--max-plies 300] [--log FILE]\n"
+              << "                     [--openings FILE] [--sprt ELO0,ELO1[,ALPHA,BETA]]\n"
+              << "                     [--adjudicate-win SCORE,PLIES] "
+                 "[--adjudicate-draw FROM,SCORE,PLIES]\n";
     return 2;
 }
 
@@ -73,6 +80,7 @@ int main(int argc, char** argv) {
     int jobs = 4;
     int maxPlies = 300;
     std::string logPath;
+    qipan::xiangqi::match::AdjudicationRules adjudication;
     std::string openingsPath = QIPAN_XQ_OPENINGS;
     bool sprt = false;
     qipan::xiangqi::match::SprtBounds bounds;
@@ -121,6 +129,16 @@ int main(int argc, char** argv) {
                     return Usage("--sprt: " + error);
                 }
                 sprt = true;
+            } else if (arg == "--adjudicate-win") {
+                std::string error;
+                if (!qipan::xiangqi::match::ParseWinAdjudication(value(), adjudication, error)) {
+                    return Usage("--adjudicate-win: " + error);
+                }
+            } else if (arg == "--adjudicate-draw") {
+                std::string error;
+                if (!qipan::xiangqi::match::ParseDrawAdjudication(value(), adjudication, error)) {
+                    return Usage("--adjudicate-draw: " + error);
+                }
             } else {
                 return Usage("unknown argument " + arg);
             }
@@ -158,8 +176,8 @@ int main(int argc, char** argv) {
             }
             const auto& opening = openings[(g / 2) % openings.size()];
             const bool aRed = g % 2 == 0;
-            const auto record =
-                qipan::xiangqi::match::PlayGame(aRed ? a : b, aRed ? b : a, opening, maxPlies);
+            const auto record = qipan::xiangqi::match::PlayGame(aRed ? a : b, aRed ? b : a, opening,
+                                                                maxPlies, adjudication);
             std::lock_guard<std::mutex> lock(mutex);
             for (int side = 0; side < 2; ++side) {
                 const int who = (side == 0) == aRed ? 0 : 1;
