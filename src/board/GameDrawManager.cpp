@@ -204,9 +204,14 @@ void GameDrawManager::DrawBG(GameType gameType) {
         }
         ++i;
     }
+    // Every point is emptied with its shadow: the pieces placed next bring
+    // their own, and a point left empty shows none.
     for (const platform::WeakRef<LevelTile>& ref : mapList) {
         if (LevelTile* cell = ref.Get()) {
             cell->SetInfo(nullptr);
+            if (MapBGItem* bg = cell->mMapTileBg.Get()) {
+                bg->SetShadow(false);
+            }
         }
     }
     if (!mapList.empty() && style != nullptr) {

@@ -4,6 +4,7 @@
 
 #include "board/BoardTable.h"
 #include "board/CnChessInfo.h"
+#include "game/GameRecord.h"
 #include "support/GameLogicTestAccess.h"
 
 namespace qipan {
@@ -121,6 +122,43 @@ TEST_F(CnChessInput, TheBoardAnimatesAMoveTheEngineHasPlayed) {
     EXPECT_FALSE(table.Cell(7, 7)->mBlockTile);
     EXPECT_NE(table.logic->CurChessTurn(), mover);
     EXPECT_TRUE(table.sounds.back() == "GameTurnBlack" || table.sounds.back() == "GameTurnWhite");
+}
+
+// A game played on from a file: a shadow lies under every piece and under
+// no empty point, whether it starts from a set-up position or plays moves
+// back, and whatever the game before it left on the board.
+TEST_F(CnChessInput, AGamePlayedOnFromAFileShadowsOnlyItsPieces) {
+    struct Case {
+        const char* name;
+        std::string_view fen;
+        std::vector<notation::XqMove> moves;
+    };
+    const std::vector<Case> cases = {
+        {"set-up position",
+         "rn1akabnr/9/1c2b2c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR w - - 2 2",
+         {}},
+        {"moves played back",
+         notation::XqPosition::kStartFen,
+         {{{7, 2}, {4, 2}}, {{1, 9}, {2, 7}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRecord record;
+        record.type = GameType::CnChess;
+        const std::optional<notation::XqPosition> start = notation::XqPosition::FromFen(c.fen);
+        ASSERT_TRUE(start.has_value());
+        record.xqStart = *start;
+        record.xqMoves = c.moves;
+        ASSERT_TRUE(table.logic->PlayOn(record));
+        table.Settle(0.1);
+        for (int y = 0; y < notation::XqPosition::kRanks; ++y) {
+            for (int x = 0; x < notation::XqPosition::kFiles; ++x) {
+                const bool piece = static_cast<int>(CodeAt(x, y)) != 0;
+                EXPECT_EQ(table.Cell(x, y)->mMapTileBg->chessShadow()->ActiveSelf(), piece)
+                    << "at (" << x << ", " << y << ")";
+            }
+        }
+    }
 }
 
 }  // namespace
