@@ -100,5 +100,37 @@ TEST_F(GameScreenLayout, ChineseChessTitleSidesAndButtonsUnderTheBoard) {
     EXPECT_FALSE(root->Find("CenterSize/Top/Player/PlayerChess_Black")->ActiveSelf());
 }
 
+// The replay of the move list lies over the game screen: its title card
+// covers the top bar and its control panel the bottom row, so no edge of a
+// game button shows beside them.
+TEST_F(GameScreenLayout, TheReplayCoversTheGameScreensBarAndRow) {
+    Tap("StartUI/Grid/CnChess", 1.1);
+    Tap("CCMenuUI/Grid/Double");
+    Step(2.2);
+    Tap("GameUI/TopBtn/Moves", 0.5);
+    app->Clipboard().SetText("3k5/R8/9/9/9/9/9/9/1R7/4K4 w - - 0 1");
+    Tap("MoveListUI/Panel/Files/Paste", 0.5);
+    ASSERT_TRUE(UIManager::Instance().GetView("MoveListUI")->Find("Replay")->ActiveInHierarchy());
+    const struct {
+        const char* cover;
+        const char* covered;
+    } cases[] = {
+        {"Replay/Top", "TopBtn/Close"},
+        {"Replay/Top", "TopBtn/Share"},
+        {"Replay/Controls", "CenterSize/Bottom/TakeBack"},
+        {"Replay/Controls", "CenterSize/Bottom/Tip"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.covered);
+        const Rect cover = RectOf("MoveListUI", c.cover);
+        const Rect covered = RectOf("GameUI", c.covered);
+        ASSERT_GT(covered.height, 0.0F);
+        EXPECT_LE(cover.x, covered.x);
+        EXPECT_GE(cover.XMax(), covered.XMax());
+        EXPECT_LE(cover.y, covered.y);
+        EXPECT_GE(cover.YMax(), covered.YMax());
+    }
+}
+
 }  // namespace
 }  // namespace qipan
