@@ -702,6 +702,9 @@ void GameUI::LeaveNow() {
     if (logic == nullptr) {
         return;
     }
+    // A game the player left is not continued: it is forgotten before the
+    // menu it returns to decides whether to offer Continue.
+    logic->DropSavedGame();
     // The screen the mode came from; the game screen stays when it cannot open.
     bool left = true;
     switch (logic->GameModel()) {
@@ -725,8 +728,6 @@ void GameUI::LeaveNow() {
     if (!left) {
         return;
     }
-    // A game the player left is not continued.
-    logic->DropSavedGame();
     if (ChessOperateManager* input = ChessOperateManager::Instance()) {
         input->ClearData();
     }
