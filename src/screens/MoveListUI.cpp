@@ -305,7 +305,10 @@ void MoveListUI::DrawReplay() {
     const std::size_t count = record_.MoveCount();
     if (platform::Text* caption = Txt_Caption.Get()) {
         if (ply_ == 0) {
-            caption->SetText(GameFileActions::Format(kStartCaption, {std::to_string(count)}));
+            // "(1 move)" reads apart from "(N moves)" in English.
+            caption->SetText(count == 1
+                                 ? ScreenNav::Text(kStartCaptionOneMove)
+                                 : GameFileActions::Format(kStartCaption, {std::to_string(count)}));
         } else {
             const std::string& text = ply_ - 1 < texts_.size() ? texts_[ply_ - 1] : std::string();
             caption->SetText(GameFileActions::Format(

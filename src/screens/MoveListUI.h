@@ -31,6 +31,7 @@ public:
     // String rows.
     static constexpr std::uint32_t kMoveCaption = 433;
     static constexpr std::uint32_t kStartCaption = 434;
+    static constexpr std::uint32_t kStartCaptionOneMove = 460;
     // The replay's title with the side to move of the position shown:
     // Chinese chess Red, Black; Gomoku Black, White.
     static constexpr std::uint32_t kRedToMove = 474;
