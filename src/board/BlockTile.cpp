@@ -1,5 +1,6 @@
 #include "board/BlockTile.h"
 
+#include "board/BoardPreview.h"
 #include "game/GameRulesFactory.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -27,9 +28,7 @@ void BlockTile::SetData(std::shared_ptr<ChessInfo> info, const MapData& mapdata,
     IsFive(false);
     SetCaptureMark(false);
     SetCheckMark(false);
-    if (platform::Object* number = GetObject().Find("Number")) {
-        number->SetActive(false);
-    }
+    BoardPreview::SetNumber(GetObject(), 0);
 }
 
 void BlockTile::SetCaptureMark(bool state) {

@@ -58,7 +58,7 @@ void BoardMarks::NumberStones(const std::vector<platform::WeakRef<LevelTile>>& p
         BlockTile* stone = cell != nullptr ? cell->mBlockTile.Get() : nullptr;
         if (stone != nullptr) {
             const auto number = static_cast<std::int32_t>(on && i >= layout ? i - layout + 1 : 0);
-            BoardPreview::SetNumber(stone->GetObject(), number);
+            BoardPreview::SetNumber(stone->GetObject(), number, i + 1 == placed.size());
         }
     }
 }

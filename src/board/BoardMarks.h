@@ -19,8 +19,9 @@ class LevelTile;
 
 class BoardMarks {
 public:
-    // Numbers the stones of `placed` from the one after the `layout` first;
-    // with `on` false every number is taken off.
+    // Numbers the stones of `placed` from the one after the `layout` first,
+    // the newest in the last-move marker's red (it stands in for the
+    // marker); with `on` false every number is taken off.
     static void NumberStones(const std::vector<platform::WeakRef<LevelTile>>& placed,
                              std::size_t layout, bool on);
     // Shows (placed on the current geometry) or hides the edge labels.

@@ -59,17 +59,28 @@ BoardPreview::~BoardPreview() {
     End();
 }
 
-void BoardPreview::SetNumber(platform::Object& piece, std::int32_t number) {
-    platform::Object* child = piece.Find("Number");
-    if (child == nullptr) {
-        return;
-    }
-    if (number > 0) {
-        if (auto* text = child->GetComponent<platform::Text>()) {
-            text->SetText(std::to_string(number));
+void BoardPreview::SetNumber(platform::Object& piece, std::int32_t number, bool newest) {
+    platform::Object* plain = piece.Find("Number");
+    platform::Object* marked = piece.Find("NumberNewest");
+    // A template without the newest stone's text writes every number plainly.
+    platform::Object* shown = newest && marked != nullptr ? marked : plain;
+    for (platform::Object* child : {plain, marked}) {
+        if (child == nullptr) {
+            continue;
         }
+        const bool on = number > 0 && child == shown;
+        if (on) {
+            if (auto* text = child->GetComponent<platform::Text>()) {
+                text->SetText(std::to_string(number));
+            }
+        }
+        child->SetActive(on);
     }
-    child->SetActive(number > 0);
+}
+
+bool BoardPreview::ShowsNewestNumber(const platform::Object& piece) {
+    const platform::Object* marked = piece.Find("NumberNewest");
+    return marked != nullptr && marked->ActiveSelf();
 }
 
 void BoardPreview::ShowLivePieces(bool visible) {
@@ -171,7 +182,8 @@ void BoardPreview::Show(const std::vector<Piece>& pieces,
         piece->GetTransform().SetLocalPosition(cell->mMapData.pos);
         piece->IsFive(false);
         piece->GetObject().SetActive(true);
-        SetNumber(piece->GetObject(), wanted.number);
+        const bool last = lastMove && *lastMove == wanted.point;
+        SetNumber(piece->GetObject(), wanted.number, last);
         if (platform::Object* shadow =
                 cell->mMapTileBg ? cell->mMapTileBg.Get()->chessShadow() : nullptr;
             shadows && shadow != nullptr) {
@@ -182,7 +194,8 @@ void BoardPreview::Show(const std::vector<Piece>& pieces,
                 }
             }
         }
-        if (marker != nullptr && lastMove && *lastMove == wanted.point) {
+        // A numbered newest stone is marked by its red number instead.
+        if (marker != nullptr && last && !ShowsNewestNumber(piece->GetObject())) {
             marker->SetActive(true);
             marker->GetTransform().SetPosition(piece->GetTransform().Position());
             markerShown_ = true;

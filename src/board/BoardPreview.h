@@ -29,6 +29,7 @@ public:
         // The entry of the piece templates in use (GameData::BlockTileItem).
         std::size_t entry = 0;
         // A number drawn on the piece (Gomoku move numbers); 0 for none.
+        // The piece on the last move shows it as the newest stone.
         std::int32_t number = 0;
     };
 
@@ -44,9 +45,13 @@ public:
     bool Showing() const { return showing_; }
     std::size_t PieceCount() const { return spawned_.size(); }
 
-    // Sets the number child ("Number", a text) of a piece view: shown with
-    // `number` above 0, hidden otherwise. Pieces without one are left alone.
-    static void SetNumber(platform::Object& piece, std::int32_t number);
+    // Sets the number of a piece view: with `number` above 0 it is written
+    // on the child "Number" (a text), or on "NumberNewest" for the newest
+    // stone (the last-move marker's red, which then stands in for the
+    // marker); with 0 both are hidden. Pieces without them are left alone.
+    static void SetNumber(platform::Object& piece, std::int32_t number, bool newest = false);
+    // Whether the piece shows its number as the newest stone.
+    static bool ShowsNewestNumber(const platform::Object& piece);
 
 private:
     // A marker of the live game the preview hides: its own state (`live`)

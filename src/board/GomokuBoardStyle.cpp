@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "app/frame/GlobalConst.h"
+#include "board/BlockTile.h"
 #include "board/BoardFrameSize.h"
+#include "board/BoardPreview.h"
 #include "board/CnChessLevelTile.h"
 #include "board/GameDrawManager.h"
 #include "board/GomokuLevelTile.h"
@@ -90,6 +92,13 @@ void GomokuBoardStyle::ShowLastMove(GameDrawManager& board, const MessageContent
         cell = *raw;
     }
     if (cell == nullptr) {
+        marker->SetActive(false);
+        return;
+    }
+    // A newest stone that shows its move number in red needs no dot over it
+    // (the dot would hide the number).
+    const BlockTile* stone = cell->mBlockTile.Get();
+    if (stone != nullptr && BoardPreview::ShowsNewestNumber(stone->GetObject())) {
         marker->SetActive(false);
         return;
     }

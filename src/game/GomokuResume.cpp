@@ -35,6 +35,7 @@ std::size_t GomokuRules::Replay(const std::vector<SavedMove>& moves) {
     if (g.aI->isForbiden) {
         UpdateForbidenChess();
     }
+    NumberStones();
     return played;
 }
 

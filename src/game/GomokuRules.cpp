@@ -105,7 +105,7 @@ void GomokuRules::PutChess(Point point) {
     const ChessType placed = g.mChessTurn;
     cell->SetInfo(std::make_shared<ChessInfo>(placed));
     g.PutChessList.emplace_back(cell);
-    BoardMarks::NumberStones(g.PutChessList, PrePlaced().value_or(0), BoardMarks::StoneNumbersOn());
+    NumberStones();
 
     PlayTurnSound(placed);
     g.mChessTurn = Other(placed);
@@ -319,8 +319,14 @@ void GomokuRules::TakeBackChess() {
         MessageCenter::Instance().SendNotification(
             MessageID::GAME_UPDATE_CHESS, {static_cast<std::int32_t>(g.PutChessList.size())});
         MessageCenter::Instance().SendNotification(MessageID::GAME_MOVES_CHANGED, {});
+        NumberStones();
     }
     Logic().SendMessageEndChessPos();
+}
+
+void GomokuRules::NumberStones() const {
+    BoardMarks::NumberStones(Game().PutChessList, PrePlaced().value_or(0),
+                             BoardMarks::StoneNumbersOn());
 }
 
 void GomokuRules::TakeBackOneStep() {

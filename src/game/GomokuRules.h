@@ -72,6 +72,9 @@ private:
     // PutChess: a stone on a level-hint marker moves the scripted replies on.
     void FollowLevelHint(LevelTile* cell);
     void ClearFiveHighlight();
+    // The move numbers on the stones as the stored switch asks, the newest
+    // one marked; after every change of the placed stones.
+    void NumberStones() const;
     void ComputerStoneArrived(std::int32_t v);
 
     // The layout of the puzzle level in play; set only by a level start.
