@@ -117,6 +117,7 @@ void ChessOperateManager::OnPointerDown(LevelTile* tile) {
     if (tile == nullptr) {
         return;
     }
+    MessageCenter::Instance().SendNotification(MessageID::GAME_BOARD_PRESSED, {});
     if (!CanInput()) {
         AnswerRefusedPress();
         return;
@@ -332,6 +333,7 @@ void ChessOperateManager::OnCnPointerDown(CnChessLevelTile* tile) {
     if (tile == nullptr) {
         return;
     }
+    MessageCenter::Instance().SendNotification(MessageID::GAME_BOARD_PRESSED, {});
     if (!CanInput()) {
         AnswerRefusedPress();
         return;

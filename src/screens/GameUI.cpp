@@ -103,6 +103,7 @@ std::optional<std::vector<std::uint32_t>> GameUI::NotificationRegister() {
                                       MessageID::GAME_BACKGAMEUI,
                                       MessageID::GAME_UPDATE_CHESS,
                                       MessageID::GAME_PRESSED_WHILE_THINKING,
+                                      MessageID::GAME_BOARD_PRESSED,
                                       MessageID::GAME_CNCHESS_BOARD};
 }
 
@@ -127,6 +128,11 @@ void GameUI::NotificationHandle(std::uint32_t msgID, const MessageContent& conte
             if (thinking_ != nullptr) {
                 thinking_->Pulse();
             }
+            break;
+        case MessageID::GAME_BOARD_PRESSED:
+            // The banner over the board's middle leaves at the first press,
+            // so that the stone or piece under the finger is never hidden.
+            Show(Gobj_Start, false);
             break;
         case MessageID::GAME_CNCHESS_BOARD:
             OnCnChessBoard(content);

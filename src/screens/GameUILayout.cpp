@@ -26,8 +26,6 @@ constexpr float kTitleWidth = 560.0F;
 constexpr float kButtonGap = 34.0F;
 constexpr float kBannerWidth = 380.0F;
 constexpr float kBannerHeight = 120.0F;
-// Where the start banner's middle sits on the Gomoku board, from its bottom.
-constexpr float kGomokuBannerHeight = 0.2F;
 // The least room between the board's edge and the parts beside it.
 constexpr float kBoardGap = 14.0F;
 
@@ -91,11 +89,11 @@ void GameUILayout::Arrange(platform::Object& root, bool stones) {
     const float boardBottom = boardRect.y;
     const float screenBottom = screen.y;
     const float barBottom = topBar.height > 0.0F ? topBar.y : screen.YMax();
-    // The start banner lies over the river in Chinese chess, and low on the
-    // Gomoku board so that the first stones in the middle stay in sight.
+    // The start and check banners lie over the board's middle in both games
+    // (the river in Chinese chess); the start banner leaves at the first
+    // press on the board, so the first stones in the middle stay in sight.
     const Placer screenPlacer(root);
-    const float bannerY =
-        !stones ? boardRect.Center().y : boardBottom + boardRect.height * kGomokuBannerHeight;
+    const float bannerY = boardRect.Center().y;
     screenPlacer.Place("Start", bannerY, kBannerWidth, kBannerHeight);
     screenPlacer.Place("Check", bannerY, kBannerWidth, kBannerHeight);
     if (!stones) {

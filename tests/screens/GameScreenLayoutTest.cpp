@@ -58,6 +58,14 @@ protected:
         EXPECT_GE(shown[0].x, screen.x);
         EXPECT_LE(shown[1].XMax(), screen.XMax());
     }
+    // The start banner shows over the middle of the board, in either game.
+    static void ExpectBannerOverTheBoardsMiddle() {
+        const Rect banner = RectOf("GameUI", "Start");
+        const Rect board = Board();
+        ASSERT_TRUE(UIManager::Instance().GetView("GameUI")->Find("Start")->ActiveSelf());
+        EXPECT_NEAR(banner.Center().y, board.Center().y, 1.0F);
+        EXPECT_NEAR(banner.Center().x, board.Center().x, 1.0F);
+    }
 };
 
 TEST_F(GameScreenLayout, GomokuTitleAndSidesAboveTheBoardButtonsBelow) {
@@ -72,6 +80,7 @@ TEST_F(GameScreenLayout, GomokuTitleAndSidesAboveTheBoardButtonsBelow) {
     EXPECT_TRUE(Above(board, RectOf("GameUI", "CenterSize/Bottom"), "board"));
     EXPECT_GE(RectOf("GameUI", "CenterSize/Bottom").y, RectOf("GameUI").y) << "row on screen";
     ExpectRowApart();
+    ExpectBannerOverTheBoardsMiddle();
     // The row sits in the middle of the band under the board, not on its edge.
     const Rect row = RectOf("GameUI", "CenterSize/Bottom");
     const float above = board.y - row.YMax();
@@ -93,6 +102,7 @@ TEST_F(GameScreenLayout, ChineseChessTitleSidesAndButtonsUnderTheBoard) {
         Above(RectOf("GameUI", "CenterSize/Top"), RectOf("GameUI", "CenterSize/Bottom"), "sides"));
     EXPECT_GE(RectOf("GameUI", "CenterSize/Bottom").y, RectOf("GameUI").y) << "row on screen";
     ExpectRowApart();
+    ExpectBannerOverTheBoardsMiddle();
     // A red and a black general stand for the sides; the stones are hidden.
     platform::Object* root = UIManager::Instance().GetView("GameUI");
     EXPECT_TRUE(root->Find("CenterSize/Top/Player/Piece")->ActiveSelf());

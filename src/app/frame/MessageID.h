@@ -33,6 +33,9 @@ struct MessageID {
     // empty: the board was pressed while the computer is to move (the game
     // screen answers with its thinking sign).
     static constexpr std::uint32_t GAME_PRESSED_WHILE_THINKING = 0x100020;
+    // empty: a press on the board, whoever is to move (the game screen takes
+    // its start banner away, which would hide the stone or piece pressed).
+    static constexpr std::uint32_t GAME_BOARD_PRESSED = 0x100021;
     // empty: the game's move record changed (a move made or taken back).
     static constexpr std::uint32_t GAME_MOVES_CHANGED = 0x100011;
     // empty: the host reports the rating was done.
