@@ -13,6 +13,7 @@
 #include "host/InlandSdkTools.h"
 #include "media/HintService.h"
 #include "media/SoundService.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Logger.h"
 #include "platform/system/ProductInfo.h"
@@ -261,6 +262,47 @@ void GameUI::RefreshTurn() {
     const bool blackToMove = framedSide_.value_or(logic->CurChessTurn()) == ChessType::Black;
     Show(Gobj_LeftChoose, !over && blackToMove);
     Show(Gobj_RightChoose, !over && !blackToMove);
+}
+
+void GameUI::ShowOtherGame(std::optional<std::string> title) {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic == nullptr) {
+        return;
+    }
+    const bool stones = logic->Rules().PlaysWithStones();
+    const bool other = title.has_value();
+    SideNames names =
+        other ? GameUIText::Colours(!stones)
+              : GameUIText::Sides(logic->GameModel(), logic->PlayerChess() == ChessType::Black);
+    SetText(Txt_leftText, std::move(names.left));
+    SetText(Txt_RightText, std::move(names.right));
+    SetText(Txt_Title,
+            other ? std::move(*title) : GameUIText::Title(logic->TitleIndex(), logic->GameModel()));
+    Show(Txt_leftTime, !other);
+    Show(Txt_RightTime, !other);
+    Show(Txt_RuleLabel, !other && stones);
+    // Without their clocks the names stand in the middle of their cards.
+    const std::array<platform::Text*, 2> texts{Txt_leftText.Get(), Txt_RightText.Get()};
+    std::array<platform::RectTransform*, 2> rects{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        rects[i] = texts[i] != nullptr ? texts[i]->GetObject().GetRectTransform() : nullptr;
+        if (rects[i] == nullptr) {
+            return;
+        }
+    }
+    if (other && !sideNameHeights_) {
+        sideNameHeights_ = {rects[0]->AnchoredPosition().y, rects[1]->AnchoredPosition().y};
+    }
+    if (!sideNameHeights_) {
+        return;
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const platform::Vector2 at = rects[i]->AnchoredPosition();
+        rects[i]->SetAnchoredPosition({at.x, other ? 0.0F : (*sideNameHeights_)[i]});
+    }
+    if (!other) {
+        sideNameHeights_.reset();
+    }
 }
 
 void GameUI::FrameSideToMove(std::optional<ChessType> side) {

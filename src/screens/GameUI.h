@@ -17,8 +17,10 @@
 // through subscriptions it holds for its life (refills and the skip).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/frame/GameType.h"
@@ -80,6 +82,12 @@ public:
     // The side cards frame `side` (a replayed position's side to move)
     // instead of the live game's, until called with none.
     void FrameSideToMove(std::optional<ChessType> side);
+    // The title names `title` (another game the move list shows, one read
+    // from a file) instead of the game in play, and the side cards name the
+    // colours without clocks; the rule line is hidden meanwhile (such a
+    // game carries no players, clocks or rule). With none, the game in
+    // play's title, sides, clocks and rule line come back.
+    void ShowOtherGame(std::optional<std::string> title);
 
 private:
     // A game that has begun and not ended (moves were made).
@@ -136,6 +144,9 @@ private:
     bool dotTips = false;
     // The side a replay frames in place of the live game's.
     std::optional<ChessType> framedSide_;
+    // The side names' heights in their cards, kept while another game's
+    // cards show the names alone (centred, without the clocks).
+    std::optional<std::array<float, 2>> sideNameHeights_;
     SettlementInfo info;
     ThinkingSign* thinking_ = nullptr;
     std::vector<HostEvent<const std::string&>::Token> rewardTokens_;

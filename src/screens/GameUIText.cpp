@@ -41,6 +41,13 @@ SideNames GameUIText::Sides(GameModel model, bool playerBlack) {
                        : SideNames{std::move(computer), std::move(self)};
 }
 
+SideNames GameUIText::Colours(bool chess) {
+    if (chess) {
+        return {TextOr(kRedSide, "红方"), TextOr(kBlackSide, "黑方")};
+    }
+    return {TextOr(kBlackSide, "黑方"), TextOr(kWhiteSide, "白方")};
+}
+
 std::string GameUIText::Title(std::uint32_t titleIndex, GameModel model) {
     std::string title = CommonFunction::GetModelTile(titleIndex, model);
     if (Chinese() || title.empty()) {
@@ -70,6 +77,10 @@ std::string GameUIText::Title(std::uint32_t titleIndex, GameModel model) {
 std::string GameUIText::Rule(bool forbidden) {
     return forbidden ? TextOr(kRenjuRule, "Rule: renju")
                      : TextOr(kFreeStyleRule, "Rule: free style");
+}
+
+std::string GameUIText::ImportedTitle() {
+    return TextOr(kImportedTitle, Chinese() ? "导入的棋局" : "Imported game");
 }
 
 std::string GameUIText::Thinking() {

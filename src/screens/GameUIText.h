@@ -28,16 +28,25 @@ public:
     static constexpr std::uint32_t kRenjuRule = 263;
     static constexpr std::uint32_t kFreeStyleRule = 264;
     static constexpr std::uint32_t kThinking = 320;
+    static constexpr std::uint32_t kImportedTitle = 478;
+    static constexpr std::uint32_t kBlackSide = 132;
+    static constexpr std::uint32_t kWhiteSide = 133;
+    static constexpr std::uint32_t kRedSide = 134;
 
     // Against the computer the player's side is "self" and the other the
     // computer's; in two-player games the sides are the first and second player.
     static SideNames Sides(GameModel model, bool playerBlack);
+    // The sides by their colours (Red and Black in Chinese chess, Black and
+    // White in Gomoku), for a game whose players are not known.
+    static SideNames Colours(bool chess);
     // The title of the game `titleIndex` names in `model`.
     static std::string Title(std::uint32_t titleIndex, GameModel model);
     // The Gomoku rule in force: with or without Black's forbidden moves.
     static std::string Rule(bool forbidden);
     // The word of the computer's thinking sign.
     static std::string Thinking();
+    // The title while the move list shows a game read from a file or pasted.
+    static std::string ImportedTitle();
 };
 
 }  // namespace qipan

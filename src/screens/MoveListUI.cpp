@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/WeakControls.h"
 #include "screens/GameUI.h"
+#include "screens/GameUIText.h"
 #include "screens/HintManager.h"
 #include "screens/ScreenNav.h"
 #include "screens/UIManager.h"
@@ -29,6 +30,15 @@ namespace {
 void FrameSide(std::optional<ChessType> side) {
     if (auto* game = dynamic_cast<GameUI*>(UIManager::Instance().GetGameUI(GameUI::NAME))) {
         game->FrameSideToMove(side);
+    }
+}
+
+// The game screen's title and side cards tell of an imported game while one
+// is shown, else of the game in play.
+void TitleImported(bool imported) {
+    if (auto* game = dynamic_cast<GameUI*>(UIManager::Instance().GetGameUI(GameUI::NAME))) {
+        game->ShowOtherGame(imported ? std::optional<std::string>(GameUIText::ImportedTitle())
+                                     : std::nullopt);
     }
 }
 
@@ -110,6 +120,7 @@ void MoveListUI::OnShow(const MessageContent& paras) {
         input->ClearData();
     }
     imported_ = false;
+    TitleImported(false);
     if (const auto* record = ContentAt<GameRecord>(paras, 0)) {
         OpenImported(*record);
         return;
@@ -121,6 +132,7 @@ void MoveListUI::OnShow(const MessageContent& paras) {
 void MoveListUI::OpenImported(const GameRecord& record) {
     record_ = record;
     imported_ = true;
+    TitleImported(true);
     texts_ = MoveTexts(record_, Iccs());
     ShowReplay(record_.MoveCount());
 }
@@ -128,6 +140,7 @@ void MoveListUI::OpenImported(const GameRecord& record) {
 void MoveListUI::OnClose() {
     preview_.End();
     FrameSide(std::nullopt);
+    TitleImported(false);
     replaying_ = false;
 }
 
