@@ -2,7 +2,6 @@
 
 #include "app/frame/GlobalConst.h"
 #include "game/GameLogic.h"
-#include "platform/ui/Graphic.h"
 #include "screens/HintManager.h"
 #include "screens/HostButtons.h"
 #include "screens/LevelNumberEntry.h"
@@ -26,17 +25,7 @@ void CCMenuUI::OnInitialize(platform::Object* uiRoot) {
     // Continue uses the column from the band's lower edge to the card's top.
     continue_.Bind(Gobj_Grid.Get(), {"AI", "Double", "Level"}, 120.0F, -452.0F);
     HostButtons::Show(Btn_Rate.Get(), Btn_More.Get());
-    if (platform::Button* close = Btn_Close.Get()) {
-        const bool choose = UIManager::Instance().ChooseGame();
-        close->SetEnabled(choose);
-        // A way back that cannot be taken reads as unavailable.
-        if (!choose) {
-            for (platform::Graphic* graphic :
-                 close->GetObject().GetComponentsInChildren<platform::Graphic>()) {
-                graphic->SetAlpha(graphic->Alpha() * 0.35F);
-            }
-        }
-    }
+    ScreenNav::ShowBackToStart(Btn_Close.Get());
 }
 
 void CCMenuUI::BindingBtnEvent() {

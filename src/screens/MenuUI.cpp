@@ -31,6 +31,7 @@ void MenuUI::OnInitialize(platform::Object* uiRoot) {
     // The rating and more-games pages come from the phone's host; without
     // one the host answers no, and both stay hidden.
     HostButtons::Show(Btn_Rate.Get(), Btn_More.Get());
+    ScreenNav::ShowBackToStart(Btn_Close.Get());
     platform::Toggle* on = Toggle_forbiden.Get();
     platform::Toggle* off = Toggle_noForbiden.Get();
     if (on != nullptr && off != nullptr) {

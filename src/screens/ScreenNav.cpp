@@ -4,6 +4,7 @@
 #include "game/GameLogic.h"
 #include "media/CommonFunction.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Button.h"
 #include "screens/HintManager.h"
 #include "screens/UIManager.h"
 
@@ -34,6 +35,15 @@ std::string ScreenNav::TextOr(std::uint32_t id, const char* chinese) {
     }
     std::string text = Text(id);
     return text.empty() ? std::string(chinese) : text;
+}
+
+void ScreenNav::ShowBackToStart(platform::Button* back) {
+    if (back == nullptr) {
+        return;
+    }
+    const bool choose = UIManager::Instance().ChooseGame();
+    back->SetEnabled(choose);
+    back->GetObject().SetActive(choose);
 }
 
 std::string ScreenNav::GameMenu() {

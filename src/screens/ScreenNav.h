@@ -8,6 +8,10 @@
 //                     opened;
 //   GameMenu()        the menu of the current game ("MenuUI" for Gomoku,
 //                     "CCMenuUI" for Chinese chess).
+//   ShowBackToStart(b) a game menu's Back, which leads to the start screen:
+//                     shown and working when this run offers the game
+//                     choice, otherwise (nothing to go back to) hidden and
+//                     disabled.
 //   Text(id)          string `id` of the string table in the interface language.
 // Main thread only.
 #pragma once
@@ -20,6 +24,7 @@
 namespace qipan {
 
 namespace platform {
+class Button;
 class Object;
 class Scene;
 }  // namespace platform
@@ -37,6 +42,7 @@ public:
     // when the table has no such row).
     static std::string TextOr(std::uint32_t id, const char* chinese);
     static std::string GameMenu();
+    static void ShowBackToStart(platform::Button* back);
     static std::string Text(std::uint32_t id);
     // The scene a screen root lives in, or none.
     static platform::Scene* SceneOf(const platform::Object* root);
