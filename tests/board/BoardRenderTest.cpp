@@ -94,5 +94,31 @@ TEST_F(BoardRender, TheChineseChessBoardShowsPiecesASelectionAndAMove) {
     EXPECT_NE(Brightness(piece), Brightness(wood));
 }
 
+TEST_F(BoardRender, AChineseChessPieceHeldShowsWhereItMayGo) {
+    table.Start(GameType::CnChess, GameModel::Double);
+    // Red's cannon held over the middle of the board, away from its lines.
+    const Vector2 from = table.CanvasOf(1, 7);
+    const Vector2 to = table.CanvasOf(4, 5);
+    table.Press(from);
+    for (int i = 1; i <= 8; ++i) {
+        const float t = static_cast<float>(i) / 8.0F;
+        table.Move(from + (to - from) * t);
+    }
+    table.Settle(0.1);
+    const platform::PngImage held = Shot("board-cnchess-held.png");
+    // Green dots on empty destinations along its file and its rank.
+    for (const Vector2 dot : {table.CanvasOf(1, 4), table.CanvasOf(1, 8), table.CanvasOf(3, 7)}) {
+        EXPECT_GT(GreenPixels(held, dot, 8), 40) << dot.x << "," << dot.y;
+    }
+    EXPECT_LT(GreenPixels(held, table.CanvasOf(3, 5), 8), 5) << "no dot off its lines";
+    // Let go on one: the move is played and the dots are gone.
+    table.Move(table.CanvasOf(3, 7));
+    table.Release(table.CanvasOf(3, 7));
+    table.Settle(0.6);
+    const platform::PngImage dropped = Shot("board-cnchess-dropped.png");
+    EXPECT_LT(GreenPixels(dropped, table.CanvasOf(1, 4), 8), 5);
+    EXPECT_LT(GreenPixels(dropped, table.CanvasOf(1, 8), 8), 5);
+}
+
 }  // namespace
 }  // namespace qipan
