@@ -45,8 +45,10 @@ std::string RecordLabel(bool lost) {
     return text.empty() ? std::string(lost ? "Wins so far" : "Wins (+1)") : text;
 }
 
-// The button row's height in the template.
-constexpr float kButtonRowY = -10.0F;
+// The button row's height in the template: close under the record card,
+// so that the Moves / Export row below it ends above the board's lower edge
+// and clears the line under the board.
+constexpr float kButtonRowY = 10.0F;
 
 bool IsCatch(GameResult result) {
     return result == GameResult::WhiteCatchLose || result == GameResult::RedCatchLose;

@@ -1,5 +1,7 @@
 #include "screens/RuleUI.h"
 
+#include <algorithm>
+
 #include "Config/ConfigManager.h"
 #include "board/GameDrawManager.h"
 #include "data/PlayerData.h"
@@ -178,12 +180,32 @@ void RuleUI::InitPage() {
         const float count = static_cast<float>(rows.size());
         const float tall = count > 0.0F ? count * (entryHeight + kEntryGap) - kEntryGap : 0.0F;
         list->SetSizeDelta({list->SizeDelta().x, tall});
+        // A short menu (Gomoku's four rules) has no empty half panel under it.
+        FitMenuPanel(tall);
     }
     if (PageView_Horizontal* pager = PageView_Content.Get()) {
         auto* content = pages->GetRectTransform();
         pager->InitStart(content, reInitPage);
         pager->SetPageTo(0, true);
     }
+}
+
+void RuleUI::FitMenuPanel(float listHeight) {
+    platform::Object* panel = Gobj_CenterSize.Get();
+    platform::RectTransform* rect = panel != nullptr ? panel->GetRectTransform() : nullptr;
+    if (rect == nullptr) {
+        return;
+    }
+    if (menuPanelHeight_ <= 0.0F) {
+        menuPanelHeight_ = rect->SizeDelta().y;
+        menuPanelY_ = rect->AnchoredPosition().y;
+    }
+    const float height = std::min(menuPanelHeight_, listHeight + kMenuPadding);
+    rect->SetSizeDelta({rect->SizeDelta().x, height});
+    // The pivot is the panel's centre: half the height taken off moves it up
+    // by as much, so its top stays under the title.
+    rect->SetAnchoredPosition(
+        {rect->AnchoredPosition().x, menuPanelY_ + (menuPanelHeight_ - height) / 2.0F});
 }
 
 void RuleUI::OnShow(const MessageContent&) {

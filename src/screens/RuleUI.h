@@ -23,6 +23,8 @@ public:
     static constexpr const char* NAME = "RuleUI";
     static constexpr float kEntryGap = 18.0F;
     static constexpr float kDotGap = 36.0F;
+    // The menu panel's room above and below its list.
+    static constexpr float kMenuPadding = 60.0F;
 
     void OnInitialize(platform::Object* uiRoot) override;
     void OnShow(const MessageContent& paras) override;
@@ -38,12 +40,18 @@ public:
 
 private:
     void InitPage();
+    // Gives the menu panel the height of a list of `listHeight` when that
+    // is less than the template's, keeping the panel's top edge.
+    void FitMenuPanel(float listHeight);
     void ShowMenu(bool menu);
 
     std::vector<platform::WeakRef<RuleItem>> allRuleItem;
     std::vector<platform::WeakRef<RuleContentItem>> allRuleContentItem;
     std::vector<platform::WeakRef<platform::Toggle>> allPageItem;
     platform::WeakRef<PageView_Horizontal> PageView_Content;
+    // The menu panel's height and place in the template (0 until read).
+    float menuPanelHeight_ = 0.0F;
+    float menuPanelY_ = 0.0F;
 };
 
 }  // namespace qipan

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/GameDrawManager.h"
+#include "screens/SettlementInfo.h"
 #include "support/HeadlessAppTest.h"
 
 namespace qipan {
@@ -109,6 +110,54 @@ TEST_F(GameScreenLayout, ChineseChessTitleSidesAndButtonsUnderTheBoard) {
     EXPECT_TRUE(root->Find("CenterSize/Top/oppPlayer/Piece")->ActiveSelf());
     EXPECT_FALSE(root->Find("CenterSize/Top/Player/PlayerChess_Black")->ActiveSelf());
 }
+
+// The result of a computer game, with why it ended, over the game screen:
+// its Moves / Export row ends above the line under the board (Gomoku's rule,
+// the strength's name under the Chinese chess board), with room between,
+// and stays under the OK button.
+struct ResultCase {
+    const char* game;
+    const char* menu;
+    const char* line;
+    GameEndReason end;
+};
+
+class ResultPanelLayout : public GameScreenLayout,
+                          public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultPanelLayout, TheFilesRowClearsTheLineUnderTheBoard) {
+    const ResultCase& c = GetParam();
+    Tap(c.game, 1.1);
+    Tap(c.menu);
+    Tap("ModelAIUI/CenterSize/startGame", 0.3);
+    SettlementInfo info;
+    info.ModelLevelIndex = 1;
+    info.model = GameModel::AI;
+    info.Result = GameResult::Lose;
+    info.Winner = ChessType::White;
+    info.End = {c.end, ChessType::Black};
+    UIManager::Instance().ShowGameUI("GameOverUI", {info});
+    Step(2.5);
+    ASSERT_TRUE(UIManager::Instance().GetView("GameOverUI")->Find("Root/Reason")->ActiveSelf());
+    const Rect line = RectOf("GameUI", c.line);
+    for (const char* button : {"Root/Btn/Files/Moves", "Root/Btn/Files/Export"}) {
+        SCOPED_TRACE(button);
+        const Rect files = RectOf("GameOverUI", button);
+        EXPECT_TRUE(Above(files, line, "files row"));
+        EXPECT_GE(files.y - line.YMax(), 12.0F);
+        EXPECT_TRUE(Above(RectOf("GameOverUI", "Root/Btn/AIModel/Sure"), files, "OK"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ResultPanelLayout,
+    ::testing::Values(ResultCase{"StartUI/Grid/Gmoke", "MenuUI/Grid/AI", "CenterSize/RuleLabel",
+                                 GameEndReason::FiveInARow},
+                      ResultCase{"StartUI/Grid/CnChess", "CCMenuUI/Grid/AI",
+                                 "CenterSize/TitleBG/Title", GameEndReason::Checkmate}),
+    [](const ::testing::TestParamInfo<ResultCase>& info) {
+        return std::string(info.param.end == GameEndReason::Checkmate ? "ChineseChess" : "Gomoku");
+    });
 
 // The replay of the move list lies over the game screen: its title card
 // covers the top bar and its control panel the bottom row, so no edge of a

@@ -152,5 +152,51 @@ TEST_F(MenuLayout, ComputerLevelGroupsFitTheTallerChineseChessBoard) {
     EXPECT_NEAR(Pixels("ModelAIUI", Strengths()[0].height), 96.0F, 1.0F);
 }
 
+// The top row of the computer-level screen: Back, then the three mode tabs
+// in the menus' order, side by side on the screen.
+TEST_F(MenuLayout, ModeTabsStandInARowOnTheScreen) {
+    Tap("StartUI/Grid/Gmoke", 1.1);
+    Tap("MenuUI/Grid/AI");
+    const std::vector<Rect> row{RectOf("ModelAIUI", "Grid/Close"), RectOf("ModelAIUI", "Grid/AI"),
+                                RectOf("ModelAIUI", "Grid/Double"),
+                                RectOf("ModelAIUI", "Grid/Level")};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        EXPECT_TRUE(Inside(row[i], RectOf("ModelAIUI"))) << i;
+        if (i + 1 < row.size()) {
+            EXPECT_LT(row[i].XMax(), row[i + 1].x) << i;
+        }
+    }
+}
+
+// The rules menu's panel: Gomoku's four entries fill it with no empty half
+// under them; the nine of Chinese chess run past its foot, part of the
+// seventh showing so that the list reads as one to scroll. Both panels
+// start at the same height under the title.
+TEST_F(MenuLayout, RulesMenuPanelFitsAShortListAndShowsALongOneGoesOn) {
+    const std::string entries = "RuleMenu/CenterSize/Scroll View/Viewport/RuleItemParent/RuleItem";
+    Tap("StartUI/Grid/Gmoke", 1.1);
+    Tap("MenuUI/Top/Rule", 0.3);
+    const Rect gomoku = RectOf("RuleUI", "RuleMenu/CenterSize");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Inside(RectOf("RuleUI", entries + std::to_string(i)), gomoku)) << i;
+    }
+    EXPECT_LT(Pixels("RuleUI", RectOf("RuleUI", entries + "3").y - gomoku.y), 40.0F);
+    EXPECT_TRUE(Above(RectOf("RuleUI", "RuleMenu/Title"), gomoku, "gomoku title"));
+    Tap("RuleUI/RuleMenu/Close", 1.0);
+    Tap("MenuUI/Grid/Close", 1.1);
+    Tap("StartUI/Grid/CnChess", 1.1);
+    Tap("CCMenuUI/Top/Rule", 0.3);
+    const Rect chess = RectOf("RuleUI", "RuleMenu/CenterSize");
+    EXPECT_NEAR(chess.YMax(), gomoku.YMax(), 1.0F);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(Inside(RectOf("RuleUI", entries + std::to_string(i)), chess)) << i;
+    }
+    // The list is seen through its viewport, inside the panel's margins.
+    const Rect view = RectOf("RuleUI", "RuleMenu/CenterSize/Scroll View/Viewport");
+    const Rect seventh = RectOf("RuleUI", entries + "6");
+    EXPECT_GT(Pixels("RuleUI", seventh.YMax() - view.y), 20.0F);
+    EXPECT_LT(seventh.y, view.y);
+}
+
 }  // namespace
 }  // namespace qipan

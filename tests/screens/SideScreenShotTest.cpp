@@ -86,7 +86,8 @@ TEST_P(SideScreenShot, GameOverUIShowsTheRecordAfterALossToTheComputer) {
     UIManager::Instance().ShowGameUI("GameOverUI", {info});
     Step(2.5);
     ASSERT_TRUE(UIManager::Instance().IsTheUIShowing("GameOverUI"));
-    ExpectPanelOverDim(Shot("GameOverUI-lose"), {150.0F, 600.0F});
+    // The record card (wins and win rate), left of its first figure.
+    ExpectPanelOverDim(Shot("GameOverUI-lose"), {150.0F, 726.0F});
 }
 
 TEST_P(SideScreenShot, GameOverUIShowsRedsWinInChineseChess) {
@@ -99,7 +100,8 @@ TEST_P(SideScreenShot, GameOverUIShowsRedsWinInChineseChess) {
     info.Step = 41;
     UIManager::Instance().ShowGameUI("GameOverUI", {info});
     Step(2.5);
-    ExpectPanelOverDim(Shot("GameOverUI-red"), {150.0F, 600.0F});
+    // The time and moves card, left of the time.
+    ExpectPanelOverDim(Shot("GameOverUI-red"), {150.0F, 726.0F});
 }
 
 TEST_P(SideScreenShot, MessageBoxesOfBothLayouts) {
