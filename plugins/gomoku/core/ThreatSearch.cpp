@@ -1,6 +1,7 @@
 #include "gomoku/core/ThreatSearch.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace qipan::gomoku {
 namespace {
@@ -151,21 +152,20 @@ int ThreatSearch::FourReply(Color s, int ply, bool& wins) {
     return defence;
 }
 
-// The empty cells of the stones' region that `score` accepts, sorted by the
-// key it gives them (score returns false to leave a cell out).
+// The empty cells near a stone that `score` accepts, sorted by the key it
+// gives them (score returns false to leave a cell out). Every cell a search
+// here collects makes a four or an open three, or blocks one: such a cell
+// shares a five-cell window with at least two stones of one colour, so one of
+// them is within two cells of it and the board's near-cell rows hold it. They
+// are walked in cell order, as the stable sort needs.
 template <typename Score>
 int ThreatSearch::CollectSorted(int ply, Score score) {
-    int x0, y0, x1, y1;
-    board_.Region(4, x0, y0, x1, y1);
     int16_t* out = moves_[ply].data();
     int keys[2 * kBoardCells];
     int n = 0;
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const int cell = CellIndex(x, y);
-            if (!board_.IsEmptyCell(cell)) {
-                continue;
-            }
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (unsigned bits = board_.NearRow(y); bits != 0; bits &= bits - 1) {
+            const int cell = CellIndex(std::countr_zero(bits), y);
             int key = 0;
             if (!score(cell, key)) {
                 continue;
