@@ -44,6 +44,7 @@ const Field kFields[] = {
     {"countermove", 0, 1, [](SearchLimits& l, int64_t v) { l.counterMove = Narrow(v); }},
     {"rfp", 0, 100000, [](SearchLimits& l, int64_t v) { l.reverseFutility = Narrow(v); }},
     {"futility", 0, 100000, [](SearchLimits& l, int64_t v) { l.futility = Narrow(v); }},
+    {"lmp", 0, 450, [](SearchLimits& l, int64_t v) { l.lateMovePrune = Narrow(v); }},
     {"fourthree", 0, 1, [](SearchLimits& l, int64_t v) { l.fourThreeWin = Narrow(v); }},
     {"histshift", 0, 31, [](SearchLimits& l, int64_t v) { l.historyShift = Narrow(v); }},
     {"nodevct", 0, 30, [](SearchLimits& l, int64_t v) { l.nodeVctDepth = Narrow(v); }},

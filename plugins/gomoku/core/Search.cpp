@@ -255,6 +255,13 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
     // only fours and open threes are searched.
     const bool threatsOnly = !pvNode && quiet && depth == 1 && limits_.futility > 0 &&
                              staticScore + limits_.futility <= alpha;
+    // Near the leaves only the first moves by order are searched, and every
+    // move that makes a four or an open three.
+    int lateLimit = !pvNode && quiet && depth <= 2 && limits_.lateMovePrune > 0
+                        ? limits_.lateMovePrune * depth
+                        : 2 * kBoardCells;
+    int16_t skipped[2 * kBoardCells];
+    int skippedCount = 0;
 
     if (limits_.nodeVctDepth > 0 && depth >= limits_.nodeVctPlies && opponentFives == 0 &&
         board_.FlagCount(kFlagThree, s) > 0 &&
@@ -280,6 +287,10 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
         const bool threat = (board_.Flags(move, s) & (kFlagFour | kFlagThree)) != 0;
         if (threatsOnly && !threat && searched > 0) {
             skippedQuiet = true;
+            return false;
+        }
+        if (searched >= lateLimit && !threat) {
+            skipped[skippedCount++] = static_cast<int16_t>(move);
             return false;
         }
         board_.Place(move, s);
@@ -358,6 +369,16 @@ int Searcher::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
         }
         if (stop_) {
             return 0;
+        }
+        if (!cut && skippedCount > 0 && best <= -kWinThreshold) {
+            // Every searched move loses: the pruned ones are searched too.
+            lateLimit = 2 * kBoardCells;
+            for (int i = 0; i < skippedCount && !cut; ++i) {
+                cut = tryMove(skipped[i], depth - 1);
+            }
+            if (stop_) {
+                return 0;
+            }
         }
         if (!cut && capped && best <= -kWinThreshold) {
             // Every move of the narrowed list loses: a loss is only proven when

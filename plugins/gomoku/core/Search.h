@@ -67,6 +67,11 @@ struct SearchLimits {
     // this margin cannot reach alpha, the opponent without an open three,
     // searches only the moves that make a four or an open three. 0: off.
     int futility = 0;
+    // Late-move pruning: a non-principal node with at most 2 plies left, where
+    // the opponent has no open three, searches at most this many moves a ply
+    // left besides those that make a four or an open three; a node whose
+    // searched moves all lose searches the others too. 0: off.
+    int lateMovePrune = 0;
     // A side to move with a four-three, the opponent unable to make a four,
     // scores as a win (White only under renju). 0: off.
     int fourThreeWin = 0;

@@ -44,9 +44,10 @@ void Searcher::BeginThink(const SearchLimits& limits) {
     stop_ = false;
     timed_ = limits.timeMs > 0;
     const auto start = std::chrono::steady_clock::now();
-    // The alpha-beta search stops at 90% of the move's time; the last checks
-    // of the opponent's threats may use the rest.
-    deadline_ = start + std::chrono::milliseconds(limits.timeMs * 90 / 100);
+    // The alpha-beta search stops at 94% of the move's time; the last checks
+    // of the opponent's threats may use the rest (they mostly take a few
+    // milliseconds, and a check out of time proves nothing).
+    deadline_ = start + std::chrono::milliseconds(limits.timeMs * 94 / 100);
     hardDeadline_ = start + std::chrono::milliseconds(limits.timeMs);
     if (timed_) {
         threats_.SetDeadline(deadline_);

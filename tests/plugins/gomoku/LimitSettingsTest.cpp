@@ -42,6 +42,8 @@ TEST(LimitSettings, SearchExtensionSettingsReachTheirFields) {
                  {"futility=-1", nullptr, 0},
                  {"fourthree=1", &SearchLimits::fourThreeWin, 1},
                  {"histshift=3", &SearchLimits::historyShift, 3},
+                 {"lmp=8", &SearchLimits::lateMovePrune, 8},
+                 {"lmp=-1", nullptr, 0},
                  {"nodevct=3", &SearchLimits::nodeVctDepth, 3},
                  {"shortbranching=10", &SearchLimits::shortBranching, 10},
                  {"hash=32", &SearchLimits::hashMegabytes, 32},
