@@ -1,6 +1,7 @@
-// The start screen, the two game menus and the computer-level screen in the
-// whole application: their parts stand apart, in reading order from the top,
-// on the screen, with touch targets of a finger's size.
+// The start screen, the two game menus, the computer-level screen and the
+// rules and records panels in the whole application: their parts stand
+// apart, in reading order from the top, on the screen, with touch targets of
+// a finger's size.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -196,6 +197,37 @@ TEST_F(MenuLayout, RulesMenuPanelFitsAShortListAndShowsALongOneGoesOn) {
     const Rect seventh = RectOf("RuleUI", entries + "6");
     EXPECT_GT(Pixels("RuleUI", seventh.YMax() - view.y), 20.0F);
     EXPECT_LT(seventh.y, view.y);
+}
+
+// The records list seen through its viewport: the Chinese chess board's
+// panel holds all nine rows at once; the smaller Gomoku one shows seven and
+// the start of the eighth, and a drag up brings the last row into view.
+TEST_F(MenuLayout, RecordsListFillsItsPanelAndScrollsWhenItMust) {
+    const std::string view = "CenterSize/Scroll View/Viewport";
+    const auto row = [&](int i) {
+        return RectOf("RecordUI", view + "/Content/0000" + std::to_string(i));
+    };
+    Tap("StartUI/Grid/Gmoke", 1.1);
+    Tap("MenuUI/Top/Record", 0.3);
+    Rect seen = RectOf("RecordUI", view);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(Inside(row(i), seen)) << i;
+    }
+    EXPECT_GT(row(7).YMax(), seen.y + Pixels("RecordUI", 1.0F));
+    EXPECT_LE(row(8).YMax(), seen.y + kTolerance);
+    const platform::Vector2 centre = seen.Center();
+    app->Driver().Drag(centre.x, centre.y, centre.x, centre.y + seen.height, 10);
+    Step(1.0);
+    EXPECT_TRUE(Inside(row(8), seen));
+    EXPECT_FALSE(Inside(row(0), seen));
+    Tap("RecordUI/Close", 0.3);
+    Tap("MenuUI/Grid/Close", 1.1);
+    Tap("StartUI/Grid/CnChess", 1.1);
+    Tap("CCMenuUI/Top/Record", 0.3);
+    seen = RectOf("RecordUI", view);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_TRUE(Inside(row(i), seen)) << i;
+    }
 }
 
 }  // namespace
