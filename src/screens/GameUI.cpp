@@ -702,10 +702,13 @@ bool GameUI::InProgress() {
     if (logic == nullptr || logic->GameState() != GameStage::During) {
         return false;
     }
+    if (logic->GameModel() != GameModel::Level) {
+        // A game whose every move was taken back has nothing to lose.
+        return logic->Record().MoveCount() > 0;
+    }
     // A puzzle's own stones are no move of the player's.
     const std::optional<std::size_t> layout = logic->Rules().PrePlaced();
-    return logic->GameModel() != GameModel::Level || !layout ||
-           logic->PutChessList().size() > *layout;
+    return !layout || logic->PutChessList().size() > *layout;
 }
 
 void GameUI::RestartNow() {
