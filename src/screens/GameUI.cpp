@@ -19,6 +19,7 @@
 #include "platform/system/ProductInfo.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WeakControls.h"
+#include "screens/GameFileActions.h"
 #include "screens/GameUIChessAids.h"
 #include "screens/GameUILayout.h"
 #include "screens/GameUIText.h"
@@ -791,6 +792,16 @@ void GameUI::BtnEvnt_Moves() {
 void GameUI::BtnEvnt_Share() {
     InlandSdkTools* sdk = InlandSdkTools::Instance();
     if (sdk == nullptr) {
+        return;
+    }
+    if (!sdk->HasHost()) {
+        // No phone host to share through (the desktop): the game goes on the
+        // clipboard as the move list's Copy puts it there, and the hint says so.
+        if (const GameLogic* logic = GameLogic::Instance()) {
+            const GameRecord record = logic->Record();
+            GameFileActions().Copy(record, record.MoveCount(),
+                                   ScreenNav::SceneOf(Tran_UIRoot.Get()));
+        }
         return;
     }
     sdk->SetShareCallBack([] { platform::Log::Info("分享成功！！！"); });

@@ -130,6 +130,19 @@ void SettingUI::OnShow(const MessageContent&) {
     // The switch may have changed elsewhere since the screen was made.
     ShowSoundState();
     ShowMoveSwitches();
+    ShowHostButtons();
+}
+
+void SettingUI::ShowHostButtons() {
+    // Share and the store page go through the phone's host: without one (the
+    // desktop), or without a store page, their buttons would do nothing.
+    const InlandSdkTools* host = InlandSdkTools::Instance();
+    if (platform::Button* share = Btn_Share.Get()) {
+        share->GetObject().SetActive(host != nullptr && host->HasHost());
+    }
+    if (platform::Button* rate = Btn_Rate.Get()) {
+        rate->GetObject().SetActive(HostShows("showMarket"));
+    }
 }
 
 std::string SettingUI::VersionText() {

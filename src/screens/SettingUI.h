@@ -41,6 +41,8 @@ private:
     // panel.
     void ShowMoveSwitches();
     void ShowSoundState();
+    // Share and Rate show only where the host can carry them out.
+    void ShowHostButtons();
     static void ShareCallBack();
 };
 
