@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "screens/GameUI.h"
+#include "screens/HintMessageBoxUI.h"
 #include "screens/KeyHelpUI.h"
 #include "screens/UIManager.h"
 
@@ -36,7 +37,16 @@ void DesktopKeys::OnKeyDown(const platform::KeyEvent& event) {
         ToggleHelp();
         return;
     }
-    if (TopScreen() != GameUI::NAME) {
+    const std::string top = TopScreen();
+    if (top == HintMessageBoxUI::NAME) {
+        // Enter answers a message box with its confirming button, as Escape
+        // answers it with its closing one.
+        if (event.key == platform::KeyCode::Enter && !ClickOn(top, kSure)) {
+            ClickOn(top, kYes);
+        }
+        return;
+    }
+    if (top != GameUI::NAME) {
         return;
     }
     switch (event.key) {
@@ -71,7 +81,11 @@ void DesktopKeys::ToggleHelp() {
 }
 
 bool DesktopKeys::ClickOnGameScreen(std::string_view path) {
-    platform::Object* view = UIManager::Instance().GetView(GameUI::NAME);
+    return ClickOn(GameUI::NAME, path);
+}
+
+bool DesktopKeys::ClickOn(std::string_view screen, std::string_view path) {
+    platform::Object* view = UIManager::Instance().GetView(screen);
     platform::Object* control = view != nullptr ? view->Find(path) : nullptr;
     platform::Button* button =
         control != nullptr ? control->GetComponent<platform::Button>() : nullptr;
