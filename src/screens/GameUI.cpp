@@ -703,13 +703,9 @@ bool GameUI::InProgress() {
     if (logic == nullptr || logic->GameState() != GameStage::During) {
         return false;
     }
-    if (logic->GameModel() != GameModel::Level) {
-        // A game whose every move was taken back has nothing to lose.
-        return logic->Record().MoveCount() > 0;
-    }
-    // A puzzle's own stones are no move of the player's.
-    const std::optional<std::size_t> layout = logic->Rules().PrePlaced();
-    return !layout || logic->PutChessList().size() > *layout;
+    // A game whose every move was taken back has nothing to lose; a
+    // puzzle's own stones or pieces are no move of the player's.
+    return logic->Record().MoveCount() > 0;
 }
 
 void GameUI::RestartNow() {
