@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SurfaceScale.h"
 
@@ -109,7 +111,7 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const std::vector<std
     const ScaledKey key{png.get(), src[0], src[1], src[2], src[3], w, h};
     auto it = scaled_.find(key);
     if (it != scaled_.end() && !it->second.source.expired()) {
-        it->second.used = true;
+        it->second.lastUsed = period_;
         return it->second.texture.get();
     }
     SDL_Surface* from = entry->pixels.get();
@@ -142,6 +144,8 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const std::vector<std
         return nullptr;
     }
     SDL_SetTextureBlendMode(scaled.texture.get(), SDL_BLENDMODE_BLEND);
+    scaled.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4U;
+    scaled.lastUsed = period_;
     SDL_Texture* texture = scaled.texture.get();
     scaled_[key] = std::move(scaled);
     return texture;
@@ -155,14 +159,32 @@ void TextureCache::Prune() {
             ++it;
         }
     }
+    std::size_t held = 0;
+    std::vector<std::map<ScaledKey, Scaled>::iterator> idle;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (it->second.source.expired() || !it->second.used) {
+        if (it->second.source.expired()) {
             it = scaled_.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
+            continue;
+        }
+        held += it->second.bytes;
+        if (it->second.lastUsed != period_) {
+            idle.push_back(it);
+        }
+        ++it;
+    }
+    if (held > scaledBudget_) {
+        std::stable_sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
+            return a->second.lastUsed < b->second.lastUsed;
+        });
+        for (const auto& it : idle) {
+            if (held <= scaledBudget_) {
+                break;
+            }
+            held -= it->second.bytes;
+            scaled_.erase(it);
         }
     }
+    ++period_;
 }
 
 }  // namespace qipan::platform

@@ -6,9 +6,12 @@
 // area average: for the software renderer, which scales nearest-neighbour
 // and slowly, so a sprite drawn at the same size every frame is a plain
 // copy; for a hardware one, so that a picture shown smaller is uploaded at
-// the size it shows.
+// the size it shows. The copies outlive the screen that made them, within
+// a budget of pixel bytes: a board drawn on a menu and again on the game
+// screen is resized once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,14 +43,21 @@ public:
     // Every pixel of the texture is opaque (it may be copied without blending).
     bool IsOpaque(const std::shared_ptr<const std::vector<std::uint8_t>>& png);
     // The part `src` (x, y, w, h) of the texture resized to w x h, or null
-    // when it cannot be made. Copies unused for a while are dropped by
-    // Prune. The whole picture at half its size is the half-size copy
-    // decoded ahead; at a size below that it is resized from that copy.
+    // when it cannot be made. The whole picture at half its size is the
+    // half-size copy decoded ahead; at a size below that it is resized from
+    // that copy.
     SDL_Texture* GetScaled(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
                            const int src[4], int w, int h);
-    // Drops the textures whose byte buffers have gone, and resized copies
-    // not asked for since the previous Prune.
+    // Drops the textures and resized copies whose byte buffers have gone;
+    // then, while the copies hold more pixel bytes than the budget, the
+    // copies asked for longest ago (those asked for since the previous
+    // Prune stay, whatever they hold).
     void Prune();
+    // The pixel bytes the resized copies may hold past a Prune.
+    void SetScaledBudget(std::size_t bytes) { scaledBudget_ = bytes; }
+    static constexpr std::size_t DefaultScaledBudget = std::size_t{64} << 20U;
+    // Resized copies kept (for tests).
+    std::size_t ScaledCopies() const { return scaled_.size(); }
 
     std::size_t Size() const { return entries_.size(); }
     // Pictures whose full-size texture has been uploaded (for tests).
@@ -76,7 +86,8 @@ private:
     struct Scaled {
         std::weak_ptr<const std::vector<std::uint8_t>> source;
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-        bool used = true;
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;  // the Prune period it was last asked for in
     };
     using ScaledKey = std::tuple<const std::vector<std::uint8_t>*, int, int, int, int, int, int>;
 
@@ -86,6 +97,8 @@ private:
     PictureDecoder* decoder_ = nullptr;
     std::map<const std::vector<std::uint8_t>*, Entry> entries_;
     std::map<ScaledKey, Scaled> scaled_;
+    std::size_t scaledBudget_ = DefaultScaledBudget;
+    std::uint64_t period_ = 1;  // counts Prunes
 };
 
 }  // namespace qipan::platform

@@ -108,6 +108,52 @@ TEST(TextureCache, APictureDrawnOnlyAtHalfSizeNeverUploadsItsFullSize) {
     EXPECT_EQ(cache.FullTextures(), 1U);
 }
 
+TEST(TextureCache, ResizedCopiesOutliveTheirScreenWithinTheBudget) {
+    Target target;
+    ASSERT_NE(target.renderer, nullptr);
+    TextureCache cache(target.renderer);
+    const Png png = Stripes(100, 60);
+    const int whole[4] = {0, 0, 100, 60};
+    // Copies of about 40 x 40 pixels; room for two of them.
+    cache.SetScaledBudget(2U * 41U * 40U * 4U);
+    SDL_Texture* a = cache.GetScaled(png, whole, 40, 41);
+    SDL_Texture* b = cache.GetScaled(png, whole, 41, 40);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    cache.Prune();
+    cache.Prune();
+    // Unused since, and within the budget: still there.
+    EXPECT_EQ(cache.ScaledCopies(), 2U);
+    EXPECT_EQ(cache.GetScaled(png, whole, 40, 41), a);
+    cache.Prune();
+    // A third copy passes the budget: the one asked for longest ago goes.
+    ASSERT_NE(cache.GetScaled(png, whole, 39, 40), nullptr);
+    cache.Prune();
+    EXPECT_EQ(cache.ScaledCopies(), 2U);
+    EXPECT_EQ(cache.GetScaled(png, whole, 40, 41), a);
+    // Copies asked for since the last Prune stay even past the budget.
+    ASSERT_NE(cache.GetScaled(png, whole, 41, 40), nullptr);
+    ASSERT_NE(cache.GetScaled(png, whole, 39, 40), nullptr);
+    cache.Prune();
+    EXPECT_EQ(cache.ScaledCopies(), 3U);
+}
+
+TEST(TextureCache, CopiesOfAPictureThatHasGoneAreDropped) {
+    Target target;
+    ASSERT_NE(target.renderer, nullptr);
+    TextureCache cache(target.renderer);
+    Png png = Stripes(30, 30);
+    const int all[4] = {0, 0, 30, 30};
+    ASSERT_NE(cache.GetScaled(png, all, 10, 10), nullptr);
+    ASSERT_NE(cache.GetScaled(png, all, 12, 12), nullptr);
+    cache.Prune();
+    EXPECT_EQ(cache.ScaledCopies(), 2U);
+    png.reset();
+    cache.Prune();
+    EXPECT_EQ(cache.ScaledCopies(), 0U);
+    EXPECT_EQ(cache.Size(), 0U);
+}
+
 TEST(TextureCache, BytesThatAreNoPictureHaveNoSizeAndNoTexture) {
     Target target;
     TextureCache cache(target.renderer);
