@@ -197,9 +197,14 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t from, std::si
     const SDL_Rect viewport = ToSdl(viewport_);
     SDL_RenderSetClipRect(renderer_, &viewport);
     clipped_ = false;
+    const std::vector<bool> hidden = HiddenItems(list, from, to);
     for (std::size_t i = from; i < to; ++i) {
         const DrawItem& item = list.items[i];
         if (item.color.a <= 0.0F || item.w <= 0.0F || item.h <= 0.0F) {
+            continue;
+        }
+        if (hidden[i - from]) {
+            PrepareHidden(item);
             continue;
         }
         if (item.clip && (item.clipW <= 0.0F || item.clipH <= 0.0F)) {
@@ -220,6 +225,108 @@ void DrawListRenderer::DrawItems(const DrawList& list, std::size_t from, std::si
                 DrawTextItem(item);
                 break;
         }
+    }
+}
+
+std::vector<bool> DrawListRenderer::HiddenItems(const DrawList& list, std::size_t from,
+                                                std::size_t to) {
+    std::vector<bool> hidden(to - from, false);
+    // From the last item back: the largest opaque areas painted after the
+    // item at hand (a few suffice: the boards and panels that hide what is
+    // under them).
+    constexpr std::size_t MaxCovers = 4;
+    std::vector<SDL_Rect> covers;
+    auto inside = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+    };
+    auto area = [](const SDL_Rect& r) {
+        return static_cast<long long>(r.w) * static_cast<long long>(r.h);
+    };
+    for (std::size_t i = to; i-- > from;) {
+        const DrawItem& item = list.items[i];
+        SDL_Rect painted;
+        if (item.color.a <= 0.0F || !PaintedArea(item, painted)) {
+            continue;
+        }
+        if (std::any_of(covers.begin(), covers.end(),
+                        [&](const SDL_Rect& cover) { return inside(painted, cover); })) {
+            hidden[i - from] = true;
+            continue;
+        }
+        if (!PaintsOpaque(item)) {
+            continue;
+        }
+        if (covers.size() < MaxCovers) {
+            covers.push_back(painted);
+            continue;
+        }
+        auto smallest = std::min_element(
+            covers.begin(), covers.end(),
+            [&](const SDL_Rect& a, const SDL_Rect& b) { return area(a) < area(b); });
+        if (area(*smallest) < area(painted)) {
+            *smallest = painted;
+        }
+    }
+    return hidden;
+}
+
+bool DrawListRenderer::PaintedArea(const DrawItem& item, SDL_Rect& area) const {
+    if (item.kind == DrawKind::Text || item.angle != 0.0F || item.w <= 0.0F || item.h <= 0.0F) {
+        return false;
+    }
+    const SDL_Rect box = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
+    SDL_Rect seen = ToSdl(viewport_);
+    if (item.clip) {
+        const SDL_Rect mask =
+            ToSdl(letterbox_.CanvasRectToPixels(item.clipX, item.clipY, item.clipW, item.clipH));
+        SDL_Rect both;
+        if (SDL_IntersectRect(&seen, &mask, &both) == SDL_FALSE) {
+            return false;
+        }
+        seen = both;
+    }
+    return SDL_IntersectRect(&box, &seen, &area) == SDL_TRUE;
+}
+
+bool DrawListRenderer::PaintsOpaque(const DrawItem& item) {
+    // Drawn without blending, unturned, untinted in alpha and unshaded: a
+    // plain fill, or a whole opaque picture stretched over its rectangle.
+    if (item.color.a < 0.999F || item.gradient || item.angle != 0.0F || item.mirrored) {
+        return false;
+    }
+    if (item.kind == DrawKind::Fill || (item.kind == DrawKind::Image && !item.image.png)) {
+        return true;
+    }
+    if (item.kind != DrawKind::Image) {
+        return false;
+    }
+    const platform::DrawImage& im = item.image;
+    const bool sliced =
+        im.borderLeft > 0 || im.borderRight > 0 || im.borderTop > 0 || im.borderBottom > 0;
+    return im.mode == DrawImageMode::Simple && !sliced && textures_.IsOpaque(im.png);
+}
+
+void DrawListRenderer::PrepareHidden(const DrawItem& item) {
+    const platform::DrawImage& im = item.image;
+    const bool sliced =
+        im.borderLeft > 0 || im.borderRight > 0 || im.borderTop > 0 || im.borderBottom > 0;
+    if (item.kind != DrawKind::Image || !im.png || im.mode != DrawImageMode::Simple || sliced ||
+        item.mirrored || item.angle != 0.0F || !textures_.Decoded(im.png)) {
+        return;
+    }
+    int texW = 0;
+    int texH = 0;
+    if (!textures_.Size(im.png, texW, texH)) {
+        return;
+    }
+    SDL_Rect src{0, 0, texW, texH};
+    if (im.srcW > 0 && im.srcH > 0) {
+        src = SDL_Rect{im.srcX, im.srcY, im.srcW, im.srcH};
+    }
+    const SDL_Rect dst = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
+    if (DrawsResized(src, dst.w, dst.h)) {
+        const int area[4] = {src.x, src.y, src.w, src.h};
+        textures_.PrepareScaled(im.png, area, dst.w, dst.h);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Letterbox.h"
@@ -77,7 +78,23 @@ private:
     // The frame's leading items that the cache holds (made up to date)
     // copied out; how many, or 0 when the frame must be drawn from scratch.
     std::size_t DrawCachedPrefix(const DrawList& list, int outputW, int outputH);
+    // Draws items [from, to), leaving out those a later item of the range
+    // hides (HiddenItems).
     void DrawItems(const DrawList& list, std::size_t from, std::size_t to);
+    // For each item of [from, to): whether it cannot show because a later
+    // item of that range paints every pixel it could paint, opaque. Such an
+    // item is not drawn, and its picture is neither decoded nor resized.
+    std::vector<bool> HiddenItems(const DrawList& list, std::size_t from, std::size_t to);
+    // The output pixels an unturned picture or fill can paint (its rectangle
+    // within its clip and the viewport); false for texts (which may run past
+    // their box), turned items and items that paint nothing.
+    bool PaintedArea(const DrawItem& item, SDL_Rect& area) const;
+    // The item paints every pixel of PaintedArea opaque, whatever was there.
+    bool PaintsOpaque(const DrawItem& item);
+    // A hidden sprite is laid out where it will show once what hides it
+    // goes: the copy at its size is made meanwhile on the decoder's workers
+    // (for a picture decoded already).
+    void PrepareHidden(const DrawItem& item);
     // Nothing of the item can show (outside the viewport or its clip): it
     // is not drawn, and its picture is neither decoded nor resized.
     bool OutOfSight(const DrawItem& item) const;

@@ -94,6 +94,57 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::Take(const Png& png) {
     return std::move(slot->result);
 }
 
+bool PictureDecoder::Ready(const Png& png) const {
+    if (!png) {
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    auto it = slots_.find(png.get());
+    return it != slots_.end() && it->second->done && it->second->source.lock() == png;
+}
+
+std::shared_ptr<PictureDecoder::Resizing> PictureDecoder::Resize(
+    const std::shared_ptr<SDL_Surface>& pixels, const int area[4], int w, int h) {
+    if (!pixels || w <= 0 || h <= 0) {
+        return nullptr;
+    }
+    auto job = std::make_shared<Resizing>();
+    const SDL_Rect rect{area[0], area[1], area[2], area[3]};
+    // The job keeps the pixels alive while it reads them.
+    const bool queued = pool_.Submit([this, job, pixels, rect, w, h] {
+        {
+            std::lock_guard lock(mutex_);
+            if (job->cancelled) {
+                job->done = true;
+                finished_.notify_all();
+                return;
+            }
+        }
+        Surface result(ScaleSurface(pixels.get(), rect, w, h));
+        std::lock_guard lock(mutex_);
+        job->result = std::move(result);
+        job->done = true;
+        finished_.notify_all();
+    });
+    return queued ? job : nullptr;
+}
+
+PictureDecoder::Surface PictureDecoder::Finish(const std::shared_ptr<Resizing>& job) {
+    if (!job) {
+        return nullptr;
+    }
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [&job] { return job->done; });
+    return std::move(job->result);
+}
+
+void PictureDecoder::Cancel(const std::shared_ptr<Resizing>& job) {
+    if (job) {
+        std::lock_guard lock(mutex_);
+        job->cancelled = true;
+    }
+}
+
 std::size_t PictureDecoder::Held() const {
     std::lock_guard lock(mutex_);
     return slots_.size();

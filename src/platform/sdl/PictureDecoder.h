@@ -4,7 +4,10 @@
 // half-size area-average copy: the art is drawn at twice the canvas, so a
 // picture shown at its size in a 720 x 1280 window is drawn at half its
 // pixels) and only uploads them on the main thread. Take waits for a decode
-// still under way and yields none for a picture never preloaded.
+// still under way and yields none for a picture never preloaded. Resize
+// queues the resize of decoded pixels to the size a picture will be drawn
+// at (one laid out under another, not shown yet); Finish waits for it and
+// yields the copy.
 // Ownership: owns its threads and the decoded surfaces until taken. Preload
 // and Take may be called from any thread.
 #pragma once
@@ -44,6 +47,25 @@ public:
 
     void Preload(const Png& png);
     std::optional<Decoded> Take(const Png& png);
+    // The picture's decode was queued and has finished (Take does not wait).
+    bool Ready(const Png& png) const;
+
+    // A resize queued by Resize.
+    struct Resizing {
+        bool done = false;
+        bool cancelled = false;
+        Surface result;
+    };
+    // Queues the area (x, y, w, h) of `pixels` (ARGB8888, not changed
+    // meanwhile) resized to w x h as ScaleSurface does; null when it cannot
+    // be queued.
+    std::shared_ptr<Resizing> Resize(const std::shared_ptr<SDL_Surface>& pixels, const int area[4],
+                                     int w, int h);
+    // Waits for the resize and takes its copy (null when it failed or was
+    // cancelled).
+    Surface Finish(const std::shared_ptr<Resizing>& job);
+    // The resize is no longer wanted: it does not run if not started.
+    void Cancel(const std::shared_ptr<Resizing>& job);
     // Pictures queued or decoded and not yet taken.
     std::size_t Held() const;
 

@@ -89,7 +89,12 @@ SDL_Surface* ScaleSurface(SDL_Surface* src, const SDL_Rect& wanted, int w, int h
     if (out == nullptr) {
         return nullptr;
     }
-    SDL_LockSurface(src);
+    // Surfaces that need no lock are only read: several threads may resize
+    // from the same one.
+    const bool lock = SDL_MUSTLOCK(src);
+    if (lock) {
+        SDL_LockSurface(src);
+    }
     const auto* pixels = static_cast<const std::uint8_t*>(src->pixels);
     const Axis across = Taps(area.w, w);
     const Axis down = Taps(area.h, h);
@@ -124,7 +129,9 @@ SDL_Surface* ScaleSurface(SDL_Surface* src, const SDL_Rect& wanted, int w, int h
             row[x] = sum;
         }
     }
-    SDL_UnlockSurface(src);
+    if (lock) {
+        SDL_UnlockSurface(src);
+    }
     SDL_LockSurface(out);
     auto* target = static_cast<std::uint8_t*>(out->pixels);
     // Then down the columns, one target row at a time: the sums of a row

@@ -19,8 +19,12 @@ void TextureCache::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-void TextureCache::SurfaceDeleter::operator()(SDL_Surface* surface) const {
-    SDL_FreeSurface(surface);
+std::shared_ptr<SDL_Surface> TextureCache::Shared(PictureDecoder::Surface surface) {
+    SDL_Surface* raw = surface.release();
+    if (raw == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<SDL_Surface>(raw, PictureDecoder::SurfaceDeleter{});
 }
 
 TextureCache::Entry* TextureCache::Find(
@@ -42,13 +46,14 @@ TextureCache::Entry* TextureCache::Find(
         decoder_ != nullptr ? decoder_->Take(png) : std::nullopt;
     if (ahead && ahead->pixels) {
         entry.opaque = ahead->opaque;
-        entry.pixels.reset(ahead->pixels.release());
-        entry.half.reset(ahead->half.release());
+        entry.pixels = Shared(std::move(ahead->pixels));
+        entry.half = Shared(std::move(ahead->half));
     } else if (!png->empty()) {
         SDL_RWops* stream = SDL_RWFromConstMem(png->data(), static_cast<int>(png->size()));
         SDL_Surface* decoded = IMG_Load_RW(stream, 1);
         if (decoded != nullptr) {
-            entry.pixels.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0));
+            entry.pixels = Shared(PictureDecoder::Surface(
+                SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0)));
             SDL_FreeSurface(decoded);
         }
         if (entry.pixels) {
@@ -102,6 +107,80 @@ bool TextureCache::IsOpaque(const std::shared_ptr<const std::vector<std::uint8_t
     return entry != nullptr && entry->opaque;
 }
 
+TextureCache::ResizeSource TextureCache::SourceOf(const Entry& entry, const int src[4], int w,
+                                                  int h) {
+    ResizeSource source{entry.pixels, {src[0], src[1], src[2], src[3]}, false};
+    // The whole picture at half size or smaller: from the copy decoded ahead
+    // (as is at half size; a quarter of the pixels to read below it).
+    const SDL_Surface* full = entry.pixels.get();
+    const SDL_Surface* half = entry.half.get();
+    const bool whole = src[0] == 0 && src[1] == 0 && src[2] == full->w && src[3] == full->h;
+    if (whole && half != nullptr && w <= half->w && h <= half->h) {
+        source.from = entry.half;
+        source.area[2] = half->w;
+        source.area[3] = half->h;
+        source.asIs = w == half->w && h == half->h;
+    }
+    return source;
+}
+
+bool TextureCache::Decoded(const std::shared_ptr<const std::vector<std::uint8_t>>& png) const {
+    if (!png) {
+        return false;
+    }
+    auto found = entries_.find(png.get());
+    if (found != entries_.end() && !found->second.source.expired()) {
+        return true;
+    }
+    return decoder_ != nullptr && decoder_->Ready(png);
+}
+
+void TextureCache::PrepareScaled(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
+                                 const int src[4], int w, int h) {
+    if (decoder_ == nullptr || !png || w <= 0 || h <= 0) {
+        return;
+    }
+    const ScaledKey key{png.get(), src[0], src[1], src[2], src[3], w, h};
+    if (auto it = scaled_.find(key); it != scaled_.end() && !it->second.source.expired()) {
+        return;
+    }
+    if (auto it = pending_.find(key); it != pending_.end() && !it->second.source.expired()) {
+        it->second.lastAsked = period_;
+        return;
+    }
+    // Only a picture decoded already: this thread does not decode one that
+    // is not to be drawn yet.
+    if (!Decoded(png)) {
+        return;
+    }
+    const Entry* entry = Find(png);
+    if (entry == nullptr || !entry->pixels) {
+        return;
+    }
+    const ResizeSource source = SourceOf(*entry, src, w, h);
+    if (source.asIs) {
+        return;
+    }
+    // One copy under way per part of a picture: a size that changes while
+    // hidden (a tween) replaces the one asked for before.
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const ScaledKey& other = it->first;
+        if (std::get<0>(other) == png.get() && std::get<1>(other) == src[0] &&
+            std::get<2>(other) == src[1] && std::get<3>(other) == src[2] &&
+            std::get<4>(other) == src[3]) {
+            if (decoder_ != nullptr) {
+                decoder_->Cancel(it->second.job);
+            }
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (auto job = decoder_->Resize(source.from, source.area, w, h)) {
+        pending_[key] = Pending{png, std::move(job), period_};
+    }
+}
+
 SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
                                      const int src[4], int w, int h) {
     Entry* entry = Find(png);
@@ -114,32 +193,29 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const std::vector<std
         it->second.lastUsed = period_;
         return it->second.texture.get();
     }
-    SDL_Surface* from = entry->pixels.get();
-    SDL_Rect area{src[0], src[1], src[2], src[3]};
-    SDL_Surface* resized = nullptr;
-    // The whole picture at half size or smaller: from the copy decoded ahead
-    // (as is at half size; a quarter of the pixels to read below it).
-    const SDL_Surface* half = entry->half.get();
-    const bool whole = area.x == 0 && area.y == 0 && area.w == from->w && area.h == from->h;
-    if (whole && half != nullptr && w == half->w && h == half->h) {
-        from = entry->half.get();
-    } else {
-        if (whole && half != nullptr && w <= half->w && h <= half->h) {
-            from = entry->half.get();
-            area = SDL_Rect{0, 0, half->w, half->h};
+    PictureDecoder::Surface resized;
+    if (auto ahead = pending_.find(key); ahead != pending_.end()) {
+        // Resized on a worker ahead of this draw (same pixels, same result).
+        if (!ahead->second.source.expired()) {
+            resized = decoder_->Finish(ahead->second.job);
         }
-        resized = ScaleSurface(from, area, w, h);
-        if (resized == nullptr) {
+        pending_.erase(ahead);
+    }
+    const ResizeSource source = SourceOf(*entry, src, w, h);
+    SDL_Surface* from = source.from.get();
+    if (!source.asIs) {
+        if (!resized) {
+            const SDL_Rect area{source.area[0], source.area[1], source.area[2], source.area[3]};
+            resized.reset(ScaleSurface(from, area, w, h));
+        }
+        if (!resized) {
             return nullptr;
         }
-        from = resized;
+        from = resized.get();
     }
     Scaled scaled;
     scaled.source = png;
     scaled.texture.reset(SDL_CreateTextureFromSurface(renderer_, from));
-    if (resized != nullptr) {
-        SDL_FreeSurface(resized);
-    }
     if (!scaled.texture) {
         return nullptr;
     }
@@ -152,6 +228,17 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const std::vector<std
 }
 
 void TextureCache::Prune() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        // A copy no longer asked for (its sprite has gone or changed size).
+        if (it->second.source.expired() || it->second.lastAsked != period_) {
+            if (decoder_ != nullptr) {
+                decoder_->Cancel(it->second.job);
+            }
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.source.expired()) {
             it = entries_.erase(it);

@@ -18,13 +18,13 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/sdl/PictureDecoder.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 
 namespace qipan::platform {
-
-class PictureDecoder;
 
 class TextureCache {
 public:
@@ -48,7 +48,18 @@ public:
     // that copy.
     SDL_Texture* GetScaled(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
                            const int src[4], int w, int h);
-    // Drops the textures and resized copies whose byte buffers have gone;
+    // The picture's pixels are at hand: decoded here, or decoded ahead and
+    // finished (the first ask then does not decode on this thread).
+    bool Decoded(const std::shared_ptr<const std::vector<std::uint8_t>>& png) const;
+    // Queues the copy GetScaled would make on the decoder's workers, for a
+    // sprite laid out but not shown yet: its later GetScaled takes the copy
+    // (waiting for it if still under way) instead of making it. Nothing for
+    // a picture not decoded yet (it is not decoded here), or without a
+    // decoder.
+    void PrepareScaled(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
+                       const int src[4], int w, int h);
+    // Drops the textures and resized copies whose byte buffers have gone,
+    // and the copies under way not asked for since the previous Prune;
     // then, while the copies hold more pixel bytes than the budget, the
     // copies asked for longest ago (those asked for since the previous
     // Prune stay, whatever they hold).
@@ -56,8 +67,10 @@ public:
     // The pixel bytes the resized copies may hold past a Prune.
     void SetScaledBudget(std::size_t bytes) { scaledBudget_ = bytes; }
     static constexpr std::size_t DefaultScaledBudget = std::size_t{64} << 20U;
-    // Resized copies kept (for tests).
+    // Resized copies kept, and queued by PrepareScaled and not yet taken
+    // (for tests).
     std::size_t ScaledCopies() const { return scaled_.size(); }
+    std::size_t CopiesUnderWay() const { return pending_.size(); }
 
     std::size_t Size() const { return entries_.size(); }
     // Pictures whose full-size texture has been uploaded (for tests).
@@ -72,14 +85,12 @@ private:
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const;
-    };
     struct Entry {
         std::weak_ptr<const std::vector<std::uint8_t>> source;
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;  // made by Get
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;   // ARGB8888, for resizing
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> half;     // decoded ahead, or none
+        // Shared with the resizes under way on the workers, which read them.
+        std::shared_ptr<SDL_Surface> pixels;  // ARGB8888, for resizing
+        std::shared_ptr<SDL_Surface> half;    // decoded ahead, or none
         bool opaque = false;
         bool failed = false;  // the texture could not be made (logged once)
     };
@@ -90,13 +101,28 @@ private:
         std::uint64_t lastUsed = 0;  // the Prune period it was last asked for in
     };
     using ScaledKey = std::tuple<const std::vector<std::uint8_t>*, int, int, int, int, int, int>;
+    struct Pending {
+        std::weak_ptr<const std::vector<std::uint8_t>> source;
+        std::shared_ptr<PictureDecoder::Resizing> job;
+        std::uint64_t lastAsked = 0;  // the Prune period PrepareScaled last asked in
+    };
+    // What a copy of the part `src` at w x h is resized from: the full
+    // pixels, or the half-size copy (asIs: that copy is it).
+    struct ResizeSource {
+        std::shared_ptr<SDL_Surface> from;
+        int area[4];  // x, y, w, h
+        bool asIs = false;
+    };
 
     Entry* Find(const std::shared_ptr<const std::vector<std::uint8_t>>& png);
+    static ResizeSource SourceOf(const Entry& entry, const int src[4], int w, int h);
+    static std::shared_ptr<SDL_Surface> Shared(PictureDecoder::Surface surface);
 
     SDL_Renderer* renderer_;
     PictureDecoder* decoder_ = nullptr;
     std::map<const std::vector<std::uint8_t>*, Entry> entries_;
     std::map<ScaledKey, Scaled> scaled_;
+    std::map<ScaledKey, Pending> pending_;  // copies under way on the workers
     std::size_t scaledBudget_ = DefaultScaledBudget;
     std::uint64_t period_ = 1;  // counts Prunes
 };

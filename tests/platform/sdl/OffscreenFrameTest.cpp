@@ -158,6 +158,125 @@ TEST_F(OffscreenFrameTest, PicturesOutOfSightAreNeitherDrawnNorDecoded) {
     }
 }
 
+// An 8 x 8 picture of stripes in `color`; with a clear pixel unless opaque.
+std::shared_ptr<const std::vector<std::uint8_t>> StripedPicture(Rgba color, bool opaque) {
+    PngImage sprite;
+    sprite.width = 8;
+    sprite.height = 8;
+    for (int i = 0; i < 64; ++i) {
+        const auto v = static_cast<std::uint8_t>(i * 4);
+        sprite.pixels.push_back(Rgba{color.r, v, color.b, color.a});
+    }
+    if (!opaque) {
+        sprite.pixels[9].a = 0;
+    }
+    return std::make_shared<const std::vector<std::uint8_t>>(EncodePng(sprite));
+}
+
+DrawItem Picture(float x, float y, float w, float h,
+                 std::shared_ptr<const std::vector<std::uint8_t>> png) {
+    DrawItem item;
+    item.kind = DrawKind::Image;
+    item.x = x;
+    item.y = y;
+    item.w = w;
+    item.h = h;
+    item.image.png = std::move(png);
+    item.image.width = 8;
+    item.image.height = 8;
+    return item;
+}
+
+// A picture under a later item that paints all of it opaque is left out
+// (not even decoded), the frame's pixels unchanged; under anything less it
+// is drawn.
+TEST_F(OffscreenFrameTest, APictureWhollyUnderAnOpaqueOneIsNotDrawn) {
+    const DrawItem under =
+        Picture(200.0F, 400.0F, 300.0F, 300.0F, StripedPicture(Rgba{20, 0, 200, 160}, false));
+    const DrawItem board =
+        Picture(150.0F, 350.0F, 400.0F, 400.0F, StripedPicture(Rgba{200, 0, 40, 255}, true));
+    struct Case {
+        const char* what;
+        DrawItem over;
+        bool clipUnder;  // the lower picture clipped to inside the upper one
+        bool hidden;
+    };
+    DrawItem faded = board;
+    faded.color.a = 0.5F;
+    DrawItem part = board;
+    part.x = 300.0F;
+    DrawItem clear = board;
+    clear.image.png = StripedPicture(Rgba{200, 0, 40, 255}, false);
+    DrawItem sliced = board;
+    sliced.image.borderLeft = 2;
+    sliced.image.borderRight = 2;
+    DrawItem turned = board;
+    turned.angle = 10.0F;
+    DrawItem shaded = board;
+    shaded.gradient = true;
+    shaded.gradientTop = {1.0F, 1.0F, 1.0F, 1.0F};
+    shaded.gradientBottom = {0.5F, 0.5F, 0.5F, 1.0F};
+    const Case cases[] = {
+        {"an opaque picture over all of it", board, false, true},
+        {"an opaque fill over all of it", Fill(150.0F, 350.0F, 400.0F, 400.0F, {0, 1, 0, 1}), false,
+         true},
+        {"a faded picture", faded, false, false},
+        {"over a part of it", part, false, false},
+        {"over all it shows through its clip", part, true, true},
+        {"a picture with a clear pixel", clear, false, false},
+        {"a sliced picture", sliced, false, false},
+        {"a turned picture", turned, false, false},
+        {"a shaded picture", shaded, false, false},
+    };
+    for (const Case& c : cases) {
+        DrawItem lower = under;
+        if (c.clipUnder) {
+            lower.clip = true;
+            lower.clipX = 320.0F;
+            lower.clipY = 400.0F;
+            lower.clipW = 180.0F;
+            lower.clipH = 300.0F;
+        }
+        OffscreenFrame frame(72, 128);
+        ASSERT_TRUE(frame.Valid());
+        DrawList both;
+        both.items = {lower, c.over};
+        frame.Render(both);
+        const std::size_t over = c.over.kind == DrawKind::Image ? 1U : 0U;
+        EXPECT_EQ(frame.Drawer()->PicturesDecoded(), over + (c.hidden ? 0U : 1U)) << c.what;
+        if (c.hidden) {
+            DrawList alone;
+            alone.items = {c.over};
+            OffscreenFrame fresh(72, 128);
+            fresh.Render(alone);
+            EXPECT_EQ(frame.Png(), fresh.Png()) << c.what;
+        }
+    }
+}
+
+// The frame cache keeps a frame's unchanged leading items: a picture among
+// them is drawn into it even when a later item of the frame hides it, so
+// that it shows once that item moves away.
+TEST_F(OffscreenFrameTest, APictureHiddenByAnItemThatMovesAwayShowsAgain) {
+    const DrawItem under =
+        Picture(200.0F, 400.0F, 300.0F, 300.0F, StripedPicture(Rgba{20, 0, 200, 160}, false));
+    DrawItem over = Fill(150.0F, 350.0F, 400.0F, 400.0F, {0, 1, 0, 1});
+    OffscreenFrame frame(72, 128);
+    ASSERT_TRUE(frame.Valid());
+    DrawList list;
+    list.items = {under, over};
+    frame.Render(list);
+    // Another colour: the picture goes into the cache, still under it.
+    list.items[1].color = {0, 0, 1, 1};
+    frame.Render(list);
+    list.items[1].x = 600.0F;
+    frame.Render(list);
+    OffscreenFrame fresh(72, 128);
+    fresh.Render(list);
+    EXPECT_EQ(frame.Png(), fresh.Png());
+    EXPECT_EQ(frame.Drawer()->PicturesDecoded(), 1U);
+}
+
 // A part of a bigger picture (an atlas page) shown smaller, turned or
 // mirrored: drawn from a copy at the size it shows, the page never uploaded
 // whole.

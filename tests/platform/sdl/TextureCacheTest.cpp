@@ -138,6 +138,49 @@ TEST(TextureCache, ResizedCopiesOutliveTheirScreenWithinTheBudget) {
     EXPECT_EQ(cache.ScaledCopies(), 3U);
 }
 
+TEST(TextureCache, ACopyPreparedAheadIsTheOneItWouldMake) {
+    Target target;
+    ASSERT_NE(target.renderer, nullptr);
+    PictureDecoder decoder(1);
+    TextureCache cache(target.renderer);
+    cache.SetDecoder(&decoder);
+    const Png png = Stripes(100, 60);
+    const int whole[4] = {0, 0, 100, 60};
+    // Not decoded yet: nothing is decoded for it here.
+    cache.PrepareScaled(png, whole, 70, 42);
+    EXPECT_EQ(cache.Size(), 0U);
+    EXPECT_EQ(cache.CopiesUnderWay(), 0U);
+    decoder.Preload(png);
+    int w = 0;
+    int h = 0;
+    ASSERT_TRUE(cache.Size(png, w, h));
+    const int part[4] = {10, 10, 40, 20};
+    cache.PrepareScaled(png, whole, 70, 42);
+    cache.PrepareScaled(png, part, 20, 10);
+    // The half-size copy decoded ahead needs no resize.
+    cache.PrepareScaled(png, whole, 50, 30);
+    EXPECT_EQ(cache.CopiesUnderWay(), 2U);
+    std::optional<PictureDecoder::Decoded> here = PictureDecoder::Decode(*png);
+    ASSERT_TRUE(here.has_value());
+    const SDL_Rect all{0, 0, 100, 60};
+    const PictureDecoder::Surface larger(ScaleSurface(here->pixels.get(), all, 70, 42));
+    EXPECT_TRUE(target.Shows(cache.GetScaled(png, whole, 70, 42), larger.get()));
+    const SDL_Rect partArea{10, 10, 40, 20};
+    const PictureDecoder::Surface cut(ScaleSurface(here->pixels.get(), partArea, 20, 10));
+    EXPECT_TRUE(target.Shows(cache.GetScaled(png, part, 20, 10), cut.get()));
+    EXPECT_EQ(cache.CopiesUnderWay(), 0U);
+    EXPECT_EQ(cache.ScaledCopies(), 2U);
+    // A sprite whose size changes while hidden keeps one copy under way;
+    // one no longer asked for goes at the next Prune but one.
+    cache.PrepareScaled(png, whole, 60, 36);
+    cache.PrepareScaled(png, whole, 61, 37);
+    EXPECT_EQ(cache.CopiesUnderWay(), 1U);
+    cache.Prune();
+    EXPECT_EQ(cache.CopiesUnderWay(), 1U);
+    cache.Prune();
+    EXPECT_EQ(cache.CopiesUnderWay(), 0U);
+}
+
 TEST(TextureCache, CopiesOfAPictureThatHasGoneAreDropped) {
     Target target;
     ASSERT_NE(target.renderer, nullptr);
