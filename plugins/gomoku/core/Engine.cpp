@@ -111,6 +111,10 @@ SearchLimits Engine::LevelLimits(int level, bool renju) {
             limits.shortBranching = 12;
             // The history of earlier moves' searches fades to a quarter.
             limits.historyShift = 2;
+            // Near the leaves of quiet nodes at most 6 quiet moves a ply left,
+            // and the two moves that last cut off at a ply tried early.
+            limits.lateMovePrune = 6;
+            limits.killers = 1;
             return limits;
         }
     }
