@@ -244,6 +244,9 @@ void ChessOperateManager::OnClickedSure() {
     logic->GameState(GameStage::During);
     logic->PutChess(stone->mMapData.IndexPos);
     ClearData();
+    // The stone is played: the last-move mark shows it now, and the frame
+    // of the chosen cell would only tint it.
+    HideChoice();
 }
 
 void ChessOperateManager::OnPointClicked(LevelTile* tile) {

@@ -31,6 +31,18 @@ protected:
         }
         return count;
     }
+    // Clearly blue pixels (the chosen-cell frame) within `radius` units.
+    static int BluePixels(const platform::PngImage& image, Vector2 centre, int radius) {
+        int count = 0;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const Rgba p =
+                    At(image, centre + Vector2{static_cast<float>(dx), static_cast<float>(dy)});
+                count += p.b > p.r + 60 && p.b > p.g + 30 ? 1 : 0;
+            }
+        }
+        return count;
+    }
 
     void Place(int x, int y) {
         table.Tap(table.CanvasOf(x, y));
@@ -56,6 +68,28 @@ TEST_F(BoardRender, TheGomokuBoardShowsStonesAndTheLastMove) {
     EXPECT_GT(Brightness(white), 190);
     // Warm wood between the lines: more red than blue.
     EXPECT_GT(wood.r, wood.b + 30);
+}
+
+// Once a stone is confirmed the chosen-cell frame goes: the newest stone
+// carries only the last-move mark, untinted; the next gesture brings the
+// frame back on the point it chooses.
+TEST_F(BoardRender, AConfirmedStoneKeepsNoChosenCellFrame) {
+    table.Start(GameType::Gomoku, GameModel::Double);
+    const Vector2 chosen = table.CanvasOf(9, 9);
+    table.Tap(chosen);
+    table.Settle(0.1);
+    EXPECT_GT(BluePixels(Shot("board-gomoku-chosen.png"), chosen, 26), 40)
+        << "the frame stands on the chosen point";
+    table.Input().OnClickedSure();
+    table.Settle(0.1);
+    const platform::PngImage placed = Shot("board-gomoku-placed.png");
+    EXPECT_LT(BluePixels(placed, chosen, 26), 5);
+    const Rgba stone = At(placed, chosen + Vector2{-10, -10});
+    EXPECT_LT(Brightness(stone), 90) << "the black stone is not tinted";
+    EXPECT_FALSE(table.Input().ChooseState->ActiveSelf());
+    table.Tap(table.CanvasOf(5, 5));
+    table.Settle(0.1);
+    EXPECT_GT(BluePixels(Shot("board-gomoku-chosen-again.png"), table.CanvasOf(5, 5), 26), 40);
 }
 
 TEST_F(BoardRender, TheGomokuGestureShowsTheMarkerAboveTheFingerThenTheConfirm) {
