@@ -127,6 +127,14 @@ void BoardPreview::Recapture() {
     }
 }
 
+void BoardPreview::MarkShown(const platform::Object& object) {
+    for (Part& part : parts_) {
+        if (part.object.Get() == &object) {
+            part.shown = true;
+        }
+    }
+}
+
 void BoardPreview::DespawnPreview() {
     GamePools* pools = GamePools::Instance();
     for (const platform::WeakRef<platform::Object>& ref : spawned_) {
@@ -142,7 +150,8 @@ void BoardPreview::DespawnPreview() {
 }
 
 void BoardPreview::Show(const std::vector<Piece>& pieces,
-                        std::optional<platform::Vector2Int> lastMove) {
+                        std::optional<platform::Vector2Int> lastMove,
+                        std::optional<platform::Vector2Int> lastFrom) {
     GameDrawManager* board = GameDrawManager::Instance();
     if (board == nullptr) {
         return;
@@ -166,6 +175,13 @@ void BoardPreview::Show(const std::vector<Piece>& pieces,
     if (marker != nullptr) {
         marker->SetActive(false);
     }
+    if (LevelTile* from = lastFrom ? board->GetLevelTileByIndex(*lastFrom) : nullptr) {
+        if (platform::Object* ring =
+                from->mMapTileBg ? from->mMapTileBg.Get()->lastPoint() : nullptr) {
+            ring->SetActive(true);
+            MarkShown(*ring);
+        }
+    }
     const BoardStyle* style = GameRulesFactory::BoardOf(board->tempGameType);
     const bool shadows = style != nullptr && style->ShadowsUnderPieces();
     for (const Piece& wanted : pieces) {
@@ -188,11 +204,7 @@ void BoardPreview::Show(const std::vector<Piece>& pieces,
                 cell->mMapTileBg ? cell->mMapTileBg.Get()->chessShadow() : nullptr;
             shadows && shadow != nullptr) {
             shadow->SetActive(true);
-            for (Part& part : parts_) {
-                if (part.object.Get() == shadow) {
-                    part.shown = true;
-                }
-            }
+            MarkShown(*shadow);
         }
         // A numbered newest stone is marked by its red number instead.
         if (marker != nullptr && last && !ShowsNewestNumber(piece->GetObject())) {

@@ -1,13 +1,13 @@
 // BoardPreview: another position shown on the board for a while, read-only
 // (the replay of a game's moves). The live pieces are hidden, not touched,
 // and pooled pieces from the same templates stand on the cells instead; the
-// cells' markers are hidden and the last-move marker moves to the preview's
-// last move. End() shows the live game again. The live game may go on
-// underneath (a computer move): what it changed meanwhile is what End()
-// puts back, and a Show() after such a change hides its new pieces too.
-// Board input must be kept away meanwhile by the screen that shows it.
-// Ownership: the pieces it spawned return to their pool at End() or when it
-// is destroyed; everything else is held by WeakRef. Main thread only.
+// cells' markers are hidden, the last-move marker moves to the preview's
+// last move and, for a piece that moved (Chinese chess), the cell it came
+// from shows its from-marker as on the live board. End() shows the live game again. The live game
+// may go on underneath (a computer move): what it changed meanwhile is what End() puts back, and a
+// Show() after such a change hides its new pieces too. Board input must be kept away meanwhile by
+// the screen that shows it. Ownership: the pieces it spawned return to their pool at End() or when
+// it is destroyed; everything else is held by WeakRef. Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -39,8 +39,10 @@ public:
     BoardPreview& operator=(const BoardPreview&) = delete;
 
     // Shows `pieces` (replacing an earlier preview) with the last-move marker
-    // on `lastMove`, or no marker.
-    void Show(const std::vector<Piece>& pieces, std::optional<platform::Vector2Int> lastMove);
+    // on `lastMove`, or no marker, and the from-marker on the cell `lastFrom`
+    // (none: no cell shows it).
+    void Show(const std::vector<Piece>& pieces, std::optional<platform::Vector2Int> lastMove,
+              std::optional<platform::Vector2Int> lastFrom = std::nullopt);
     void End();
     bool Showing() const { return showing_; }
     std::size_t PieceCount() const { return spawned_.size(); }
@@ -66,6 +68,9 @@ private:
     // Takes in what the live game changed since the preview set its state.
     void Recapture();
     void DespawnPreview();
+    // Notes a hidden marker the preview showed, so it is not taken for a
+    // change of the live game.
+    void MarkShown(const platform::Object& object);
     static void ShowLivePieces(bool visible);
 
     bool showing_ = false;

@@ -269,6 +269,7 @@ void MoveListUI::ShowReplay(std::size_t ply) {
 void MoveListUI::DrawReplay() {
     std::vector<BoardPreview::Piece> pieces;
     std::optional<platform::Vector2Int> last;
+    std::optional<platform::Vector2Int> from;
     if (record_.type == GameType::CnChess) {
         const notation::XqPosition position = XqPositionAt(record_, ply_);
         for (std::int32_t rank = 0; rank < notation::XqPosition::kRanks; ++rank) {
@@ -283,9 +284,12 @@ void MoveListUI::DrawReplay() {
             }
         }
         if (ply_ > 0) {
+            const auto& move = record_.xqMoves[ply_ - 1];
             platform::Vector2Int point;
-            XqBoardPoint(record_.xqMoves[ply_ - 1].to, record_.xqTurned, point.x, point.y);
+            XqBoardPoint(move.to, record_.xqTurned, point.x, point.y);
             last = point;
+            XqBoardPoint(move.from, record_.xqTurned, point.x, point.y);
+            from = point;
         }
     } else if (record_.type == GameType::Gomoku) {
         const std::vector<GomokuStone> stones = GomokuStonesAt(record_, ply_);
@@ -303,7 +307,7 @@ void MoveListUI::DrawReplay() {
             last.reset();
         }
     }
-    preview_.Show(pieces, last);
+    preview_.Show(pieces, last, from);
     // The cards frame the side to move of the position shown, and the title
     // names it (the Chinese chess board covers the cards).
     const ChessType side = SideToMoveAt(record_, ply_);
