@@ -139,27 +139,33 @@ TEST_F(GomokuInput, TheWaitingStageRefusesInputWithTheWaitingHint) {
     EXPECT_TRUE(HintShown());
 }
 
-TEST_F(GomokuInput, TheChosenCellMarkerLeavesWithATakenBackStoneAtANewGameAndAnotherGame) {
-    const auto place = [this](int x, int y) {
+TEST_F(GomokuInput, TheChosenCellMarkerLeavesAtAConfirmATakeBackANewGameAndAnotherGame) {
+    // A point chosen, not yet confirmed: the marker stands on it.
+    const auto choose = [this](int x, int y) {
         table.Press(table.CanvasOf(x, y));
         table.Release(table.CanvasOf(x, y));
+        ASSERT_TRUE(table.Shown(input().ChooseState));
+    };
+    const auto place = [&](int x, int y) {
+        choose(x, y);
         input().OnClickedSure();
         ASSERT_TRUE(HasStone(x, y));
+        EXPECT_FALSE(table.Shown(input().ChooseState)) << "the marker stayed on the stone played";
     };
     place(3, 3);
     place(9, 9);
-    ASSERT_TRUE(table.Shown(input().ChooseState));
+    choose(5, 5);
     table.logic->TakeBackChess();
     ASSERT_FALSE(HasStone(9, 9));
-    EXPECT_FALSE(table.Shown(input().ChooseState)) << "the marker stayed on the empty point";
+    EXPECT_FALSE(table.Shown(input().ChooseState)) << "the marker stayed after the take-back";
     place(9, 9);
-    ASSERT_TRUE(table.Shown(input().ChooseState));
+    choose(5, 5);
     table.logic->EnterGame(GameModel::Double, 0);
     EXPECT_FALSE(table.Shown(input().ChooseState)) << "the marker came into the new game";
     // Nor does it come onto the Chinese chess board when the player changes
     // game.
     place(4, 4);
-    ASSERT_TRUE(table.Shown(input().ChooseState));
+    choose(6, 6);
     table.Start(GameType::CnChess, GameModel::Double);
     EXPECT_FALSE(table.Shown(input().ChooseState)) << "the marker came into the other game";
 }
