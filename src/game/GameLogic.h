@@ -189,6 +189,11 @@ public:
     void ShowLastMove();
     // The game ended or was left: its saved copy goes.
     void DropSavedGame();
+    // While set, the game chosen reports no saved game (HasSavedGame,
+    // GameToContinue) though its copy stays stored: a game being left is
+    // not offered by the menu that opens, and is still kept should that
+    // menu fail to open and the player stay in it.
+    void HideSavedGame(bool hidden) { savedGameHidden_ = hidden; }
     // Whether the games started from now on are kept (the level editor's
     // board is no game to continue, and leaves the saved one alone).
     void KeepGames(bool keep) { keepGames_ = keep; }
@@ -323,6 +328,7 @@ private:
     std::int32_t recordedMoves_ = 0;
     ClockSource clockSource_;
     bool keepGames_ = true;
+    bool savedGameHidden_ = false;
 };
 
 }  // namespace qipan

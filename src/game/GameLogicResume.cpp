@@ -26,17 +26,17 @@ SavedGameStore* GameLogic::SavedGames() const {
 
 bool GameLogic::HasSavedGame() {
     SavedGameStore* store = SavedGames();
-    return store != nullptr && store->HasGame(GameType());
+    return !savedGameHidden_ && store != nullptr && store->HasGame(GameType());
 }
 
 std::optional<SavedGame> GameLogic::GameToContinue() {
     SavedGameStore* store = SavedGames();
-    return store != nullptr ? store->Load(GameType()) : std::nullopt;
+    return !savedGameHidden_ && store != nullptr ? store->Load(GameType()) : std::nullopt;
 }
 
 bool GameLogic::ContinueGame() {
     SavedGameStore* store = SavedGames();
-    if (store == nullptr) {
+    if (store == nullptr || savedGameHidden_) {
         return false;
     }
     std::optional<SavedGame> saved = store->Load(GameType());

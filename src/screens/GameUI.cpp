@@ -750,9 +750,11 @@ void GameUI::LeaveNow() {
     if (logic == nullptr) {
         return;
     }
-    // A game the player left is not continued: it is forgotten before the
-    // menu it returns to decides whether to offer Continue.
-    logic->DropSavedGame();
+    // A game the player leaves is not continued: the menu it returns to
+    // sees no saved game while it opens. The stored copy goes only once the
+    // player has left; should the menu fail to open, the game goes on and
+    // stays kept.
+    logic->HideSavedGame(true);
     // The screen the mode came from; the game screen stays when it cannot open.
     bool left = true;
     switch (logic->GameModel()) {
@@ -773,9 +775,11 @@ void GameUI::LeaveNow() {
             UIManager::Instance().CloseGameUI(NAME);
             break;
     }
+    logic->HideSavedGame(false);
     if (!left) {
         return;
     }
+    logic->DropSavedGame();
     if (ChessOperateManager* input = ChessOperateManager::Instance()) {
         input->ClearData();
     }
