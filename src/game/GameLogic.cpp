@@ -86,6 +86,13 @@ bool GameLogic::CanTakeBack() const {
     return placed >= 2;
 }
 
+std::size_t GameLogic::PlayedStones() const {
+    const std::size_t placed = game_.PutChessList.size();
+    const std::size_t layout =
+        game_.mGameModel == qipan::GameModel::Level ? rules_->PrePlaced().value_or(0) : 0;
+    return placed > layout ? placed - layout : 0;
+}
+
 bool GameLogic::ComputerToMove() const {
     const GameStage stage = game_.gameState.load();
     const bool playing =
@@ -288,7 +295,9 @@ platform::RoutineRunner* GameLogic::Routines() const {
 
 void GameLogic::SendMessageEndChessPos() {
     MessageContent content;
-    if (!game_.PutChessList.empty()) {
+    // A puzzle's layout stones are no moves: with every stone played taken
+    // back, none is marked, as at the level's start.
+    if (PlayedStones() > 0) {
         if (LevelTile* newest = game_.PutChessList.back().Get()) {
             content.emplace_back(newest);
         }

@@ -119,6 +119,8 @@ public:
     GameRecord Record() const { return rules_->Record(); }
     // Whether a take-back is possible now.
     bool CanTakeBack() const;
+    // The stones played in this game: a puzzle's layout stones are none.
+    std::size_t PlayedStones() const;
     // The computer is to move in the game under way (it waits for its
     // delay, searches, or draws its move); not during a puzzle's replay.
     bool ComputerToMove() const;

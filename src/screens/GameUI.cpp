@@ -639,7 +639,11 @@ bool GameUI::LevelTipAvailable() const {
         return false;
     }
     if (logic->GameType() == GameType::Gomoku) {
-        return logic->GameState() == GameStage::Start;
+        // Before the first stone, or back at the layout with every stone
+        // played taken back.
+        const GameStage stage = logic->GameState();
+        return stage == GameStage::Start ||
+               (stage == GameStage::During && logic->PlayedStones() == 0);
     }
     // Until the player moves a piece by hand.
     return logic->CnChessTipsCount() > kHandMoved;

@@ -19,6 +19,7 @@
 #include "data/ChessMapLoader.h"
 #include "data/PlayerData.h"
 #include "game/GameLogic.h"
+#include "platform/core/Transform.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "support/GameLogicTestAccess.h"
 #include "support/PlayTable.h"
@@ -134,6 +135,32 @@ TEST_F(LevelPlayTest, SkippingAMarkerHandsTheRepliesToTheEngine) {
     logic->PutChess(line[4]);
     EXPECT_EQ(logic->FollowList(), 0);
     EXPECT_EQ(table->Input().tipsCount, 0) << "the markers are cleared when the engine answers";
+}
+
+// A take-back of every stone played leaves the layout as the level began:
+// no stone of it carries the last-move mark, and the next stone does.
+TEST_F(LevelPlayTest, TakingEveryStoneBackLeavesNoLastMoveMark) {
+    Open(GameType::Gomoku);
+    logic->AI()->isForbiden = false;
+    logic->EnterGame(GameModel::Level, 10001);
+    ASSERT_NE(logic->LevelData(), nullptr);
+    const platform::Object* dot = table->Board().gomokeLastPoint.Get();
+    ASSERT_NE(dot, nullptr);
+    EXPECT_FALSE(dot->ActiveSelf()) << "the level starts with no last move";
+    EXPECT_EQ(logic->PlayedStones(), 0U);
+    // Off the solution: the engine answers.
+    logic->GameState(GameStage::During);
+    logic->PutChess(Vector2Int{2, 12});
+    ASSERT_TRUE(table->RunUntil([&] { return logic->PlayedStones() == 2; }, 5.0));
+    EXPECT_TRUE(dot->ActiveSelf());
+    logic->TakeBackChess();
+    EXPECT_EQ(logic->PlayedStones(), 0U);
+    EXPECT_EQ(table->PieceCount(), static_cast<int>(logic->LevelData()->ChessData.size()));
+    EXPECT_FALSE(dot->ActiveSelf()) << "a layout stone is marked as the last move";
+    logic->GameState(GameStage::During);
+    logic->PutChess(Vector2Int{2, 12});
+    EXPECT_TRUE(dot->ActiveSelf());
+    EXPECT_EQ(dot->GetTransform().Position(), table->Cell(2, 12)->GetTransform().Position());
 }
 
 TEST_F(LevelPlayTest, StarsCountTheThresholdsMet) {
