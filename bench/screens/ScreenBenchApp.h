@@ -108,6 +108,18 @@ inline double Percentile(std::vector<double> values, int percent) {
     return values[std::min(values.size() - 1, values.size() * percent / 100)];
 }
 
+// Empties the process's data folder (the application makes it again as it
+// starts): each application of the benchmarks starts as a new player's
+// first run, whatever the benchmarks, iterations or repetitions before it
+// stored (won puzzles, free tips spent, a game to continue).
+inline bool EmptyDataFolder() {
+    if (auto folder = platform::DataFolder::Override()) {
+        std::error_code ec;
+        std::filesystem::remove_all(*folder, ec);
+    }
+    return true;
+}
+
 // The application with a fresh data folder, a scenario runner to reach the
 // screens, and an off-screen frame for the draw.
 class GameScreen {
@@ -235,6 +247,7 @@ private:
         return options;
     }
 
+    bool emptied_ = EmptyDataFolder();  // before the application starts
     std::ostringstream out_;
     HeadlessApp app_;
     ScenarioRunner runner_;

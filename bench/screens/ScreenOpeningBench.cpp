@@ -5,10 +5,9 @@
 // pictures the menus preload are decoded on the workers meanwhile as they
 // are for a player.
 //
-// Each iteration starts the application afresh on the start screen (in the
-// process's data folder: after the first run the first puzzle stands won)
-// and walks one game's screens as a player does: the menu, the computer-level
-// screen, a game against the computer, the hint, the leave question, a
+// Each iteration starts the application afresh on the start screen, as a
+// new player (on an emptied data folder), and walks one game's screens as a player does: the menu,
+// the computer-level screen, a game against the computer, the hint, the leave question, a
 // two-player game to its result, the records, the rules and a rule page,
 // the settings, the rating prompt, the level list, a puzzle from its node
 // and its star card, and the key help over that card (last: opened earlier,
