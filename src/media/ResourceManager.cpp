@@ -53,18 +53,30 @@ std::shared_ptr<const platform::SpriteSet> ResourceManager::LoadAtlas(std::strin
 void ResourceManager::PreloadAtlas(std::string_view name) {
     std::shared_ptr<const platform::SpriteSet> atlas = LoadAtlas(name);
     if (atlas != nullptr && std::find(_atlas.begin(), _atlas.end(), atlas) == _atlas.end()) {
-        if (preloader_) {
-            // Each page of the set once.
-            std::vector<const platform::Texture*> pages;
-            for (const auto& sprite : atlas->Sprites()) {
-                if (sprite != nullptr && sprite->texture != nullptr &&
-                    std::find(pages.begin(), pages.end(), sprite->texture.get()) == pages.end()) {
-                    pages.push_back(sprite->texture.get());
-                    preloader_(sprite->texture);
-                }
-            }
-        }
+        PreloadPages(*atlas);
         _atlas.push_back(std::move(atlas));
+    }
+}
+
+void ResourceManager::PreloadPages(const platform::SpriteSet& atlas) const {
+    if (!preloader_) {
+        return;
+    }
+    std::vector<const platform::Texture*> pages;
+    for (const auto& sprite : atlas.Sprites()) {
+        if (sprite != nullptr && sprite->texture != nullptr &&
+            std::find(pages.begin(), pages.end(), sprite->texture.get()) == pages.end()) {
+            pages.push_back(sprite->texture.get());
+            preloader_(sprite->texture);
+        }
+    }
+}
+
+void ResourceManager::DecodeAtlasPagesAhead(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (std::shared_ptr<const platform::SpriteSet> atlas = LoadAtlas(name)) {
+            PreloadPages(*atlas);
+        }
     }
 }
 

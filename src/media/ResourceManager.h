@@ -58,6 +58,10 @@ public:
     // is appended to the preloaded sets.
     void PreloadAtlas(std::string_view name);
     void PreloadAtlas(const std::vector<std::string>& names);
+    // The pages of these sets handed to the picture preloader (each once),
+    // ahead of the screen that preloads them: the sets are not searched by
+    // sprite name until PreloadAtlas.
+    void DecodeAtlasPagesAhead(const std::vector<std::string>& names);
     // Pictures ("Image/" + name) a screen about to open draws: loaded, and
     // handed to the picture preloader.
     void PreloadPictures(const std::vector<std::string>& names);
@@ -116,6 +120,8 @@ private:
     void FinishAsync(const std::string& path, std::shared_ptr<const T> asset,
                      const std::function<void(std::shared_ptr<const T>)>& callback);
     void StopLoading(const std::string& path);
+    // Each page of the set once to the picture preloader.
+    void PreloadPages(const platform::SpriteSet& atlas) const;
 
     std::map<std::string, Cached> _loadeds;
     std::vector<std::string> _loadings;

@@ -104,6 +104,33 @@ TEST_F(ResourceManagerTest, PreloadingASetTwiceKeepsOneEntry) {
     EXPECT_EQ(manager->Atlases()[0]->Path(), "Atlas/Common");
 }
 
+TEST_F(ResourceManagerTest, PagesDecodedAheadAreHandedOverOnceAndTheSetIsNotSearched) {
+    auto page0 = std::make_shared<platform::Texture>();
+    auto page1 = std::make_shared<platform::Texture>();
+    std::vector<std::shared_ptr<const platform::Sprite>> sprites;
+    for (const auto& [name, page] : {std::pair{"a", page0}, {"b", page1}, {"c", page0}}) {
+        auto sprite = std::make_shared<platform::Sprite>();
+        sprite->name = name;
+        sprite->texture = page;
+        sprites.push_back(sprite);
+    }
+    source->AddAtlas("Atlas/Gomoku",
+                     std::make_shared<platform::SpriteSet>("Atlas/Gomoku", std::move(sprites)));
+    std::vector<const platform::Texture*> handed;
+    manager->SetPicturePreloader([&handed](const std::shared_ptr<const platform::Texture>& page) {
+        handed.push_back(page.get());
+    });
+    manager->DecodeAtlasPagesAhead(std::vector<std::string>{"Gomoku"});
+    EXPECT_THAT(handed, ElementsAre(page0.get(), page1.get()));
+    EXPECT_TRUE(manager->Atlases().empty());
+    EXPECT_EQ(manager->LoadSpriteForAtlas("a"), nullptr);
+    // Preloaded later by its screen: searched from then on.
+    manager->PreloadAtlas("Gomoku");
+    ASSERT_EQ(manager->Atlases().size(), 1U);
+    EXPECT_NE(manager->LoadSpriteForAtlas("a"), nullptr);
+    manager->SetPicturePreloader({});
+}
+
 TEST_F(ResourceManagerTest, LoadSpriteForAtlasTakesTheFirstPreloadedSetThatHasIt) {
     source->AddAtlas("Atlas/Common", test::MakeAtlas("Common", {"a", "c"}));
     source->AddAtlas("Atlas/Gomoku", test::MakeAtlas("Gomoku", {"a", "b"}));
