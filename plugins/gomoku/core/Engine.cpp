@@ -7,6 +7,9 @@
 namespace qipan::gomoku {
 namespace {
 
+// Mixed into the hash table's keys while the forbidden-move rule is on.
+constexpr uint64_t kRenjuKeySalt = 0x9E3779B97F4A7C15ULL;
+
 // Strength ladder. Low levels search shallowly with random spread and the
 // odd casual move; high levels add threat searches and longer thinking.
 SearchLimits MakeLimits(int depth, int timeMs, int vcfDepth, int64_t vcfNodes, int vctDepth,
@@ -150,8 +153,10 @@ bool Engine::SetLevel(int level) {
 
 void Engine::SetForbidden(bool on) {
     if (on != board_.Renju()) {
-        // Stored results were found under the other rule.
-        table_.Clear();
+        // Stored results were found under the other rule: the table's keys
+        // take the rule's salt (clearing its 16 MB would first touch every
+        // page, on the thread that switches the rule).
+        table_.SetKeySalt(on ? kRenjuKeySalt : 0);
         threats_.ClearCaches();
     }
     board_.SetRenju(on);

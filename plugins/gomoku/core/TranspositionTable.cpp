@@ -27,11 +27,13 @@ void TranspositionTable::Clear() {
 }
 
 const TTEntry* TranspositionTable::Probe(uint64_t key) const {
+    key ^= salt_;
     const TTEntry& entry = entries_[key & mask_];
     return (entry.bound != Bound::kNone && entry.key == key) ? &entry : nullptr;
 }
 
 void TranspositionTable::Store(uint64_t key, int depth, int score, Bound bound, int move) {
+    key ^= salt_;
     TTEntry& entry = entries_[key & mask_];
     // An empty entry (no bound) holds nothing to keep, whatever its key.
     const bool same = entry.bound != Bound::kNone && entry.key == key;

@@ -37,12 +37,17 @@ public:
     void Resize(std::size_t megabytes);
     void Clear();
     void NewSearch() { ++age_; }
+    // Keys are stored and looked up mixed with this salt: what was stored
+    // under one salt is not found under another (and is again once the salt
+    // is back), without writing the table. The engine gives each
+    // forbidden-move rule its own.
+    void SetKeySalt(uint64_t salt) { salt_ = salt; }
     std::size_t SizeBytes() const { return count_ * sizeof(TTEntry); }
 
     // The entry for `key`, or nullptr.
     const TTEntry* Probe(uint64_t key) const;
     // Starts loading the entry for `key` into the cache ahead of its probe.
-    void Prefetch(uint64_t key) const { __builtin_prefetch(&entries_[key & mask_]); }
+    void Prefetch(uint64_t key) const { __builtin_prefetch(&entries_[(key ^ salt_) & mask_]); }
     void Store(uint64_t key, int depth, int score, Bound bound, int move);
 
 private:
@@ -53,6 +58,7 @@ private:
     std::size_t count_ = 0;
     std::size_t mask_ = 0;
     uint8_t age_ = 0;
+    uint64_t salt_ = 0;
 };
 
 // Mate scores are stored relative to the node, not the root.
