@@ -145,7 +145,6 @@ void TextureCache::PrepareScaled(const std::shared_ptr<const std::vector<std::ui
         return;
     }
     if (auto it = pending_.find(key); it != pending_.end() && !it->second.source.expired()) {
-        it->second.lastAsked = period_;
         return;
     }
     // Only a picture decoded already: this thread does not decode one that
@@ -177,7 +176,7 @@ void TextureCache::PrepareScaled(const std::shared_ptr<const std::vector<std::ui
         }
     }
     if (auto job = decoder_->Resize(source.from, source.area, w, h)) {
-        pending_[key] = Pending{png, std::move(job), period_};
+        pending_[key] = Pending{png, std::move(job)};
     }
 }
 
@@ -229,8 +228,10 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const std::vector<std
 
 void TextureCache::Prune() {
     for (auto it = pending_.begin(); it != pending_.end();) {
-        // A copy no longer asked for (its sprite has gone or changed size).
-        if (it->second.source.expired() || it->second.lastAsked != period_) {
+        // Kept until taken while the picture lives: a hidden sprite may stay
+        // out of the frame (under a screen that covers everything) for a
+        // while before it shows.
+        if (it->second.source.expired()) {
             if (decoder_ != nullptr) {
                 decoder_->Cancel(it->second.job);
             }

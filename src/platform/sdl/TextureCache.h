@@ -58,8 +58,8 @@ public:
     // decoder.
     void PrepareScaled(const std::shared_ptr<const std::vector<std::uint8_t>>& png,
                        const int src[4], int w, int h);
-    // Drops the textures and resized copies whose byte buffers have gone,
-    // and the copies under way not asked for since the previous Prune;
+    // Drops the textures, resized copies and copies under way whose byte
+    // buffers have gone;
     // then, while the copies hold more pixel bytes than the budget, the
     // copies asked for longest ago (those asked for since the previous
     // Prune stay, whatever they hold).
@@ -104,7 +104,6 @@ private:
     struct Pending {
         std::weak_ptr<const std::vector<std::uint8_t>> source;
         std::shared_ptr<PictureDecoder::Resizing> job;
-        std::uint64_t lastAsked = 0;  // the Prune period PrepareScaled last asked in
     };
     // What a copy of the part `src` at w x h is resized from: the full
     // pixels, or the half-size copy (asIs: that copy is it).

@@ -170,14 +170,16 @@ TEST(TextureCache, ACopyPreparedAheadIsTheOneItWouldMake) {
     EXPECT_TRUE(target.Shows(cache.GetScaled(png, part, 20, 10), cut.get()));
     EXPECT_EQ(cache.CopiesUnderWay(), 0U);
     EXPECT_EQ(cache.ScaledCopies(), 2U);
-    // A sprite whose size changes while hidden keeps one copy under way;
-    // one no longer asked for goes at the next Prune but one.
+    // A sprite whose size changes while hidden keeps one copy under way,
+    // at its last size, until it shows (however long it stays hidden).
     cache.PrepareScaled(png, whole, 60, 36);
     cache.PrepareScaled(png, whole, 61, 37);
     EXPECT_EQ(cache.CopiesUnderWay(), 1U);
     cache.Prune();
-    EXPECT_EQ(cache.CopiesUnderWay(), 1U);
     cache.Prune();
+    EXPECT_EQ(cache.CopiesUnderWay(), 1U);
+    const PictureDecoder::Surface last(ScaleSurface(here->pixels.get(), all, 61, 37));
+    EXPECT_TRUE(target.Shows(cache.GetScaled(png, whole, 61, 37), last.get()));
     EXPECT_EQ(cache.CopiesUnderWay(), 0U);
 }
 
