@@ -1,10 +1,19 @@
 #include "xiangqi/core/Search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace qipan::xiangqi {
 namespace {
+
+constexpr int kHistoryMax = 16384;
+
+// History update that saturates: big bonuses move a value less the closer it
+// already is to the bound.
+void UpdateHistory(int& h, int bonus) {
+    h += bonus - h * std::abs(bonus) / kHistoryMax;
+}
 
 int ScoreToTT(int score, int ply) {
     if (score > kMateBound) {
@@ -49,7 +58,13 @@ int Searcher::ElapsedForLimit() const {
     return ElapsedMs(start_);
 }
 
-Searcher::Searcher(int hashMegabytes) : tt_(hashMegabytes) {}
+Searcher::Searcher(int hashMegabytes) : tt_(hashMegabytes) {
+    for (int d = 1; d < 64; ++d) {
+        for (int m = 1; m < 64; ++m) {
+            reductions_[d][m] = static_cast<std::int8_t>(0.5 + std::log(d) * std::log(m) / 2.0);
+        }
+    }
+}
 
 void Searcher::Clear() {
     tt_.Clear();
@@ -312,11 +327,25 @@ int Searcher::Pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
     const bool inCheck =
         pos_.History().empty() || ply == 0 ? pos_.InCheck() : pos_.History().back().givesCheck;
     const int staticEval = inCheck ? -kInfinity : Evaluate();
+    evalStack_[ply] = staticEval;
+    // The side to move stands better than two plies ago: prune less.
+    const bool improving = !inCheck && (ply < 2 || evalStack_[ply - 2] == -kInfinity ||
+                                        staticEval > evalStack_[ply - 2]);
 
     if (!pvNode && !inCheck && std::abs(beta) < kBanScore / 2) {
         // Reverse futility: far above beta at low depth.
-        if (depth <= 3 && staticEval - 110 * depth >= beta) {
+        if (depth <= 5 && staticEval - 100 * depth + (improving ? 40 : 0) >= beta) {
             return staticEval;
+        }
+        // Razoring: far below alpha near the leaves, ask the captures only.
+        if (depth <= 1 && staticEval + 450 < alpha && alpha > -kMateBound) {
+            const int v = Quiesce(alpha, alpha + 1, ply);
+            if (stopped_) {
+                return 0;
+            }
+            if (v <= alpha) {
+                return v;
+            }
         }
         // Null move.
         if (allowNull && depth >= 3 && staticEval >= beta && NullMoveAllowed()) {
@@ -366,15 +395,17 @@ int Searcher::Pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
         }
         const bool capture = pos_.At(MoveTo(m)) != kEmpty;
         const bool killer = m == killers_[ply][0] || m == killers_[ply][1];
+        const int moveHistory = capture ? 0 : history_[pos_.At(MoveFrom(m)) - 8][MoveTo(m)];
         pos_.MakeMove(m);
         const bool givesCheck = pos_.History().back().givesCheck;
         ++legal;
         const bool quiet = !capture && !givesCheck;
 
-        // Futility and late move pruning of quiet moves near the leaves.
+        // Futility, late move and history pruning of quiet moves near the
+        // leaves.
         if (!pvNode && !inCheck && quiet && legal > 1 && best > -kMateBound) {
-            if ((depth <= 2 && staticEval + 140 * depth <= alpha) ||
-                (depth <= 3 && quietsSeen > 6 + 4 * depth * depth)) {
+            if ((depth <= 3 && staticEval + 40 + 120 * depth <= alpha) ||
+                (depth <= 5 && quietsSeen > (improving ? 8 : 5) + 3 * depth * depth)) {
                 pos_.UnmakeMove();
                 ++quietsSeen;
                 continue;
@@ -391,11 +422,12 @@ int Searcher::Pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
             score = -Pvs(-beta, -alpha, newDepth, ply + 1, true);
         } else {
             int r = 0;
-            if (depth >= 3 && quiet && !inCheck && !killer && legal > 3) {
-                r = 1 + (legal > 8 ? 1 : 0) + (depth > 6 && legal > 16 ? 1 : 0);
-                if (pvNode) {
-                    --r;
-                }
+            if (depth >= 3 && quiet && !inCheck && legal > 2) {
+                r = reductions_[std::min(depth, 63)][std::min(legal, 63)];
+                r += pvNode ? -1 : 0;
+                r += improving ? 0 : 1;
+                r -= killer ? 1 : 0;
+                r -= moveHistory / (kHistoryMax / 2);
                 r = std::clamp(r, 0, newDepth - 1);
             }
             score = -Pvs(-alpha - 1, -alpha, newDepth - r, ply + 1, true);
@@ -437,12 +469,11 @@ int Searcher::Pvs(int alpha, int beta, int depth, int ply, bool allowNull) {
                         if (Move* c = CounterSlot()) {
                             *c = m;
                         }
-                        const int bonus = depth * depth;
+                        const int bonus = std::min(16 * depth * depth + 32 * depth, 1600);
                         for (int q = 0; q < quietCount; ++q) {
                             const Move qm = quiets[q];
-                            int& h = history_[pos_.At(MoveFrom(qm)) - 8][MoveTo(qm)];
-                            h += qm == m ? bonus : -bonus;
-                            h = std::clamp(h, -(1 << 20), 1 << 20);
+                            UpdateHistory(history_[pos_.At(MoveFrom(qm)) - 8][MoveTo(qm)],
+                                          qm == m ? bonus : -bonus);
                         }
                     }
                     break;

@@ -90,7 +90,13 @@ private:
     static constexpr std::size_t kEvalCacheSize = 1 << 16;
     std::vector<EvalEntry> evalCache_ = std::vector<EvalEntry>(kEvalCacheSize);
     std::array<std::array<Move, 2>, kMaxPly + 1> killers_{};
+    // Quiet-move history by moved piece and target square, kept within
+    // +-kHistoryMax by the gravity update.
     std::array<std::array<int, 256>, 24> history_{};
+    // Late move reductions by depth and move number.
+    std::array<std::array<std::int8_t, 64>, 64> reductions_{};
+    // Static evaluation by ply (-kInfinity in check), for the improving flag.
+    std::array<int, kMaxPly + 2> evalStack_{};
     // Quiet reply that last refuted a move, by the moved piece and its square.
     std::array<std::array<Move, 256>, 24> counters_{};
     std::array<std::array<Move, kMaxPly + 1>, kMaxPly + 1> pv_{};
