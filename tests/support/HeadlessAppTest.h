@@ -35,7 +35,18 @@ protected:
     void StartApp(platform::SystemLanguage language, const std::string& dataName,
                   bool editor = false, bool keepData = false) {
         const std::filesystem::path build(QIPAN_TEST_BUILD_DIR);
-        const std::filesystem::path data = build / "headless-app-tests" / dataName;
+        // One folder per test: ctest runs the tests of one fixture at once in
+        // separate processes, which must not empty each other's data.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string testName = test != nullptr
+                                   ? std::string(test->test_suite_name()) + "." + test->name()
+                                   : std::string("outside-a-test");
+        for (char& c : testName) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+        const std::filesystem::path data = build / "headless-app-tests" / dataName / testName;
         if (!keepData) {
             std::filesystem::remove_all(data);
         }
