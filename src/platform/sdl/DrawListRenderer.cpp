@@ -270,10 +270,7 @@ std::vector<bool> DrawListRenderer::HiddenItems(const DrawList& list, std::size_
     return hidden;
 }
 
-bool DrawListRenderer::PaintedArea(const DrawItem& item, SDL_Rect& area) const {
-    if (item.kind == DrawKind::Text || item.angle != 0.0F || item.w <= 0.0F || item.h <= 0.0F) {
-        return false;
-    }
+bool DrawListRenderer::InSight(const DrawItem& item, SDL_Rect& shown) const {
     const SDL_Rect box = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
     SDL_Rect seen = ToSdl(viewport_);
     if (item.clip) {
@@ -285,7 +282,14 @@ bool DrawListRenderer::PaintedArea(const DrawItem& item, SDL_Rect& area) const {
         }
         seen = both;
     }
-    return SDL_IntersectRect(&box, &seen, &area) == SDL_TRUE;
+    return SDL_IntersectRect(&box, &seen, &shown) == SDL_TRUE;
+}
+
+bool DrawListRenderer::PaintedArea(const DrawItem& item, SDL_Rect& area) const {
+    if (item.kind == DrawKind::Text || item.angle != 0.0F || item.w <= 0.0F || item.h <= 0.0F) {
+        return false;
+    }
+    return InSight(item, area);
 }
 
 bool DrawListRenderer::PaintsOpaque(const DrawItem& item) {
@@ -336,19 +340,8 @@ bool DrawListRenderer::OutOfSight(const DrawItem& item) const {
     if (item.kind == DrawKind::Text || item.angle != 0.0F) {
         return false;
     }
-    const SDL_Rect box = ToSdl(letterbox_.CanvasRectToPixels(item.x, item.y, item.w, item.h));
-    SDL_Rect seen = ToSdl(viewport_);
-    if (item.clip) {
-        const SDL_Rect mask =
-            ToSdl(letterbox_.CanvasRectToPixels(item.clipX, item.clipY, item.clipW, item.clipH));
-        SDL_Rect both;
-        if (SDL_IntersectRect(&seen, &mask, &both) == SDL_FALSE) {
-            return true;
-        }
-        seen = both;
-    }
     SDL_Rect shown;
-    return SDL_IntersectRect(&box, &seen, &shown) == SDL_FALSE;
+    return !InSight(item, shown);
 }
 
 void DrawListRenderer::SetClip(const DrawItem& item) {

@@ -85,6 +85,9 @@ private:
     // item of that range paints every pixel it could paint, opaque. Such an
     // item is not drawn, and its picture is neither decoded nor resized.
     std::vector<bool> HiddenItems(const DrawList& list, std::size_t from, std::size_t to);
+    // The pixels of the item's rectangle inside the viewport and its clip;
+    // false when none are.
+    bool InSight(const DrawItem& item, SDL_Rect& shown) const;
     // The output pixels an unturned picture or fill can paint (its rectangle
     // within its clip and the viewport); false for texts (which may run past
     // their box), turned items and items that paint nothing.
